@@ -1,0 +1,103 @@
+#include "engine/decimal_digits.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::uint64_t kTenTo17 = 100000000000000000ULL;
+constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
+
+int BitLength(u128 x) {
+  int bits = 0;
+  while (x != 0) {
+    ++bits;
+    x >>= 1;
+  }
+  return bits;
+}
+
+std::optional<u128> TenTo(int n) {
+  if (n > 38) return std::nullopt;
+  u128 p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+struct TScaled {
+  u128 floor;
+  bool round_up;  // to nearest, ties to even
+};
+
+// sig * 2^e2 * 10^k as its integer part and the rounding of the rest, when
+// every intermediate fits in 128 bits.
+std::optional<TScaled> Scaled(std::uint64_t sig, int e2, int k) {
+  const auto ten = TenTo(k < 0 ? -k : k);
+  if (!ten) return std::nullopt;
+  u128 numerator = sig;
+  u128 denominator = 1;
+  if (k >= 0) {
+    if (BitLength(numerator) + BitLength(*ten) > 127) return std::nullopt;
+    numerator *= *ten;
+  } else {
+    denominator = *ten;
+  }
+  if (e2 >= 0) {
+    if (BitLength(numerator) + e2 > 127) return std::nullopt;
+    numerator <<= e2;
+  } else {
+    if (BitLength(denominator) - e2 > 127) return std::nullopt;
+    denominator <<= -e2;
+  }
+  const u128 q = numerator / denominator;
+  const u128 r = numerator % denominator;
+  const u128 rest = denominator - r;
+  return TScaled{q, r > rest || (r == rest && (q & 1) != 0)};
+}
+
+std::optional<TDecimalDigits18> FastDigits(long double m) {
+  int binary_exponent = 0;
+  const long double fraction = std::frexp(m, &binary_exponent);  // m = fraction * 2^be
+  const auto sig = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const int e2 = binary_exponent - 64;
+  // floor(log10(m)) within one; the loop below settles it.
+  int x10 = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398119521L));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = 17 - x10;
+    const auto scaled = Scaled(sig, e2, k);
+    if (!scaled) return std::nullopt;
+    if (scaled->floor < kTenTo17) {
+      --x10;
+      continue;
+    }
+    if (scaled->floor >= kTenTo18) {
+      ++x10;
+      continue;
+    }
+    const u128 q = scaled->floor + (scaled->round_up ? 1 : 0);
+    if (q == kTenTo18) return TDecimalDigits18{kTenTo17, x10 + 2};
+    return TDecimalDigits18{static_cast<std::uint64_t>(q), x10 + 1};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TDecimalDigits18 DecimalDigits18ByPrintf(long double m) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", m);
+  // "d.ddddddddddddddddde+XX"
+  std::uint64_t digits = static_cast<std::uint64_t>(buffer[0] - '0');
+  for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
+  const int exponent = std::atoi(buffer + 20);
+  return {digits, exponent + 1};
+}
+
+TDecimalDigits18 DecimalDigits18(long double m) {
+  if (const auto fast = FastDigits(m)) return *fast;
+  return DecimalDigits18ByPrintf(m);
+}

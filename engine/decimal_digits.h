@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// The magnitude m of a finite, non-zero extended value rounded to 18
+// significant decimal digits, to nearest with ties to even:
+// m ~= digits * 10^(exponent - 18), 10^17 <= digits < 10^18.
+struct TDecimalDigits18 {
+  std::uint64_t digits;
+  int exponent;
+};
+
+TDecimalDigits18 DecimalDigits18(long double magnitude);
+
+// The same through the C library's exact decimal conversion. Slower; the
+// reference against which the fast path is checked.
+TDecimalDigits18 DecimalDigits18ByPrintf(long double magnitude);

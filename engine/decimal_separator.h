@@ -1,0 +1,13 @@
+#pragma once
+
+// The decimal separator is one character of the user's regional settings.
+// Texts are UTF-8, so the separator travels as a code point.
+
+#include <string>
+#include <string_view>
+
+// The separator for a regional setting's decimal symbol (UTF-8): the symbol
+// itself when it is exactly one character, otherwise a point.
+char32_t DecimalSeparatorFromSetting(std::string_view symbol);
+
+std::string EncodeUtf8(char32_t code_point);

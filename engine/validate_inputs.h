@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/design_state.h"
+#include "engine/window_operations.h"
+
+// Reads and converts the ten input texts in order, storing each value as soon
+// as it is converted. The first text that cannot be read stops the conversion,
+// shows the conversion message and sets ParseFailed; otherwise ParseFailed
+// is cleared.
+void ConvertInputs(TWindowOperations& window, TDesignState& state, char32_t separator);
+
+// True when any stored input lies outside its allowed range.
+bool InputsOutOfRange(const TDesignInputs& inputs);
+
+// Recomputes OutOfRange and shows the range message when every text was read
+// but some value is out of range.
+void ValidateInputs(TWindowOperations& window, TDesignState& state);
