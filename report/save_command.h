@@ -1,0 +1,19 @@
+#pragma once
+
+// The Save command: asks a file chooser for a path and writes the report of
+// the design state into it. It reads the design state and never changes it.
+// A failed file operation leaves it as an EInOutError.
+
+#include <optional>
+#include <string>
+
+#include "engine/design_state.h"
+
+// Yields the chosen path, or nothing when the user cancelled.
+class TFileChooser {
+ public:
+  virtual ~TFileChooser() = default;
+  virtual std::optional<std::string> Execute() = 0;
+};
+
+void SaveCommand(TFileChooser& chooser, const TDesignState& state);
