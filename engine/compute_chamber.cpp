@@ -10,10 +10,10 @@ long double DegreesToRadians(long double degrees) { return Div(Mul(degrees, kPi)
 // Axial length of a cone whose radius changes by half the diameter
 // difference: (cos alpha * ((wide - narrow) / 2)) / sin alpha.
 long double ConeLength(long double alpha, long double wide, long double narrow) {
-  const long double cosine = CosExt(alpha);
+  const TSinCos angle = SinCosExt(alpha);
   const long double half_difference = Div(Sub(wide, narrow), 2);
-  const long double product = Mul(cosine, half_difference);
-  return Div(product, SinExt(alpha));
+  const long double product = Mul(angle.cos, half_difference);
+  return Div(product, angle.sin);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/decimal_digits.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,19 +14,25 @@ constexpr std::uint64_t kTenTo17 = 100000000000000000ULL;
 constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
 
 int BitLength(u128 x) {
-  int bits = 0;
-  while (x != 0) {
-    ++bits;
-    x >>= 1;
-  }
-  return bits;
+  const auto high = static_cast<std::uint64_t>(x >> 64);
+  if (high != 0) return 128 - __builtin_clzll(high);
+  const auto low = static_cast<std::uint64_t>(x);
+  return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
+
+// 10^n for n <= 38, the powers of ten that fit in 128 bits.
+struct TTenPowers {
+  u128 value[39];
+  constexpr TTenPowers() : value() {
+    value[0] = 1;
+    for (int n = 1; n < 39; ++n) value[n] = value[n - 1] * 10;
+  }
+};
+constexpr TTenPowers kTenPowers;
 
 std::optional<u128> TenTo(int n) {
   if (n > 38) return std::nullopt;
-  u128 p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
+  return kTenPowers.value[n];
 }
 
 struct TScaled {
@@ -53,6 +60,13 @@ std::optional<TScaled> Scaled(std::uint64_t sig, int e2, int k) {
     if (BitLength(denominator) - e2 > 127) return std::nullopt;
     denominator <<= -e2;
   }
+  if (k >= 0 && e2 < 0) {
+    // The denominator is a power of two: a shift and a mask.
+    const u128 q = numerator >> -e2;
+    const u128 r = numerator & (denominator - 1);
+    const u128 half = denominator >> 1;
+    return TScaled{q, r > half || (r == half && (q & 1) != 0)};
+  }
   const u128 q = numerator / denominator;
   const u128 r = numerator % denominator;
   const u128 rest = denominator - r;
@@ -60,12 +74,19 @@ std::optional<TScaled> Scaled(std::uint64_t sig, int e2, int k) {
 }
 
 std::optional<TDecimalDigits18> FastDigits(long double m) {
-  int binary_exponent = 0;
-  const long double fraction = std::frexp(m, &binary_exponent);  // m = fraction * 2^be
-  const auto sig = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  const int e2 = binary_exponent - 64;
-  // floor(log10(m)) within one; the loop below settles it.
-  int x10 = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398119521L));
+  // The 80-bit layout: a 64-bit significand with its leading bit explicit,
+  // then the sign and a 15-bit biased exponent.
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &m, sizeof bytes);
+  std::uint64_t sig = 0;
+  std::memcpy(&sig, bytes, sizeof sig);
+  const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+  if (biased == 0 || sig == 0) return std::nullopt;  // denormals take the slow road
+  const int e2 = biased - 16383 - 63;                 // m = sig * 2^e2
+  const int binary_exponent = e2 + 64;
+  // floor(log10(m)) within one (78913 / 2^18 is just below log10 2); the
+  // loop below settles it.
+  int x10 = ((binary_exponent - 1) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 17 - x10;
     const auto scaled = Scaled(sig, e2, k);

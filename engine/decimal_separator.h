@@ -10,4 +10,13 @@
 // itself when it is exactly one character, otherwise a point.
 char32_t DecimalSeparatorFromSetting(std::string_view symbol);
 
-std::string EncodeUtf8(char32_t code_point);
+// One character in UTF-8, kept without allocating.
+struct TUtf8Char {
+  char bytes[4];
+  unsigned char size;
+  std::string_view View() const { return {bytes, size}; }
+};
+
+TUtf8Char EncodeChar(char32_t code_point);
+
+inline std::string EncodeUtf8(char32_t code_point) { return std::string(EncodeChar(code_point).View()); }

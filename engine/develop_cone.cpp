@@ -3,17 +3,15 @@
 #include "engine/extended.h"
 
 void DevelopCone(long double diameter, long double alpha, long double length, TConePattern& out) {
-  const long double sine = SinExt(alpha);
-  const long double cosine = CosExt(alpha);
-  out.t = Mul(sine, 360);
+  const TSinCos angle = SinCosExt(alpha);
+  out.t = Mul(angle.sin, 360);
   const long double tau = Div(Mul(out.t, kPi), 180);
-  out.a = Div(diameter, Mul(sine, 2));
-  out.b = Sub(out.a, Div(length, cosine));
-  const long double cos_tau = CosExt(tau);
-  const long double sin_tau = SinExt(tau);
-  out.c = Mul(cos_tau, out.a);
-  out.d = Mul(cos_tau, out.b);
-  out.e = Mul(sin_tau, out.a);
-  out.f = Mul(sin_tau, out.b);
+  out.a = Div(diameter, Mul(angle.sin, 2));
+  out.b = Sub(out.a, Div(length, angle.cos));
+  const TSinCos sector = SinCosExt(tau);
+  out.c = Mul(sector.cos, out.a);
+  out.d = Mul(sector.cos, out.b);
+  out.e = Mul(sector.sin, out.a);
+  out.f = Mul(sector.sin, out.b);
   out.g = Sub(out.a, out.d);
 }

@@ -57,13 +57,22 @@ inline long double Div(long double x, long double y) {
   return extended_detail::CheckResult(result, x, y);
 }
 
-// Rounds to the nearest integer, ties to even; a value outside the signed
-// 64-bit range cannot be held and is an invalid operation.
-inline std::int64_t RoundToInt64(long double x) {
-  const long double rounded = std::nearbyint(x);
+// Rounds to the nearest integer, ties to even, as an extended value; a value
+// outside the signed 64-bit range cannot be held as an integer and is an
+// invalid operation.
+inline long double RoundToInteger64(long double x) {
+  // Below 2^63 in magnitude, adding 2^63 leaves a spacing of one between
+  // neighbouring values, so the sum is rounded to an integer, to nearest with
+  // ties to even; the subtraction is exact. (nearbyint would do the same at
+  // the price of saving and restoring the floating-point environment.)
+  long double rounded = x;
+  if (std::fabs(x) < 0x1p63L) rounded = std::copysign((std::fabs(x) + 0x1p63L) - 0x1p63L, x);
   if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) throw EInvalidOp();
-  return static_cast<std::int64_t>(rounded);
+  // An integer has no negative zero: -0 + 0 is +0.
+  return rounded + 0.0L;
 }
+
+inline std::int64_t RoundToInt64(long double x) { return static_cast<std::int64_t>(RoundToInteger64(x)); }
 
 // Sine and cosine treat an argument of magnitude 2^63 or more as beyond their
 // range and give 0 for it, without a fault.
@@ -73,4 +82,18 @@ inline long double SinExt(long double x) {
 
 inline long double CosExt(long double x) {
   return std::fabs(x) >= 0x1p63L ? 0.0L : std::cos(x);
+}
+
+struct TSinCos {
+  long double sin;
+  long double cos;
+};
+
+// Both at once, sharing the argument reduction; the same values as SinExt
+// and CosExt.
+inline TSinCos SinCosExt(long double x) {
+  if (std::fabs(x) >= 0x1p63L) return {0.0L, 0.0L};
+  TSinCos result;
+  sincosl(x, &result.sin, &result.cos);
+  return result;
 }

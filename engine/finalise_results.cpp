@@ -6,8 +6,10 @@
 
 long double RoundToTenths(long double v) {
   const long double y = Mul(v, 10);
-  const std::int64_t k = RoundToInt64(y);
-  return Div(static_cast<long double>(k), 10);
+  // k is kept as the extended value of the integer: every signed 64-bit
+  // integer is exact in the 64-bit significand.
+  const long double k = RoundToInteger64(y);
+  return Div(k, 10);
 }
 
 namespace {

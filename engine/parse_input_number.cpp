@@ -25,7 +25,7 @@ class TextCursor {
     return true;
   }
   bool Take(std::string_view s) {
-    if (text_.substr(pos_).substr(0, s.size()) != s) return false;
+    if (text_.size() - pos_ < s.size() || text_.compare(pos_, s.size(), s) != 0) return false;
     pos_ += s.size();
     return true;
   }
@@ -56,7 +56,7 @@ long double ScaleByPowerOfTen(long double value, std::int64_t p) {
 }  // namespace
 
 std::optional<long double> ParseInputNumber(std::string_view text, char32_t separator) {
-  const std::string separator_text = EncodeUtf8(separator);
+  const TUtf8Char separator_text = EncodeChar(separator);
   TextCursor cursor(text);
   cursor.SkipSpaces();
 
@@ -68,18 +68,30 @@ std::optional<long double> ParseInputNumber(std::string_view text, char32_t sepa
   }
 
   try {
+    // Ten times the value so far plus the digit, in extended precision.
+    // While the value stays below 2^64 every step is exact, so a 64-bit
+    // integer holds it until then and gives the same value.
+    std::uint64_t exact = 0;
+    bool exact_so_far = true;
     long double value = 0;
     bool has_mantissa = false;
     std::int64_t fraction_digits = 0;
     auto take_digits = [&](bool after_separator) {
       while (IsDigit(cursor.Peek())) {
-        value = Add(Mul(value, 10), cursor.Next() - '0');
+        const auto digit = static_cast<unsigned>(cursor.Next() - '0');
+        if (exact_so_far && exact <= (UINT64_MAX - digit) / 10) {
+          exact = exact * 10 + digit;
+        } else {
+          if (exact_so_far) value = static_cast<long double>(exact);
+          exact_so_far = false;
+          value = Add(Mul(value, 10), digit);
+        }
         has_mantissa = true;
         if (after_separator) ++fraction_digits;
       }
     };
     take_digits(false);
-    if (cursor.Take(separator_text)) {
+    if (cursor.Take(separator_text.View())) {
       has_mantissa = true;
       take_digits(true);
     }
@@ -102,6 +114,7 @@ std::optional<long double> ParseInputNumber(std::string_view text, char32_t sepa
     cursor.SkipSpaces();
     if (!cursor.AtEnd()) return std::nullopt;
 
+    if (exact_so_far) value = static_cast<long double>(exact);
     value = ScaleByPowerOfTen(value, exponent - fraction_digits);
     return negative ? -value : value;
   } catch (const EMathError&) {

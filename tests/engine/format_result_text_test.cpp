@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -24,6 +25,7 @@ class FormatsResult : public testing::TestWithParam<FormatCase> {};
 TEST_P(FormatsResult, Text) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(FormatResultText(c.value, c.separator), c.expected);
+  EXPECT_EQ(FormatResultTextByDigits(c.value, c.separator), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,6 +84,19 @@ TEST(DecimalDigits18, FastPathMatchesExactConversion) {
     for (int s = 0; s < steps; ++s) m = std::nextafter(m, (random() & 1) ? 0.0L : 1e40L);
     check(m);
     check(static_cast<long double>(random() % 100000000) / 10);  // tenths, as results are
+  }
+}
+
+// Whole tenths, as every shown result is, take a shortcut; it must say what
+// the digit rule says, also for values next to whole tenths.
+TEST(FormatResultText, TenthsShortcutAgreesWithTheDigitRule) {
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 300000; ++i) {
+    const int magnitude = static_cast<int>(random() % 16);
+    const auto k = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(std::pow(10.0, magnitude) + 1));
+    long double value = static_cast<long double>((random() & 1) ? -k : k) / 10;
+    if (random() % 4 == 0) value = std::nextafter(value, (random() & 1) ? 0.0L : 1e20L);
+    ASSERT_EQ(FormatResultText(value, U','), FormatResultTextByDigits(value, U',')) << static_cast<double>(value);
   }
 }
 
