@@ -1,0 +1,38 @@
+#include "app/caught_exception.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeinfo>
+
+#include "engine/errors.h"
+
+namespace {
+
+QString DemangledName(const std::type_info* type) {
+  if (type == nullptr) return QStringLiteral("?");
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+  return QString::fromUtf8(status == 0 && name ? name.get() : type->name());
+}
+
+}  // namespace
+
+TCaughtException DescribeCaughtException() {
+  TCaughtException caught{DemangledName(abi::__cxa_current_exception_type()), {}};
+  try {
+    throw;
+  } catch (const Exception& e) {
+    caught.message = QString::fromStdString(e.Message());
+  } catch (const std::bad_alloc&) {
+    caught.message = QStringLiteral("Out of memory");
+  } catch (const std::exception& e) {
+    caught.message = QString::fromUtf8(e.what());
+  } catch (...) {
+    caught.message = QStringLiteral("Unexpected exception of class ") + caught.class_name;
+  }
+  return caught;
+}

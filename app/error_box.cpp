@@ -1,0 +1,35 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "app/caught_exception.h"
+#include "app/message_boxes.h"
+#include "engine/error_box_text.h"
+
+void ShowErrorBox(QWidget* parent, const QString& message) {
+  QPointer<QWidget> was_active = QApplication::activeWindow();
+  if (parent == nullptr) parent = was_active;
+
+  const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("ErrorBox"));
+  // A file name in a message must not be taken for markup.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+
+  if (was_active != nullptr) was_active->activateWindow();
+}
+
+void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
+  QString message;
+  try {
+    handler();
+    return;
+  } catch (...) {
+    message = DescribeCaughtException().message;
+  }
+  // A drag that was under way when the command failed must not outlive it.
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  ShowErrorBox(parent, message);
+}
