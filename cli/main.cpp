@@ -1,0 +1,106 @@
+// zelvanor-cli: one Calculate from a terminal, from the all-zero state of a
+// fresh start, through the same command the window runs.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/calculate_output.h"
+#include "cli/terminal_window.h"
+#include "engine/calculate_command.h"
+#include "engine/decimal_separator.h"
+#include "engine/error_box_text.h"
+#include "engine/errors.h"
+
+namespace {
+
+constexpr int kExitMessageShown = 1;
+constexpr int kExitFault = 2;
+constexpr int kExitUsage = 64;
+
+struct TCliOptions {
+  char32_t separator = U'.';
+  bool json = false;
+  std::vector<std::pair<std::string, std::string>> assignments;  // NAME=TEXT
+};
+
+[[noreturn]] void UsageError(const QCommandLineParser& parser, const QString& problem) {
+  std::fprintf(stderr, "zelvanor-cli: %s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
+  std::exit(kExitUsage);
+}
+
+TCliOptions ParseOptions(const QCoreApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Runs one Calculate of the expansion chamber from the command line.\n"
+      "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz; TEXT is read as the window reads it.");
+  parser.addHelpOption();
+  const QCommandLineOption separator_option(
+      "separator", "Decimal separator (default: the one of the regional settings).", "C");
+  const QCommandLineOption json_option("json", "Print one JSON object instead of the result table.");
+  parser.addOption(separator_option);
+  parser.addOption(json_option);
+  parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
+
+  if (!parser.parse(app.arguments())) UsageError(parser, parser.errorText());
+  if (parser.isSet("help")) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    std::exit(0);
+  }
+
+  TCliOptions options;
+  options.separator = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
+  if (parser.isSet(separator_option)) {
+    const std::string text = parser.value(separator_option).toStdString();
+    options.separator = DecimalSeparatorFromSetting(text);
+    if (EncodeUtf8(options.separator) != text) UsageError(parser, "the separator must be one character");
+  }
+  options.json = parser.isSet(json_option);
+
+  const TerminalWindow names(options.separator);
+  for (const QString& argument : parser.positionalArguments()) {
+    const qsizetype equals = argument.indexOf('=');
+    const std::string name = argument.left(equals).toStdString();
+    if (equals < 0 || !names.HasInputField(name)) {
+      UsageError(parser, QString("not an input field assignment: %1").arg(argument));
+    }
+    options.assignments.emplace_back(name, argument.mid(equals + 1).toStdString());
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const TCliOptions options = ParseOptions(app);
+
+  TerminalWindow window(options.separator);
+  for (const auto& [name, text] : options.assignments) window.SetInputText(name, text);
+
+  TDesignState state;
+  std::optional<std::string> error;
+  try {
+    CalculateCommand(window, state, options.separator);
+  } catch (const Exception& fault) {
+    error = ErrorBoxText(fault.Message());
+  }
+
+  const TCalculateOutcome outcome{window, state, error};
+  if (options.json) {
+    std::fputs(JsonOutcome(outcome).c_str(), stdout);
+  } else {
+    for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
+    if (error) std::fprintf(stderr, "%s\n", error->c_str());
+    if (!window.ResultTexts().empty()) std::fputs(PlainResults(outcome).c_str(), stdout);
+  }
+
+  if (error) return kExitFault;
+  return window.Messages().empty() ? 0 : kExitMessageShown;
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/messages.h"
+#include "tests/cli/run_process.h"
+
+namespace {
+
+ProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
+
+QJsonObject Json(const ProcessResult& run) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
+  return document.object();
+}
+
+std::string Text(const QJsonValue& value) { return value.toString().toStdString(); }
+
+// A stored number as the driver prints it: the shortest text that reads back
+// to the same extended value.
+long double StateNumber(const QJsonObject& json, const char* group, const char* name) {
+  return std::strtold(json["state"][group][name].toString().toStdString().c_str(), nullptr);
+}
+
+const std::map<std::string, std::string> kWorkedExample = {
+    {"ed3", "75"},      {"ed5", "18,6"},   {"el1", "300"},    {"el2", "367,9"},  {"el3", "282,3"},
+    {"el4", "229,7"},   {"el5", "186"},    {"el", "1365,9"},  {"er", "1065"},    {"ebetad", "22"},
+    {"ead", "614,3"},   {"ebd", "245,7"},  {"ecd", "569,6"},  {"edd", "227,9"},  {"eed", "229,9"},
+    {"efd", "92"},      {"egd", "386,4"},  {"ebetak", "43,9"}, {"eak", "307,7"}, {"ebk", "76,3"},
+    {"eck", "221,8"},   {"edk", "55"},     {"eek", "213,3"},  {"efk", "52,9"},   {"egk", "252,7"}};
+
+TEST(CliJson, WorkedExample) {
+  const ProcessResult run = Cli({"--json", "--separator", ","});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const QJsonObject json = Json(run);
+  std::map<std::string, std::string> results;
+  const QJsonObject texts = json["results"].toObject();
+  for (auto it = texts.begin(); it != texts.end(); ++it) results[it.key().toStdString()] = Text(it.value());
+  EXPECT_EQ(results, kWorkedExample);
+  EXPECT_TRUE(json["messages"].toArray().isEmpty());
+  EXPECT_TRUE(json["error"].isNull());
+  EXPECT_FALSE(json["warning"].toBool());
+  EXPECT_EQ(StateNumber(json, "inputs", "d5"), 0.62L);
+  EXPECT_EQ(StateNumber(json, "results", "Lr"), 1065);
+  EXPECT_NEAR(StateNumber(json, "results", "L"), 1365.9L, 1e-12L);
+  EXPECT_FALSE(json["state"]["ParseFailed"].toBool());
+  EXPECT_FALSE(json["state"]["OutOfRange"].toBool());
+}
+
+// After the fault in the konfuzor length the state shows this command's
+// unrounded chamber values next to the untouched later ones.
+TEST(CliJson, FaultShowsThePartialState) {
+  const ProcessResult run = Cli({"--json", "--separator", ",", "ksz=0"});
+  EXPECT_EQ(run.exit_code, 2);
+  const QJsonObject json = Json(run);
+  EXPECT_EQ(Text(json["error"]), "Floating point division by zero.");
+  EXPECT_TRUE(json["results"].isNull());
+  EXPECT_EQ(json["messages"].toArray().size(), 1);
+  EXPECT_EQ(Text(json["messages"][0]), kRangeMessage);
+  EXPECT_NEAR(StateNumber(json, "results", "L2"), 367.8717482122426L, 1e-12L);
+  EXPECT_NE(StateNumber(json, "results", "L2"), 367.9L);
+  EXPECT_EQ(StateNumber(json, "results", "L4"), 0);
+  EXPECT_EQ(StateNumber(json, "results", "L3"), 0);
+  EXPECT_TRUE(json["state"]["OutOfRange"].toBool());
+}
+
+TEST(CliJson, WarningAndMessagesInOrder) {
+  const QJsonObject warned = Json(Cli({"--json", "--separator", ",", "ford=12000"}));
+  EXPECT_TRUE(warned["warning"].toBool());
+  EXPECT_EQ(Text(warned["results"]["el3"]), "-250,2");
+
+  const QJsonObject unreadable = Json(Cli({"--json", "ford=abc"}));
+  EXPECT_EQ(Text(unreadable["messages"][0]), kConversionMessage);
+  EXPECT_EQ(Text(unreadable["error"]), "Invalid floating point operation.");
+  EXPECT_TRUE(unreadable["state"]["ParseFailed"].toBool());
+}
+
+struct PlainCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int exit_code;
+  std::vector<std::string> out_contains;  // empty: nothing on standard output
+  std::string err;                        // exactly
+};
+
+class CliPlain : public testing::TestWithParam<PlainCase> {};
+
+TEST_P(CliPlain, Run) {
+  const PlainCase& c = GetParam();
+  const ProcessResult run = Cli(c.arguments);
+  EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+  EXPECT_EQ(run.err, c.err);
+  if (c.out_contains.empty()) {
+    EXPECT_EQ(run.out, "");
+  }
+  for (const std::string& piece : c.out_contains) EXPECT_NE(run.out.find(piece), std::string::npos) << piece << "\n" << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CliPlain,
+    testing::Values(
+        PlainCase{"defaults_in_the_c_locale", {}, 0, {"D3 :  75", "L :   1365.9", "a :   614.3       307.7"}, ""},
+        PlainCase{"fast_engine_warns", {"--separator", ",", "ford=12000"}, 0, {"L3 :  -250,2    mm  !", "L :   833,4     mm  !", "L2 :  367,9     mm\n"}, ""},
+        PlainCase{"out_of_range", {"--separator", ",", "ford=50"}, 1, {"L :   0 "},
+                  std::string(kRangeMessage) + "\n"},
+        PlainCase{"unreadable_speed",
+                  {"ford=abc"},
+                  2,
+                  {},
+                  std::string(kConversionMessage) + "\nInvalid floating point operation.\n"},
+        PlainCase{"comma_with_point_separator", {"--separator", ".", "d3=2,5"}, 2, {},
+                  std::string(kConversionMessage) + "\nFloating point division by zero.\n"},
+        PlainCase{"text_as_typed", {"--separator", ",", "ford= 6e3 "}, 0, {"Lr :  1065"}, ""}),
+    [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+
+TEST(CliUsage, ErrorsExitWith64) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--bogus"}, {"foo=1"}, {"ford"}, {"--separator", "ab"}, {"--separator"}}) {
+    const ProcessResult run = Cli(arguments);
+    EXPECT_EQ(run.exit_code, 64) << arguments[0];
+    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
