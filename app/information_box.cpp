@@ -50,10 +50,12 @@ void ShowInformationBox(QWidget* parent, const QString& text) {
   layout->addWidget(label);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
 
+  // The frame is not known before the box is shown, so the client area is
+  // what gets centred.
   box.adjustSize();
   QRect placed = box.geometry();
   placed.moveCenter(screen->availableGeometry().center());
-  box.move(placed.topLeft());
+  box.setGeometry(placed);
 
   ok->setFocus();
   box.exec();
