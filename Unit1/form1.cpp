@@ -1,0 +1,266 @@
+#include "Unit1/form1.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMargins>
+#include <QPalette>
+#include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Unit1/form1_layout.h"
+#include "Unit1/form1_window_operations.h"
+#include "Unit1/save_dialog.h"
+#include "app/message_boxes.h"
+#include "engine/calculate_command.h"
+#include "engine/decimal_separator.h"
+#include "engine/design_state.h"
+#include "report/save_command.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// What the last Calculate left behind and Save writes. All zero at start.
+TDesignState DesignState;
+
+QString ToQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFont MakeFont(const TFontSpec& spec) {
+  QFont font(ToQString(spec.face));
+  // Should the desktop know no substitute for the face, stay in its kind.
+  font.setStyleHint(spec.face == "Bookman Old Style" ? QFont::Serif : QFont::SansSerif);
+  font.setPixelSize(spec.pixel_size);
+  font.setBold(spec.bold);
+  return font;
+}
+
+QColor ColourOf(TTextColour colour) {
+  switch (colour) {
+    case TTextColour::kBlack: return QColor(0, 0, 0);
+    case TTextColour::kMaroon: return QColor(128, 0, 0);
+    case TTextColour::kWindowText:
+    case TTextColour::kNoColour: break;
+  }
+  return QGuiApplication::palette().color(QPalette::WindowText);
+}
+
+// A field entered from the keyboard (or given the focus by the program) has
+// its whole text selected, ready to be typed over; a click places the caret.
+// After the window or a menu took the focus away, the field gets it back as
+// it was.
+class TEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+      case Qt::TabFocusReason:
+      case Qt::BacktabFocusReason:
+      case Qt::ShortcutFocusReason:
+      case Qt::OtherFocusReason:
+        selectAll();
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+bool IsPlainEnter(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+  return (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
+  // The design state belongs to the unit; a new window starts as a fresh
+  // run does.
+  DesignState = TDesignState{};
+
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Zelvanor"));
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(false);
+  viewport()->setBackgroundRole(QPalette::Window);
+
+  client_ = new QWidget;
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  client_->setFixedSize(kClientExtentWidth, kClientExtentHeight);
+  client_->setFont(MakeFont(kWindowFont));
+  QPalette own_colour = client_->palette();
+  own_colour.setColor(QPalette::WindowText, ColourOf(TTextColour::kMaroon));
+  client_->setPalette(own_colour);
+  BuildControls();
+  setWidget(client_);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  installEventFilter(this);
+
+  ReadDecimalSeparator();
+
+  move(kWindowLeft, kWindowTop);
+  resize(kUnframedClientWidth, kUnframedClientHeight);
+
+  ford->selectAll();
+  ford->setFocus(Qt::OtherFocusReason);
+  ShowActiveButton(ford);
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildControls() {
+  std::vector<std::pair<int, QWidget*>> tab_stops;
+
+  for (const TControlSpec& spec : Form1Layout()) {
+    const QString name = ToQString(spec.name);
+    const QString text = ToQString(spec.text);
+    QObject* member = nullptr;
+    QWidget* control = nullptr;
+    QPalette::ColorRole text_role = QPalette::WindowText;
+
+    switch (spec.kind) {
+      case TControlKind::kLabel: {
+        auto* label = new QLabel(text, client_);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(spec.own_background);
+        control = label;
+        break;
+      }
+      case TControlKind::kEdit: {
+        auto* edit = new TEdit(text, client_);
+        text_role = QPalette::Text;
+        control = edit;
+        break;
+      }
+      case TControlKind::kButton: {
+        control = new QPushButton(text, client_);
+        text_role = QPalette::ButtonText;
+        break;
+      }
+      case TControlKind::kSaveDialog:
+        member = new TSaveDialog(this);
+        break;
+    }
+
+    if (control != nullptr) {
+      member = control;
+      control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+      control->setFont(MakeFont(FontOf(spec.font)));
+      QPalette palette = control->palette();
+      palette.setColor(text_role, ColourOf(spec.colour));
+      control->setPalette(palette);
+      if (spec.tab_index >= 0) {
+        control->setFocusPolicy(Qt::StrongFocus);
+        control->installEventFilter(this);
+        tab_stops.emplace_back(spec.tab_index, control);
+      } else {
+        control->setFocusPolicy(Qt::NoFocus);
+      }
+    }
+    member->setObjectName(name);
+    members_.insert(name, member);
+
+    std::visit(
+        [this, member]<typename T>(T pointer) {
+          if constexpr (!std::is_same_v<T, std::monostate>) {
+            using Member = std::remove_reference_t<decltype(this->*pointer)>;
+            this->*pointer = static_cast<Member>(member);
+          }
+        },
+        spec.member);
+  }
+
+  std::ranges::sort(tab_stops, {}, &std::pair<int, QWidget*>::first);
+  for (std::size_t i = 1; i < tab_stops.size(); ++i) {
+    QWidget::setTabOrder(tab_stops[i - 1].second, tab_stops[i].second);
+  }
+}
+
+QObject* TForm1::Member(const QString& name) const { return members_.value(name, nullptr); }
+
+void TForm1::ReadDecimalSeparator() {
+  separator_ = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
+}
+
+// Enter clicks the active button; Qt has default buttons only in dialogs, so
+// the window keeps its own: Button2 while it has the focus, else Button1.
+void TForm1::ShowActiveButton(const QWidget* focused) {
+  Button1->setDefault(focused != Button2);
+  Button2->setDefault(focused == Button2);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && IsPlainEnter(*static_cast<QKeyEvent*>(event))) {
+    (watched == Button2 ? Button2 : Button1)->click();
+    return true;
+  }
+  if (event->type() == QEvent::FocusIn && watched != this) {
+    ShowActiveButton(static_cast<QWidget*>(watched));
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+  QScrollArea::changeEvent(event);
+}
+
+bool TForm1::event(QEvent* event) {
+  const bool handled = QScrollArea::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      ApplyOuterSize();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+// Once the window manager has told its frame, the outer size is made
+// 789 x 487; without a frame the client area keeps its unframed size.
+void TForm1::ApplyOuterSize() {
+  if (outer_size_applied_ || !isWindow() || windowState() != Qt::WindowNoState) return;
+  const QWindow* handle = windowHandle();
+  if (handle == nullptr) return;
+  const QMargins frame = handle->frameMargins();
+  if (frame.isNull()) return;
+  outer_size_applied_ = true;
+  resize(kOuterWidth - frame.left() - frame.right(), kOuterHeight - frame.top() - frame.bottom());
+}
+
+void TForm1::Button1Click() {
+  RunGuarded(this, [this] {
+    TForm1WindowOperations window(*this);
+    CalculateCommand(window, DesignState, separator_);
+  });
+}
+
+void TForm1::Button2Click() {
+  RunGuarded(this, [this] { SaveCommand(*SaveDialog1, DesignState); });
+}

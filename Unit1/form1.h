@@ -1,0 +1,114 @@
+#pragma once
+
+// The one window of the program.
+//
+// The ten input fields hold texts; Calculate (Button1, or Enter) reads them
+// through the four window operations into the design state of this unit,
+// computes every result and writes the 25 result texts and colours back.
+// Save (Button2) asks SaveDialog1 for a path and writes the report of that
+// design state, never of the texts on screen.
+//
+// The controls are built from the layout table in Unit1/form1_layout.h; the
+// members below are the ones the program touches by name.
+
+#include <QHash>
+#include <QScrollArea>
+#include <QString>
+
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class TSaveDialog;
+
+class TForm1 : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The Calculate command.
+  void Button1Click();
+  // The Save command.
+  void Button2Click();
+
+  // The window's client area, which holds every control at its coordinates.
+  QWidget* ClientArea() const { return client_; }
+
+  // A control or the save dialog by member name; null for an unknown name.
+  QObject* Member(const QString& name) const;
+
+  // The decimal separator of the regional settings, as last read.
+  char32_t DecimalSeparator() const { return separator_; }
+
+  // Input fields.
+  QLineEdit* ford = nullptr;
+  QLineEdit* szog = nullptr;
+  QLineEdit* seb = nullptr;
+  QLineEdit* d1 = nullptr;
+  QLineEdit* d3 = nullptr;
+  QLineEdit* d5 = nullptr;
+  QLineEdit* l1 = nullptr;
+  QLineEdit* l5 = nullptr;
+  QLineEdit* dsz = nullptr;
+  QLineEdit* ksz = nullptr;
+
+  // Result fields: the chamber column and the two cone columns.
+  QLineEdit* ed3 = nullptr;
+  QLineEdit* ed5 = nullptr;
+  QLineEdit* el1 = nullptr;
+  QLineEdit* el2 = nullptr;
+  QLineEdit* el3 = nullptr;
+  QLineEdit* el4 = nullptr;
+  QLineEdit* el5 = nullptr;
+  QLineEdit* el = nullptr;
+  QLineEdit* er = nullptr;
+  QLineEdit* ebetad = nullptr;
+  QLineEdit* ead = nullptr;
+  QLineEdit* ebd = nullptr;
+  QLineEdit* ecd = nullptr;
+  QLineEdit* edd = nullptr;
+  QLineEdit* eed = nullptr;
+  QLineEdit* efd = nullptr;
+  QLineEdit* egd = nullptr;
+  QLineEdit* ebetak = nullptr;
+  QLineEdit* eak = nullptr;
+  QLineEdit* ebk = nullptr;
+  QLineEdit* eck = nullptr;
+  QLineEdit* edk = nullptr;
+  QLineEdit* eek = nullptr;
+  QLineEdit* efk = nullptr;
+  QLineEdit* egk = nullptr;
+
+  // The labels of the L3 and L rows, yellow while L3 is negative.
+  QLabel* irat01 = nullptr;
+  QLabel* irat02 = nullptr;
+  QLabel* irat03 = nullptr;
+  QLabel* irat04 = nullptr;
+
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+
+  TSaveDialog* SaveDialog1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ReadDecimalSeparator();
+  void ShowActiveButton(const QWidget* focused);
+  void ApplyOuterSize();
+
+  QWidget* client_ = nullptr;
+  QHash<QString, QObject*> members_;
+  char32_t separator_ = U'.';
+  bool outer_size_applied_ = false;
+};
+
+// The main window, once start-up has created it.
+extern TForm1* Form1;

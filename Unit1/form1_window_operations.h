@@ -1,0 +1,21 @@
+#pragma once
+
+// The four window operations of the Calculate command, bound to the widgets
+// of the main window.
+
+#include "engine/window_operations.h"
+
+class TForm1;
+
+class TForm1WindowOperations : public TWindowOperations {
+ public:
+  explicit TForm1WindowOperations(TForm1& form) : form_(form) {}
+
+  std::string ReadFieldText(std::string_view field) override;
+  void WriteFieldText(std::string_view field, const std::string& text) override;
+  void SetFontColor(std::string_view control, TColor color) override;
+  void ShowInformation(const std::string& text) override;
+
+ private:
+  TForm1& form_;
+};

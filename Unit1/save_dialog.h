@@ -1,0 +1,35 @@
+#pragma once
+
+// SaveDialog1: the window's save-file dialog, the chooser behind Save.
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+#include "report/save_command.h"
+
+class QWidget;
+
+class TSaveDialog : public QObject, public TFileChooser {
+  Q_OBJECT
+
+ public:
+  // The dialog is a child window of the owner and opens on its monitor.
+  explicit TSaveDialog(QWidget* owner);
+
+  // Shows the dialog modally; the chosen full path, or nothing when the
+  // user cancelled. The chosen path is offered again the next time.
+  std::optional<std::string> Execute() override;
+
+  // Empty until a choice has been confirmed.
+  QString FileName() const { return file_name_; }
+
+  // The one filter entry: its description, and the pattern in brackets.
+  static QString Filter();
+
+ private:
+  QWidget* owner_;
+  QString file_name_;
+};
