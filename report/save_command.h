@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/design_state.h"
+#include "report/report_file.h"
 
 // Yields the chosen path, or nothing when the user cancelled.
 class TFileChooser {
@@ -16,4 +17,8 @@ class TFileChooser {
   virtual std::optional<std::string> Execute() = 0;
 };
 
+// Writes through the one report output of the program.
 void SaveCommand(TFileChooser& chooser, const TDesignState& state);
+
+// Writes through the given output.
+void SaveCommand(TFileChooser& chooser, const TDesignState& state, TReportFile& output);

@@ -1,0 +1,75 @@
+#include "report/save_command.h"
+
+#include <cfenv>
+
+#include "engine/errors.h"
+#include "report/in_out_error.h"
+#include "report/write_report.h"
+
+namespace {
+
+// The chooser may run a system dialog that changes the floating-point
+// environment (precision, rounding, exception masks) the computations rely
+// on; it is put back with no exception flags pending, also when the chooser
+// throws.
+class TFloatingPointEnvironmentKeeper {
+ public:
+  TFloatingPointEnvironmentKeeper() {
+    if (std::fegetenv(&saved_) != 0) throw Exception("The floating-point environment cannot be saved");
+  }
+  ~TFloatingPointEnvironmentKeeper() {
+    std::fesetenv(&saved_);
+    std::feclearexcept(FE_ALL_EXCEPT);
+  }
+  TFloatingPointEnvironmentKeeper(const TFloatingPointEnvironmentKeeper&) = delete;
+  TFloatingPointEnvironmentKeeper& operator=(const TFloatingPointEnvironmentKeeper&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
+std::optional<std::string> ChoosePath(TFileChooser& chooser) {
+  const TFloatingPointEnvironmentKeeper keeper;
+  return chooser.Execute();
+}
+
+// Every line end checks for a failed write, so the command ends at the line
+// during which it happened.
+class TCheckedLines : public TReportOutput {
+ public:
+  explicit TCheckedLines(TReportFile& file) : file_(file) {}
+  void WriteBytes(std::string_view bytes) override { file_.WriteBytes(bytes); }
+  void EndLine() override {
+    file_.EndLine();
+    CheckIo();
+  }
+
+ private:
+  TReportFile& file_;
+};
+
+}  // namespace
+
+void SaveCommand(TFileChooser& chooser, const TDesignState& state) {
+  static TReportFile report_file;
+  SaveCommand(chooser, state, report_file);
+}
+
+void SaveCommand(TFileChooser& chooser, const TDesignState& state, TReportFile& output) {
+  const std::optional<std::string> path = ChoosePath(chooser);
+  if (!path) return;
+  output.Reset(*path);
+  output.Open();
+  CheckIo();
+  try {
+    TCheckedLines lines(output);
+    WriteReport(lines, state.inputs, state.results);
+    output.Close();
+    CheckIo();
+  } catch (...) {
+    // The file keeps the blocks written before the failure; nothing is held
+    // open until the next Save.
+    output.Abandon();
+    throw;
+  }
+}

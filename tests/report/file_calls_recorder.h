@@ -1,0 +1,53 @@
+#pragma once
+
+// System calls for the report output that pass through to the real ones,
+// record every write, and fail where a test asks them to.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "report/report_file.h"
+
+struct FileCallsRecorder {
+  // The write with this number (counted from 1) fails with write_errno; 0:
+  // none fails.
+  int failing_write = 0;
+  int write_errno = ENOSPC;
+  int close_errno = 0;  // a close that fails with it after closing
+  int fstat_errno = 0;  // fstat fails with it
+  std::vector<std::string> writes;
+  int closes = 0;
+
+  TFileSystemCalls Calls() {
+    return {
+        [this](int handle, const void* bytes, std::size_t count) -> ssize_t {
+          writes.emplace_back(static_cast<const char*>(bytes), count);
+          if (static_cast<int>(writes.size()) == failing_write) {
+            errno = write_errno;
+            return -1;
+          }
+          return ::write(handle, bytes, count);
+        },
+        [this](int handle) {
+          ++closes;
+          const int result = ::close(handle);
+          if (result == 0 && close_errno != 0) {
+            errno = close_errno;
+            return -1;
+          }
+          return result;
+        },
+        [this](int handle, struct stat* info) {
+          if (fstat_errno != 0) {
+            errno = fstat_errno;
+            return -1;
+          }
+          return ::fstat(handle, info);
+        },
+    };
+  }
+};
