@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/error_box_text.h"
@@ -11,6 +12,7 @@ struct ErrorBoxCase {
   const char* name;
   std::string message;
   std::string expected;
+  friend void PrintTo(const ErrorBoxCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ErrorBoxTextRule : public testing::TestWithParam<ErrorBoxCase> {};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 
 #include "engine/errors.h"
@@ -16,6 +17,7 @@ struct FormatCase {
   int width;
   int decimals;
   std::string expected;
+  friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FormatFixedRule : public testing::TestWithParam<FormatCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ostream>
 #include <string>
 
 #include "engine/error_box_text.h"
@@ -12,6 +13,7 @@ struct MessageCase {
   const char* name;
   int code;
   std::string message;
+  friend void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IoErrorMessageTable : public testing::TestWithParam<MessageCase> {};
@@ -43,6 +45,7 @@ struct ErrnoCase {
   int error_number;
   TFileOperation operation;
   TPendingIoError expected;
+  friend void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ErrnoMapping : public testing::TestWithParam<ErrnoCase> {};
@@ -77,6 +80,7 @@ struct CheckCase {
   TPendingIoError pending;
   int code;
   std::string message;
+  friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CheckIoRaises : public testing::TestWithParam<CheckCase> {};

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ struct LineEndCase {
   const char* name;
   bool character_device;
   std::vector<std::string> writes_before_close;
+  friend void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineEndWriteOut : public ReportFileTest, public testing::WithParamInterface<LineEndCase> {};

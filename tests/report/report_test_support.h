@@ -10,7 +10,14 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <ostream>
 #include <string>
+
+#include "report/in_out_error.h"
+
+inline void PrintTo(const TPendingIoError& error, std::ostream* os) {
+  *os << "{code " << error.code << (error.system_number ? ", system number}" : "}");
+}
 
 class TemporaryDirectory {
  public:

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cfenv>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -173,22 +174,41 @@ TEST_F(SaveCommandTest, FullDeviceFailsAtTheFirstLine) {
 }
 
 TEST_F(SaveCommandTest, TooManyOpenFiles) {
-  // The lowest free descriptor number as the limit: the next open fails.
-  const int lowest_free = ::dup(0);
-  ASSERT_GE(lowest_free, 0);
-  ::close(lowest_free);
+  const std::string path = directory_.File("r.txt");
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-  rlimit lowered = saved;
-  lowered.rlim_cur = static_cast<rlim_t>(lowest_free);
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-  ScriptedChooser chooser = Answering(directory_.File("r.txt"));
+  // The chooser lowers the limit to the lowest free descriptor number, so
+  // the open right after it fails.
+  ScriptedChooser chooser([&]() -> std::optional<std::string> {
+    const int lowest_free = ::dup(0);
+    if (lowest_free < 0) throw std::runtime_error("dup failed");
+    ::close(lowest_free);
+    rlimit lowered = saved;
+    lowered.rlim_cur = static_cast<rlim_t>(lowest_free);
+    if (::setrlimit(RLIMIT_NOFILE, &lowered) != 0) throw std::runtime_error("setrlimit failed");
+    return path;
+  });
   TReportFile output(recorder_.Calls());
   const TDesignState state;
-  const std::string message = SaveFailure(chooser, state, output);
+  // The sanitizers' type checks need a descriptor the first time they meet
+  // a class; one failed Save beforehand lets them meet every class the
+  // command uses while nothing is limited.
+  ScriptedChooser missing_folder = Answering(directory_.File("missing") + "/r.txt");
+  EXPECT_THROW(SaveCommand(missing_folder, state, output), EInOutError);
+  std::exception_ptr failure;
+  try {
+    SaveCommand(chooser, state, output);
+  } catch (...) {
+    failure = std::current_exception();
+  }
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
-  EXPECT_EQ(message, "Too many open files");
-  EXPECT_EQ(failure_code_, 4);
+  ASSERT_TRUE(failure);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), "Too many open files");
+    EXPECT_EQ(e.ErrorCode(), 4);
+  }
   EXPECT_TRUE(directory_.Empty());
 }
 

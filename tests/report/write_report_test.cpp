@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct ReportCase {
   TDesignInputs inputs;
   TDesignResults results;
   std::string expected;
+  friend void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WholeReport : public testing::TestWithParam<ReportCase> {};
