@@ -17,16 +17,19 @@
 #include "engine/decimal_separator.h"
 #include "engine/error_box_text.h"
 #include "engine/errors.h"
+#include "report/save_command.h"
 
 namespace {
 
 constexpr int kExitMessageShown = 1;
 constexpr int kExitFault = 2;
+constexpr int kExitFileError = 3;
 constexpr int kExitUsage = 64;
 
 struct TCliOptions {
   char32_t separator = U'.';
   bool json = false;
+  std::optional<std::string> report;  // "-" for standard output
   std::vector<std::pair<std::string, std::string>> assignments;  // NAME=TEXT
 };
 
@@ -44,8 +47,12 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption separator_option(
       "separator", "Decimal separator (default: the one of the regional settings).", "C");
   const QCommandLineOption json_option("json", "Print one JSON object instead of the result table.");
+  const QCommandLineOption report_option(
+      "report", "After the Calculate, save the report into FILE as the window's Save does (- for standard output).",
+      "FILE");
   parser.addOption(separator_option);
   parser.addOption(json_option);
+  parser.addOption(report_option);
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 
   if (!parser.parse(app.arguments())) UsageError(parser, parser.errorText());
@@ -62,6 +69,11 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
     if (EncodeUtf8(options.separator) != text) UsageError(parser, "the separator must be one character");
   }
   options.json = parser.isSet(json_option);
+  if (parser.isSet(report_option)) {
+    options.report = parser.value(report_option).toStdString();
+    if (options.report->empty()) UsageError(parser, "the report needs a file name");
+    if (options.json && *options.report == "-") UsageError(parser, "--json and --report - both need standard output");
+  }
 
   const TerminalWindow names(options.separator);
   for (const QString& argument : parser.positionalArguments()) {
@@ -74,6 +86,16 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
   }
   return options;
 }
+
+// The save dialog's answer, given on the command line.
+class TGivenPath : public TFileChooser {
+ public:
+  explicit TGivenPath(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> Execute() override { return path_ == "-" ? "/dev/stdout" : path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace
 
@@ -93,12 +115,26 @@ int main(int argc, char* argv[]) {
   }
 
   const TCalculateOutcome outcome{window, state, error};
+  const bool report_to_stdout = options.report == "-";
   if (options.json) {
     std::fputs(JsonOutcome(outcome).c_str(), stdout);
   } else {
     for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
     if (error) std::fprintf(stderr, "%s\n", error->c_str());
-    if (!window.ResultTexts().empty()) std::fputs(PlainResults(outcome).c_str(), stdout);
+    if (!window.ResultTexts().empty() && !report_to_stdout) std::fputs(PlainResults(outcome).c_str(), stdout);
+  }
+  std::fflush(stdout);
+
+  // Saved whether or not the Calculate was valid or ended in a fault, as
+  // the window's Save would.
+  if (options.report) {
+    try {
+      TGivenPath chooser(*options.report);
+      SaveCommand(chooser, state);
+    } catch (const Exception& failure) {
+      std::fprintf(stderr, "%s\n", ErrorBoxText(failure.Message()).c_str());
+      return kExitFileError;
+    }
   }
 
   if (error) return kExitFault;

@@ -5,6 +5,9 @@
 #include <QJsonObject>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -122,9 +125,68 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"text_as_typed", {"--separator", ",", "ford= 6e3 "}, 0, {"Lr :  1065"}, ""}),
     [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
 
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string Fixture(const char* name) {
+  return FileBytes(std::filesystem::path(ZELVANOR_SOURCE_DIR) / "tests/report/fixtures" / name);
+}
+
+class CliReport : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zelvanor-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+// The report is written by the window's own Save command, valid design or
+// not: after the fault in the konfuzor length it holds the mixed state.
+TEST_F(CliReport, WritesTheSavedReport) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int exit_code;
+    const char* fixture;
+  };
+  for (const Case& c : {Case{{"--separator", ","}, 0, "worked_report.txt"},
+                        Case{{"--separator", ",", "ksz=0"}, 2, "konfuzor_fault_report.txt"}}) {
+    const std::string file = (dir_ / "out.txt").string();
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--report", file});
+    const ProcessResult run = Cli(arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+    EXPECT_EQ(FileBytes(file), Fixture(c.fixture)) << c.fixture;
+  }
+}
+
+TEST_F(CliReport, ToStandardOutput) {
+  const ProcessResult run = Cli({"--separator", ",", "--report", "-"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, Fixture("worked_report.txt"));
+}
+
+TEST_F(CliReport, FileErrorsExitWith3) {
+  const ProcessResult missing = Cli({"--report", (dir_ / "no" / "such" / "folder.txt").string()});
+  EXPECT_EQ(missing.exit_code, 3);
+  EXPECT_EQ(missing.err, "Invalid filename.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "no"));
+
+  const ProcessResult folder = Cli({"--report", dir_.string()});
+  EXPECT_EQ(folder.exit_code, 3);
+  EXPECT_EQ(folder.err, "File access denied.\n");
+}
+
 TEST(CliUsage, ErrorsExitWith64) {
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--bogus"}, {"foo=1"}, {"ford"}, {"--separator", "ab"}, {"--separator"}}) {
+       {std::vector<std::string>{"--bogus"}, {"foo=1"}, {"ford"}, {"--separator", "ab"}, {"--separator"},
+        {"--json", "--report", "-"}, {"--report", ""}}) {
     const ProcessResult run = Cli(arguments);
     EXPECT_EQ(run.exit_code, 64) << arguments[0];
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
