@@ -21,7 +21,7 @@ TReportFile::TReportFile(TFileSystemCalls calls) : calls_(std::move(calls)) {}
 TReportFile::~TReportFile() { Abandon(); }
 
 void TReportFile::Reset(std::string path) {
-  // A command that ended with a failure may have left the last file open.
+  // Nothing of an earlier file carries over, not even one left open.
   Abandon();
   path_ = std::move(path);
   fill_ = 0;
@@ -64,7 +64,8 @@ bool TReportFile::WriteOut() {
   do {
     written = calls_.write(handle_, buffer_.data(), count);
   } while (written < 0 && errno == EINTR);
-  // A short write counts as done, as on the systems the report was made for.
+  // A short write counts as done and is not repeated: a disk that fills up
+  // fails the next block, and that is the failure the command reports.
   if (written >= 0) return true;
   PendingIoError = IoErrorFromErrno(errno, TFileOperation::kWrite);
   return false;
