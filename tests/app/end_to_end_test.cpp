@@ -85,6 +85,9 @@ class EndToEndTest : public QObject {
                        kWindowTimeoutMs),
              "the main window did not appear");
     QCOMPARE(WindowNames(main_window), QStringList(2, QStringLiteral("Zelvanor")));
+    QVERIFY(Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), main_window,
+                                           QStringLiteral("_NET_WM_ICON")})
+                .contains(QStringLiteral("Icon (32 x 32)")));
 
     // Text the Calculate command cannot read: first the conversion message
     // in the information box, then the error box.
