@@ -2,16 +2,6 @@
 
 #include <array>
 
-#include "engine/extended.h"
-
-long double RoundToTenths(long double v) {
-  const long double y = Mul(v, 10);
-  // k is kept as the extended value of the integer: every signed 64-bit
-  // integer is exact in the 64-bit significand.
-  const long double k = RoundToInteger64(y);
-  return Div(k, 10);
-}
-
 namespace {
 
 // The 24 displayed results other than L, in the order they are rounded.

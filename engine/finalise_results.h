@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/design_state.h"
+#include "engine/extended.h"
 
 // v * 10 rounded to a signed 64-bit integer (ties to even), divided by 10.
-long double RoundToTenths(long double v);
+inline long double RoundToTenths(long double v) {
+  const long double y = Mul(v, 10);
+  // k is kept as the extended value of the integer: every signed 64-bit
+  // integer is exact in the 64-bit significand.
+  const long double k = RoundToInteger64(y);
+  return Div(k, 10);
+}
 
 // Zeroes the 24 displayed results when either validity flag is set, then
 // rounds each of them to tenths. The total L is formed separately.

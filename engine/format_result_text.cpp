@@ -11,8 +11,8 @@ namespace {
 constexpr std::uint64_t kTenTo14 = 100000000000000ULL;
 constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
 
-// Two digits at a time through a table, in two independent halves: the
-// digits of every result text pass through here.
+// Two digits at a time through a table: the digits of every result text
+// pass through here.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -27,7 +27,7 @@ void WriteDigitPairs(std::uint32_t value, char* out, int pairs) {
   }
 }
 
-// value < 10^15, with leading zeros.
+// value < 10^15, with leading zeros, in independent halves.
 void WriteFifteenDigits(std::uint64_t value, char* out) {
   const auto high = static_cast<std::uint32_t>(value / 100000000);  // 7 digits
   const auto low = static_cast<std::uint32_t>(value % 100000000);   // 8 digits
@@ -41,8 +41,8 @@ void WriteFifteenDigits(std::uint64_t value, char* out) {
 // tenths k / 10. Such a value lies within 2^-64 of k / 10 relative to it, far
 // closer than half a unit in the 18th digit, so its 18 digits are those of k
 // and then zeros, and the text is k's digits with the last one as decimal.
-// Nothing when the value is not of that kind.
-// Writes the text backwards from `end`; returns its start, or nullptr.
+// Writes the text backwards from `end` and returns its start; nullptr when
+// the value is not of that kind.
 char* TenthsText(long double value, char32_t separator, char* end) {
   const long double magnitude = std::fabs(value);
   if (!(magnitude >= 0.1L && magnitude < 1e14L)) return nullptr;
@@ -61,10 +61,18 @@ char* TenthsText(long double value, char32_t separator, char* end) {
     const TUtf8Char sep = EncodeChar(separator);
     for (int i = sep.size - 1; i >= 0; --i) *--p = sep.bytes[i];
   }
-  do {
-    *--p = static_cast<char>('0' + k % 10);
-    k /= 10;
-  } while (k != 0);
+  while (k >= 100) {
+    const auto pair = static_cast<unsigned>(k % 100);
+    k /= 100;
+    *--p = kDigitPairs[2 * pair + 1];
+    *--p = kDigitPairs[2 * pair];
+  }
+  if (k >= 10) {
+    *--p = kDigitPairs[2 * k + 1];
+    *--p = kDigitPairs[2 * k];
+  } else {
+    *--p = static_cast<char>('0' + k);
+  }
   if (value < 0) *--p = '-';
   return p;
 }

@@ -30,6 +30,11 @@ class TextCursor {
     return true;
   }
   char Next() { return text_[pos_++]; }
+  std::string_view TakeDigits() {
+    const std::size_t start = pos_;
+    while (IsDigit(Peek())) ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
   void SkipSpaces() {
     while (Take(' ')) {
     }
@@ -40,17 +45,42 @@ class TextCursor {
   std::size_t pos_ = 0;
 };
 
+[[gnu::always_inline]] inline long double ApplyFactor(long double value, long double factor, bool multiply) {
+  if (factor == 1) return value;
+  return multiply ? Mul(value, factor) : Div(value, factor);
+}
+
 // Scales by 10^p through the three tabulated factors, multiplying for a
 // positive p and dividing for a negative one; factors of one are skipped.
 long double ScaleByPowerOfTen(long double value, std::int64_t p) {
   if (p == 0) return value;
-  const std::int64_t magnitude = p < 0 ? -p : p;
-  const TPowerOfTenFactors factors = SplitPowerOfTen(magnitude);
-  for (long double factor : {factors.low, factors.mid, factors.high}) {
-    if (factor == 1) continue;
-    value = p > 0 ? Mul(value, factor) : Div(value, factor);
+  const bool multiply = p > 0;
+  const TPowerOfTenFactors factors = SplitPowerOfTen(multiply ? p : -p);
+  value = ApplyFactor(value, factors.low, multiply);
+  value = ApplyFactor(value, factors.mid, multiply);
+  return ApplyFactor(value, factors.high, multiply);
+}
+
+// The digits read as one integer, left to right, each step ten times the
+// value so far plus the digit in extended precision. While the value stays
+// below 2^64 every step is exact, so a 64-bit integer carries it until then.
+long double DigitsValue(std::string_view integer_digits, std::string_view fraction_digits) {
+  std::uint64_t exact = 0;
+  long double value = 0;
+  bool exact_so_far = true;
+  for (std::string_view run : {integer_digits, fraction_digits}) {
+    for (char c : run) {
+      const auto digit = static_cast<unsigned>(c - '0');
+      if (exact_so_far && exact <= (UINT64_MAX - digit) / 10) {
+        exact = exact * 10 + digit;
+        continue;
+      }
+      if (exact_so_far) value = static_cast<long double>(exact);
+      exact_so_far = false;
+      value = Add(Mul(value, 10), digit);
+    }
   }
-  return value;
+  return exact_so_far ? static_cast<long double>(exact) : value;
 }
 
 }  // namespace
@@ -67,55 +97,33 @@ std::optional<long double> ParseInputNumber(std::string_view text, char32_t sepa
     cursor.Take('+');
   }
 
+  const std::string_view integer_digits = cursor.TakeDigits();
+  std::string_view fraction_digits;
+  const bool has_separator = cursor.Take(separator_text.View());
+  if (has_separator) fraction_digits = cursor.TakeDigits();
+  if (integer_digits.empty() && !has_separator) return std::nullopt;
+
+  std::int64_t exponent = 0;
+  if (cursor.Take('E') || cursor.Take('e')) {
+    bool exponent_negative = false;
+    if (cursor.Take('-')) {
+      exponent_negative = true;
+    } else {
+      cursor.Take('+');
+    }
+    while (exponent < kExponentLimit && IsDigit(cursor.Peek())) {
+      exponent = exponent * 10 + (cursor.Next() - '0');
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+
+  cursor.SkipSpaces();
+  if (!cursor.AtEnd()) return std::nullopt;
+
   try {
-    // Ten times the value so far plus the digit, in extended precision.
-    // While the value stays below 2^64 every step is exact, so a 64-bit
-    // integer holds it until then and gives the same value.
-    std::uint64_t exact = 0;
-    bool exact_so_far = true;
-    long double value = 0;
-    bool has_mantissa = false;
-    std::int64_t fraction_digits = 0;
-    auto take_digits = [&](bool after_separator) {
-      while (IsDigit(cursor.Peek())) {
-        const auto digit = static_cast<unsigned>(cursor.Next() - '0');
-        if (exact_so_far && exact <= (UINT64_MAX - digit) / 10) {
-          exact = exact * 10 + digit;
-        } else {
-          if (exact_so_far) value = static_cast<long double>(exact);
-          exact_so_far = false;
-          value = Add(Mul(value, 10), digit);
-        }
-        has_mantissa = true;
-        if (after_separator) ++fraction_digits;
-      }
-    };
-    take_digits(false);
-    if (cursor.Take(separator_text.View())) {
-      has_mantissa = true;
-      take_digits(true);
-    }
-    if (!has_mantissa) return std::nullopt;
-
-    std::int64_t exponent = 0;
-    if (cursor.Take('E') || cursor.Take('e')) {
-      bool exponent_negative = false;
-      if (cursor.Take('-')) {
-        exponent_negative = true;
-      } else {
-        cursor.Take('+');
-      }
-      while (exponent < kExponentLimit && IsDigit(cursor.Peek())) {
-        exponent = exponent * 10 + (cursor.Next() - '0');
-      }
-      if (exponent_negative) exponent = -exponent;
-    }
-
-    cursor.SkipSpaces();
-    if (!cursor.AtEnd()) return std::nullopt;
-
-    if (exact_so_far) value = static_cast<long double>(exact);
-    value = ScaleByPowerOfTen(value, exponent - fraction_digits);
+    const long double digits = DigitsValue(integer_digits, fraction_digits);
+    const auto places = static_cast<std::int64_t>(fraction_digits.size());
+    const long double value = ScaleByPowerOfTen(digits, exponent - places);
     return negative ? -value : value;
   } catch (const EMathError&) {
     // Only overflow can get here: the value left the extended range.
