@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -83,9 +84,12 @@ class TEdit : public QLineEdit {
   }
 };
 
-bool IsPlainEnter(const QKeyEvent& key) {
-  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-  return (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+bool IsEnter(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+bool WithShiftCtrlOrAlt(const QKeyEvent& key) {
+  return (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
 }
 
 }  // namespace
@@ -151,6 +155,8 @@ void TForm1::BuildControls() {
       }
       case TControlKind::kEdit: {
         auto* edit = new TEdit(text, client_);
+        // Any text of any length; whether it is a number is for Calculate.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         text_role = QPalette::Text;
         control = edit;
         break;
@@ -213,8 +219,12 @@ void TForm1::ShowActiveButton(const QWidget* focused) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && IsPlainEnter(*static_cast<QKeyEvent*>(event))) {
-    (watched == Button2 ? Button2 : Button1)->click();
+  if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+    // With Shift, Ctrl or Alt, Enter does nothing: a focused QPushButton
+    // would otherwise click itself.
+    if (!WithShiftCtrlOrAlt(*static_cast<QKeyEvent*>(event))) {
+      (watched == Button2 ? Button2 : Button1)->click();
+    }
     return true;
   }
   if (event->type() == QEvent::FocusIn && watched != this) {

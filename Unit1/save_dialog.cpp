@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QRect>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <QWidget>
 
@@ -11,16 +12,27 @@
 
 namespace {
 
-// Horizontally centred on the owner's monitor, a third of the free height
-// above and two thirds below.
-void PlaceOnOwnersMonitor(QFileDialog& dialog, const QWidget& owner) {
-  const QScreen* screen = owner.screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  const QSize size = dialog.size();
-  dialog.move(area.left() + (area.width() - size.width()) / 2,
-              area.top() + (area.height() - size.height()) / 3);
-}
+// Opens horizontally centred on the owner's monitor, a third of the free
+// height above it and two thirds below. Its size is final only once it is
+// being shown, and it is placed then, before it appears.
+class TPlacedFileDialog : public QFileDialog {
+ public:
+  explicit TPlacedFileDialog(QWidget* owner) : QFileDialog(owner), owner_(owner) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QFileDialog::showEvent(event);
+    const QScreen* screen = owner_->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameGeometry().size();
+    move(area.left() + (area.width() - size.width()) / 2,
+         area.top() + (area.height() - size.height()) / 3);
+  }
+
+ private:
+  QWidget* owner_;
+};
 
 // Whatever a dialog does to the floating-point environment stays inside it.
 class TFloatingPointGuard {
@@ -50,7 +62,7 @@ std::optional<std::string> TSaveDialog::Execute() {
 
   // A fresh dialog each time, as the system dialog is: nothing typed into a
   // cancelled one comes back, only the last confirmed path.
-  QFileDialog dialog(owner_);
+  TPlacedFileDialog dialog(owner_);
   dialog.setObjectName(QStringLiteral("SaveDialog1Window"));
   // Qt's own dialog: the same on every desktop, and it can be driven
   // without a window system.
@@ -61,7 +73,6 @@ std::optional<std::string> TSaveDialog::Execute() {
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setSizeGripEnabled(true);
   if (!file_name_.isEmpty()) dialog.selectFile(file_name_);
-  PlaceOnOwnersMonitor(dialog, *owner_);
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();

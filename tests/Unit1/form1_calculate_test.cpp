@@ -1,0 +1,244 @@
+// Calculate through the real window: Enter right after start, the result
+// texts of the worked example, the alternating result colour, the warning
+// labels, and the messages of unreadable, out-of-range and faulting input.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "Unit1/form1.h"
+#include "app/message_boxes.h"
+#include "engine/result_fields.h"
+#include "tests/Unit1/modal_boxes.h"
+#include "tests/Unit1/ui_environment.h"
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kMaroon(128, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kYellow(255, 255, 0);
+
+struct TResultText {
+  const char* field;
+  const char* text;
+};
+
+// The worked example: the default inputs, read with a decimal comma.
+const std::vector<TResultText> kWorkedExample = {
+    {"ed3", "75"},       {"ed5", "18,6"},     {"el1", "300"},    {"el2", "367,9"},
+    {"el3", "282,3"},    {"el4", "229,7"},    {"el5", "186"},    {"el", "1365,9"},
+    {"er", "1065"},      {"ebetad", "22"},    {"ead", "614,3"},  {"ebd", "245,7"},
+    {"ecd", "569,6"},    {"edd", "227,9"},    {"eed", "229,9"},  {"efd", "92"},
+    {"egd", "386,4"},    {"ebetak", "43,9"},  {"eak", "307,7"},  {"ebk", "76,3"},
+    {"eck", "221,8"},    {"edk", "55"},       {"eek", "213,3"},  {"efk", "52,9"},
+    {"egk", "252,7"},
+};
+
+const char* const kConversionMessage =
+    "Csak számot adj meg!  Elképzelhető az is, hogy a tizedes pontokat tizedes vesszőkre "
+    "kellene átírni vagy fordítva.";
+const char* const kRangeMessage = "Túl nagy, vagy túl kis számot adtál meg valahol!";
+
+const char* const kWarningLabelNames[] = {"irat01", "irat02", "irat03", "irat04"};
+
+QLineEdit* Field(const TForm1& form, const QString& name) {
+  return qobject_cast<QLineEdit*>(form.Member(name));
+}
+
+QColor TextColour(const TForm1& form, const QString& name) {
+  QObject* member = form.Member(name);
+  if (auto* edit = qobject_cast<QLineEdit*>(member)) return edit->palette().color(QPalette::Text);
+  if (auto* label = qobject_cast<QLabel*>(member)) return label->palette().color(QPalette::WindowText);
+  return {};
+}
+
+QString FieldName(const TResultField& field) {
+  return QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size()));
+}
+
+// What the window shows of its results and warning labels.
+struct TShown {
+  QStringList texts;
+  QList<QColor> colours;
+  friend bool operator==(const TShown&, const TShown&) = default;
+};
+
+TShown Shown(const TForm1& form) {
+  TShown shown;
+  for (const TResultField& field : kResultFields) {
+    shown.texts << Field(form, FieldName(field))->text();
+    shown.colours << TextColour(form, FieldName(field));
+  }
+  for (const char* label : kWarningLabelNames) shown.colours << TextColour(form, label);
+  return shown;
+}
+
+TSeenBox InformationBox(const char* text) {
+  return {"InformationBox", ApplicationTitle(), QString::fromUtf8(text), false};
+}
+
+TSeenBox ErrorBox(const char* text) { return {"ErrorBox", ApplicationTitle(), QString::fromUtf8(text), true}; }
+
+}  // namespace
+
+class Form1CalculateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(environment_.IsValid());
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+  }
+
+  void init() {
+    form_ = OpenMainWindow();
+    QVERIFY(form_ != nullptr);
+  }
+
+  void cleanup() {
+    form_.reset();
+    QVERIFY(!boxes_.WatchdogFired());
+  }
+
+  void separatorComesFromTheRegionalSettings() { QCOMPARE(form_->DecimalSeparator(), U','); }
+
+  void enterRightAfterStartShowsTheWorkedExample() {
+    QCOMPARE(FocusedWidget(), form_->ford);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+    for (const TResultText& result : kWorkedExample) {
+      QCOMPARE(Field(*form_, result.field)->text(), QString::fromUtf8(result.text));
+    }
+    for (const char* label : kWarningLabelNames) QCOMPARE(TextColour(*form_, label), kBlack);
+  }
+
+  void resultColourAlternatesFromMaroon() {
+    const QColor expected[] = {kMaroon, kGreen, kMaroon, kGreen};
+    for (const QColor& colour : expected) {
+      PressKey(Qt::Key_Return);
+      for (const TResultField& field : kResultFields) {
+        QCOMPARE(TextColour(*form_, FieldName(field)), colour);
+      }
+    }
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+  }
+
+  // Before the first Calculate the results are empty in their layout colours.
+  void resultsBeforeTheFirstCalculate() {
+    for (const TResultField& field : kResultFields) {
+      const QString name = FieldName(field);
+      QVERIFY(Field(*form_, name)->text().isEmpty());
+      const bool maroon = name == "edd" || name == "eed" || name == "efd" || name == "egd";
+      QCOMPARE(TextColour(*form_, name), maroon ? kMaroon : kBlack);
+    }
+  }
+
+  void warningLabels_data() {
+    QTest::addColumn<QString>("ford");
+    QTest::addColumn<QString>("el3");
+    QTest::addColumn<QString>("el");
+    QTest::addColumn<QColor>("warning");
+    QTest::newRow("negative belly") << "12000" << "-250,2" << "833,4" << kYellow;
+    QTest::newRow("default speed") << "6000" << "282,3" << "1365,9" << kBlack;
+  }
+
+  void warningLabels() {
+    QFETCH(QString, ford);
+    QFETCH(QString, el3);
+    QFETCH(QString, el);
+    QFETCH(QColor, warning);
+    form_->ford->setText(ford);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(form_->el3->text(), el3);
+    QCOMPARE(form_->el->text(), el);
+    for (const char* label : kWarningLabelNames) QCOMPARE(TextColour(*form_, label), warning);
+  }
+
+  void warningLabelsTurnBlackAgain() {
+    form_->ford->setText("12000");
+    PressKey(Qt::Key_Return);
+    for (const char* label : kWarningLabelNames) QCOMPARE(TextColour(*form_, label), kYellow);
+    form_->ford->setText("6000");
+    PressKey(Qt::Key_Return);
+    for (const char* label : kWarningLabelNames) QCOMPARE(TextColour(*form_, label), kBlack);
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+  }
+
+  void outOfRangeShowsTheRangeMessageAndZeros() {
+    form_->ford->setText("50");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{InformationBox(kRangeMessage)});
+    for (const TResultField& field : kResultFields) {
+      QCOMPARE(Field(*form_, FieldName(field))->text(), QStringLiteral("0"));
+      QCOMPARE(TextColour(*form_, FieldName(field)), kMaroon);
+    }
+    for (const char* label : kWarningLabelNames) QCOMPARE(TextColour(*form_, label), kBlack);
+
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{InformationBox(kRangeMessage)});
+    QCOMPARE(TextColour(*form_, "ed3"), kGreen);
+  }
+
+  // Every input is still zero, so the resonance length is 0/0.
+  void unreadableFirstInputEndsInTheErrorBox() {
+    const TShown before = Shown(*form_);
+    form_->ford->setText("abc");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), (std::vector<TSeenBox>{InformationBox(kConversionMessage),
+                                                        ErrorBox("Invalid floating point operation.")}));
+    QCOMPARE(Shown(*form_), before);
+    QCOMPARE(form_->ford->text(), QStringLiteral("abc"));
+    QVERIFY(form_->isVisible());
+
+    // The window goes on: valid input computes normally.
+    form_->ford->setText("6000");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+    QCOMPARE(form_->er->text(), QStringLiteral("1065"));
+    QCOMPARE(TextColour(*form_, "er"), kMaroon);  // the failed Calculate did not count
+  }
+
+  void zeroSpeedDividesByZero() {
+    form_->ford->setText("0");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), (std::vector<TSeenBox>{InformationBox(kRangeMessage),
+                                                        ErrorBox("Floating point division by zero.")}));
+    QVERIFY(form_->er->text().isEmpty());
+  }
+
+  // Results are ordinary fields: typed text stays until Calculate writes.
+  void textTypedIntoAResultStaysUntilTheNextCalculate() {
+    form_->er->setFocus(Qt::TabFocusReason);
+    TypeText(form_->er, QString::fromUtf8("kézzel"));
+    QCOMPARE(form_->er->text(), QStringLiteral("kézzel"));
+    PressKey(Qt::Key_Return);
+    QCOMPARE(form_->er->text(), QStringLiteral("1065"));
+  }
+
+  void clickingButton1Calculates() {
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->ed5->text(), QStringLiteral("18,6"));
+  }
+
+  // The separator is read again when the settings announce a change.
+  void localeChangeKeepsTheRegionalSeparator() {
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(form_.get(), &change);
+    QCOMPARE(form_->DecimalSeparator(), U',');
+    PressKey(Qt::Key_Return);
+    QCOMPARE(form_->ed5->text(), QStringLiteral("18,6"));
+  }
+
+ private:
+  TUiEnvironment environment_;
+  TModalBoxes boxes_;
+  std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(Form1CalculateTest)
+#include "form1_calculate_test.moc"

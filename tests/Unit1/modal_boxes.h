@@ -1,0 +1,67 @@
+#pragma once
+
+// Answers the modal boxes and dialogs the window opens while a test drives
+// it: each box is recorded and closed with OK, each save dialog is handed to
+// the next action the test queued. A box that will not close fails the test
+// instead of hanging it.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QFileDialog;
+class QWidget;
+
+struct TSeenBox {
+  QString kind;   // the box's object name: "InformationBox", "ErrorBox", ...
+  QString title;
+  QString text;
+  bool has_icon = false;
+  friend bool operator==(const TSeenBox&, const TSeenBox&) = default;
+};
+
+// For QCOMPARE's report of a mismatch.
+char* toString(const std::vector<TSeenBox>& boxes);
+
+class TModalBoxes : public QObject {
+  Q_OBJECT
+
+ public:
+  TModalBoxes();
+  ~TModalBoxes() override;
+
+  // The next save dialog is handed to this action, which must accept or
+  // reject it.
+  void OnNextFileDialog(std::function<void(QFileDialog&)> action);
+
+  // Boxes seen since the last call, in order; forgets them.
+  std::vector<TSeenBox> TakeSeen();
+
+  // Save dialogs that appeared with no action queued (they were cancelled).
+  int UnexpectedFileDialogs() const { return unexpected_file_dialogs_; }
+  int PendingFileDialogActions() const { return static_cast<int>(file_dialog_actions_.size()); }
+  // Set when a box resisted closing and had to be hidden by force.
+  bool WatchdogFired() const { return watchdog_fired_; }
+
+ private:
+  void Poll();
+  void Answer(QWidget& modal);
+
+  QTimer poll_;
+  QPointer<QWidget> answered_;
+  QElapsedTimer answered_since_;
+  std::deque<std::function<void(QFileDialog&)>> file_dialog_actions_;
+  std::vector<TSeenBox> seen_;
+  int unexpected_file_dialogs_ = 0;
+  bool watchdog_fired_ = false;
+};
+
+// The file name field of Qt's own file dialog.
+class QLineEdit;
+QLineEdit* FileNameField(QFileDialog& dialog);

@@ -1,0 +1,53 @@
+#pragma once
+
+// What every window test shares: a home and a working directory of its own,
+// a fresh main window opened as start-up opens it, and keys sent where the
+// user's keys would go.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <Qt>
+
+#include <memory>
+
+class TForm1;
+class QWidget;
+
+// Points HOME, the configuration folder (Qt's file dialog keeps its history
+// there) and the runtime folder into a temporary folder for the test case.
+class TUiEnvironment {
+ public:
+  TUiEnvironment();
+  bool IsValid() const { return home_.isValid(); }
+
+ private:
+  QTemporaryDir home_;
+};
+
+// A fresh temporary folder that is the working directory while it lives.
+class TWorkingDirectory {
+ public:
+  TWorkingDirectory();
+  ~TWorkingDirectory();
+  bool IsValid() const { return dir_.isValid(); }
+  QString Path() const { return dir_.path(); }
+  QString FilePath(const QString& name) const { return dir_.filePath(name); }
+
+ private:
+  QString previous_;
+  QTemporaryDir dir_;
+};
+
+// Creates the main window as start-up does, shows it and waits until it is
+// active; null when it never became active.
+std::unique_ptr<TForm1> OpenMainWindow();
+
+// A key press and release, delivered to the widget that has the keyboard
+// focus, as the user's key would be.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Types the text, one key per character, accented ones included.
+void TypeText(QWidget* widget, const QString& text);
+
+// The widget that has the keyboard focus.
+QWidget* FocusedWidget();
