@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
@@ -126,9 +127,18 @@ class Form1SaveTest : public QObject {
     boxes_.OnNextFileDialog(TypeAndConfirm("jelentes"));
     form_->Button2->click();
     QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
-    const QByteArray expected = ReportBytes(CalculateHeadless(texts, U','));
-    QVERIFY(!expected.isEmpty());
-    QCOMPARE(FileBytes(work_->FilePath("jelentes.txt")), expected);
+    const QByteArray saved = FileBytes(work_->FilePath("jelentes.txt"));
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(saved, ReportBytes(CalculateHeadless(texts, U',')));
+
+    // The command-line driver, given the same texts, saves the same bytes.
+    QStringList arguments{"--separator", ",", "--report", work_->FilePath("cli.txt")};
+    if (!field.isEmpty()) arguments << field + "=" + text;
+    QProcess cli;
+    cli.start(QStringLiteral(ZELVANOR_CLI_EXECUTABLE), arguments);
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(FileBytes(work_->FilePath("cli.txt")), saved);
   }
 
   void dialogSettings() {
