@@ -2,11 +2,14 @@
 
 // The one window of the program.
 //
-// The ten input fields hold texts; Calculate (Button1, or Enter) reads them
-// through the four window operations into the design state of this unit,
-// computes every result and writes the 25 result texts and colours back.
-// Save (Button2) asks SaveDialog1 for a path and writes the report of that
-// design state, never of the texts on screen.
+//   Calculate (Button1, or Enter):
+//     ten input texts -> TDesignInputs -> TDesignResults -> 25 result texts
+//     and colours, all through the four window operations;
+//   Save (Button2):
+//     the design state of the last Calculate -> SaveDialog1's path -> report.
+//
+// The design state lives in this unit, not in the window's fields: Save
+// never reads the texts on screen.
 //
 // The controls are built from the layout table in Unit1/form1_layout.h; the
 // members below are the ones the program touches by name.
