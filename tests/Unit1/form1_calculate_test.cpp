@@ -102,7 +102,7 @@ class Form1CalculateTest : public QObject {
 
   void cleanup() {
     form_.reset();
-    QVERIFY(!boxes_.WatchdogFired());
+    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
   }
 
   void separatorComesFromTheRegionalSettings() { QCOMPARE(form_->DecimalSeparator(), U','); }

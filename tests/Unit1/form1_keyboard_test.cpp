@@ -65,10 +65,7 @@ class Form1KeyboardTest : public QObject {
 
   void cleanup() {
     form_.reset();
-    QCOMPARE(boxes_.UnexpectedFileDialogs(), 0);
-    QCOMPARE(boxes_.PendingFileDialogActions(), 0);
-    QVERIFY(!boxes_.WatchdogFired());
-    boxes_.TakeSeen();
+    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
   }
 
   void focusAtStartIsFordWithItsTextSelected() {

@@ -213,8 +213,7 @@ class Form1LayoutTest : public QObject {
 
   void cleanup() {
     form_.reset();
-    QCOMPARE(boxes_.TakeSeen().size(), std::size_t{0});
-    QVERIFY(!boxes_.WatchdogFired());
+    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
   }
 
   void member_data() {

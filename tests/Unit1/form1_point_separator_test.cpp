@@ -22,6 +22,8 @@ class Form1PointSeparatorTest : public QObject {
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
   }
 
+  void cleanup() { QVERIFY_NO_LEFTOVER_BOXES(boxes_); }
+
   void separatorComesFromTheRegionalSettings() {
     const std::unique_ptr<TForm1> form = OpenMainWindow();
     QVERIFY(form != nullptr);
@@ -44,7 +46,6 @@ class Form1PointSeparatorTest : public QObject {
     QCOMPARE(boxes_.TakeSeen(), expected);
     QVERIFY(form->ed3->text().isEmpty());
     QVERIFY(form->er->text().isEmpty());
-    QVERIFY(!boxes_.WatchdogFired());
   }
 
   void pointTextsGiveTheWorkedExampleWithPoints() {

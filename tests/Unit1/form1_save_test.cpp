@@ -92,10 +92,7 @@ class Form1SaveTest : public QObject {
   void cleanup() {
     form_.reset();
     work_.reset();
-    QCOMPARE(boxes_.UnexpectedFileDialogs(), 0);
-    QCOMPARE(boxes_.PendingFileDialogActions(), 0);
-    QVERIFY(!boxes_.WatchdogFired());
-    boxes_.TakeSeen();
+    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
   }
 
   // Inputs as typed, one Calculate, Save: the file holds what the engine

@@ -86,6 +86,13 @@ void TModalBoxes::OnNextFileDialog(std::function<void(QFileDialog&)> action) {
 
 std::vector<TSeenBox> TModalBoxes::TakeSeen() { return std::exchange(seen_, {}); }
 
+TModalBoxes::TLeftovers TModalBoxes::TakeLeftovers() {
+  TLeftovers leftovers{std::exchange(seen_, {}), std::exchange(unexpected_file_dialogs_, 0),
+                       static_cast<int>(file_dialog_actions_.size()), std::exchange(watchdog_fired_, false)};
+  file_dialog_actions_.clear();
+  return leftovers;
+}
+
 void TModalBoxes::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible()) return;

@@ -29,6 +29,16 @@ struct TSeenBox {
 // For QCOMPARE's report of a mismatch.
 char* toString(const std::vector<TSeenBox>& boxes);
 
+// Fails the running test for anything the boxes' watcher was left with.
+#define QVERIFY_NO_LEFTOVER_BOXES(boxes)                                   \
+  do {                                                                     \
+    const TModalBoxes::TLeftovers leftovers = (boxes).TakeLeftovers();     \
+    QCOMPARE(leftovers.seen, std::vector<TSeenBox>{});                     \
+    QCOMPARE(leftovers.unexpected_file_dialogs, 0);                        \
+    QCOMPARE(leftovers.pending_file_dialog_actions, 0);                    \
+    QVERIFY2(!leftovers.watchdog_fired, "a box would not close");          \
+  } while (false)
+
 class TModalBoxes : public QObject {
   Q_OBJECT
 
@@ -43,11 +53,16 @@ class TModalBoxes : public QObject {
   // Boxes seen since the last call, in order; forgets them.
   std::vector<TSeenBox> TakeSeen();
 
-  // Save dialogs that appeared with no action queued (they were cancelled).
-  int UnexpectedFileDialogs() const { return unexpected_file_dialogs_; }
-  int PendingFileDialogActions() const { return static_cast<int>(file_dialog_actions_.size()); }
-  // Set when a box resisted closing and had to be hidden by force.
-  bool WatchdogFired() const { return watchdog_fired_; }
+  // What a test left behind: boxes it did not take, dialogs nobody
+  // answered, actions no dialog took, a watchdog that fired. Taking them
+  // starts the next test clean, so one failure stays in its own test.
+  struct TLeftovers {
+    std::vector<TSeenBox> seen;
+    int unexpected_file_dialogs = 0;
+    int pending_file_dialog_actions = 0;
+    bool watchdog_fired = false;
+  };
+  TLeftovers TakeLeftovers();
 
  private:
   void Poll();
@@ -58,7 +73,9 @@ class TModalBoxes : public QObject {
   QElapsedTimer answered_since_;
   std::deque<std::function<void(QFileDialog&)>> file_dialog_actions_;
   std::vector<TSeenBox> seen_;
+  // Save dialogs that appeared with no action queued (they were cancelled).
   int unexpected_file_dialogs_ = 0;
+  // Set when a box resisted closing and had to be hidden by force.
   bool watchdog_fired_ = false;
 };
 
