@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/calculate_output.h"
+#include "cli/drawing_options.h"
 #include "cli/terminal_window.h"
 #include "engine/calculate_command.h"
 #include "engine/decimal_separator.h"
@@ -31,6 +32,7 @@ struct TCliOptions {
   bool json = false;
   std::optional<std::string> report;  // "-" for standard output
   std::vector<std::pair<std::string, std::string>> assignments;  // NAME=TEXT
+  TDrawingRequest drawing;
 };
 
 [[noreturn]] void UsageError(const QCommandLineParser& parser, const QString& problem) {
@@ -53,6 +55,7 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
   parser.addOption(separator_option);
   parser.addOption(json_option);
   parser.addOption(report_option);
+  AddDrawingOptions(parser);
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 
   if (!parser.parse(app.arguments())) UsageError(parser, parser.errorText());
@@ -74,6 +77,10 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
     if (options.report->empty()) UsageError(parser, "the report needs a file name");
     if (options.json && *options.report == "-") UsageError(parser, "--json and --report - both need standard output");
   }
+
+  QString drawing_problem;
+  options.drawing = ReadDrawingOptions(parser, drawing_problem);
+  if (!drawing_problem.isEmpty()) UsageError(parser, drawing_problem);
 
   const TerminalWindow names(options.separator);
   for (const QString& argument : parser.positionalArguments()) {
@@ -100,8 +107,9 @@ class TGivenPath : public TFileChooser {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
-  const TCliOptions options = ParseOptions(app);
+  const auto app = MakeApplication(argc, argv);
+  const TCliOptions options = ParseOptions(*app);
+  if (options.drawing.from_report) return DrawFromReport(options.drawing);
 
   TerminalWindow window(options.separator);
   for (const auto& [name, text] : options.assignments) window.SetInputText(name, text);
@@ -138,5 +146,7 @@ int main(int argc, char* argv[]) {
   }
 
   if (error) return kExitFault;
-  return window.Messages().empty() ? 0 : kExitMessageShown;
+  if (!window.Messages().empty()) return kExitMessageShown;
+  // Only a valid Calculate is drawn.
+  return options.drawing.Any() ? WriteDrawings(options.drawing, state) : 0;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+// The first page: the chamber's side view to a stated scale, dimensioned,
+// with the ten inputs, the chamber results, both cone tables and where the
+// pattern pages are.
+
+#include <QStringList>
+
+#include "drawing/page_canvas.h"
+#include "drawing/paper.h"
+#include "engine/design_state.h"
+
+// The largest scale 1:n, n from 1, 2, 2.5, 5 times a power of ten, at which
+// a chamber of this length and largest diameter fits the area.
+double SideViewScale(double length, double diameter, double width, double height);
+
+void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPageZones& zones,
+                     const QStringList& contents);

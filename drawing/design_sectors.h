@@ -1,0 +1,13 @@
+#pragma once
+
+#include "drawing/cone_sector.h"
+#include "engine/design_state.h"
+
+struct TDesignSectors {
+  TConeSector diffuzor;
+  TConeSector konfuzor;
+};
+
+// Both cones' sectors; raises EDrawingError naming the cone and the value
+// when a pattern does not fit together.
+TDesignSectors DesignSectors(const TDesignResults& results);

@@ -1,0 +1,60 @@
+#include "drawing/figure_drawing.h"
+
+#include "drawing/ink_colors.h"
+
+namespace {
+
+constexpr double kMarkRadius = 1.2;
+
+QPointF ToQt(TPoint p) { return {p.x, p.y}; }
+
+QPainterPath ArcPath(const TFigureArc& arc) {
+  QPainterPath path;
+  AddArc(path, {0, 0}, arc.radius, arc.start, arc.sweep);
+  return path;
+}
+
+bool IsOutline(TInk ink) { return ink != TInk::Annotation; }
+
+}  // namespace
+
+void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page, double width) {
+  for (const TFigureArc& arc : figure.arcs) canvas.Path(frame_to_page.map(ArcPath(arc)), {InkColor(arc.ink), width});
+  for (const TFigureLine& line : figure.lines) {
+    if (IsOutline(line.ink)) {
+      canvas.Line(frame_to_page.map(ToQt(line.from)), frame_to_page.map(ToQt(line.to)), {InkColor(line.ink), width});
+    }
+  }
+}
+
+void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page,
+                const TTextMeasure& measure, TFigureDetail detail) {
+  const QColor annotation = InkColor(TInk::Annotation);
+  const auto page_box = [&](const TFigureText& text) {
+    const TBox box = TextBox(text, measure);
+    return frame_to_page.mapRect(QRectF(box.x0, box.y0, box.Width(), box.Height()));
+  };
+
+  if (detail == TFigureDetail::Full) {
+    for (const TFigureLine& line : figure.lines) {
+      if (IsOutline(line.ink)) continue;
+      canvas.Line(frame_to_page.map(ToQt(line.from)), frame_to_page.map(ToQt(line.to)),
+                  {annotation, kAnnotationWidth, line.dashed});
+    }
+    for (const TPoint& mark : figure.marks) {
+      const QPointF centre = frame_to_page.map(ToQt(mark));
+      QPainterPath circle;
+      AddArc(circle, centre, kMarkRadius, 0, 360);
+      canvas.Path(circle, {annotation, kAnnotationWidth});
+      canvas.Line(centre - QPointF(kMarkReach, 0), centre + QPointF(kMarkReach, 0), {annotation, kAnnotationWidth});
+      canvas.Line(centre - QPointF(0, kMarkReach), centre + QPointF(0, kMarkReach), {annotation, kAnnotationWidth});
+    }
+    for (const TFigureText& text : figure.texts) canvas.TextInBox(page_box(text), text.text, text.em, annotation);
+  } else {
+    // The label that carries the name stands in the middle of the sheet.
+    for (const TFigureText& text : figure.texts) {
+      if (text.title) canvas.TextInBox(page_box(text), text.text, text.em, annotation);
+    }
+  }
+  DrawOutline(canvas, figure, frame_to_page, kOutlineWidth);
+}

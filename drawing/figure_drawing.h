@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QTransform>
+
+#include "drawing/page_canvas.h"
+#include "drawing/pattern_figure.h"
+
+enum class TFigureDetail {
+  Full,            // outline, marked points, g, every label
+  OutlineAndName,  // for cutting: the outline and one label naming the pattern
+};
+
+// Draws the figure through `frame_to_page`, which maps its frame (mm, y up)
+// to page millimetres (y down) without scaling.
+void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page,
+                const TTextMeasure& measure, TFigureDetail detail);
+
+// The outline only, at any scale: for the tiling map.
+void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page, double width);

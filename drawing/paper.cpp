@@ -1,0 +1,54 @@
+#include "drawing/paper.h"
+
+namespace {
+
+// Most printers leave 4 to 6 mm at the edges unprinted.
+constexpr double kPrinterMargin = 8;
+constexpr double kHeaderHeight = 9;
+constexpr double kFooterHeight = 13;
+
+}  // namespace
+
+std::optional<TPaper> PaperNamed(const QString& name) {
+  for (const TPaper paper : {TPaper::A4, TPaper::A3, TPaper::Letter}) {
+    if (name.compare(PaperName(paper), Qt::CaseInsensitive) == 0) return paper;
+  }
+  return std::nullopt;
+}
+
+QString PaperName(TPaper paper) {
+  switch (paper) {
+    case TPaper::A4:
+      return QStringLiteral("A4");
+    case TPaper::A3:
+      return QStringLiteral("A3");
+    case TPaper::Letter:
+      break;
+  }
+  return QStringLiteral("Letter");
+}
+
+QPageSize PageSizeOf(TPaper paper) {
+  switch (paper) {
+    case TPaper::A4:
+      return QPageSize(QPageSize::A4);
+    case TPaper::A3:
+      return QPageSize(QPageSize::A3);
+    case TPaper::Letter:
+      break;
+  }
+  return QPageSize(QPageSize::Letter);
+}
+
+TPageZones PageZones(TPaper paper, QPageLayout::Orientation orientation) {
+  QSizeF page = PageSizeOf(paper).size(QPageSize::Millimeter);
+  if (orientation == QPageLayout::Landscape) page.transpose();
+  const double width = page.width() - 2 * kPrinterMargin;
+  const double content_height = page.height() - 2 * kPrinterMargin - kHeaderHeight - kFooterHeight;
+  TPageZones zones;
+  zones.page = page;
+  zones.header = QRectF(kPrinterMargin, kPrinterMargin, width, kHeaderHeight);
+  zones.content = QRectF(kPrinterMargin, zones.header.bottom(), width, content_height);
+  zones.footer = QRectF(kPrinterMargin, zones.content.bottom(), width, kFooterHeight);
+  return zones;
+}

@@ -1,0 +1,117 @@
+#include "drawing/pattern_figure.h"
+
+#include <cmath>
+
+#include "drawing/number_text.h"
+
+namespace {
+
+constexpr double kLabelEm = 3.5;
+constexpr double kNameEm = 5;
+constexpr double kLabelGap = 2.5;        // between a label and what it names
+constexpr double kDimensionOffset = 7;   // g is dimensioned this far off the first edge
+constexpr double kExtensionOvershoot = 2;
+constexpr double kArrowLength = 2.5;
+
+TPoint Plus(TPoint p, TPoint q) { return {p.x + q.x, p.y + q.y}; }
+TPoint Times(double k, TPoint p) { return {k * p.x, k * p.y}; }
+
+void AddArrowHead(std::vector<TFigureLine>& lines, TPoint tip, double pointing_degrees) {
+  for (const double side : {-20.0, 20.0}) {
+    lines.push_back({tip, Plus(tip, Polar(kArrowLength, pointing_degrees + 180 + side)), TInk::Annotation});
+  }
+}
+
+}  // namespace
+
+TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, const TConeSector& sector) {
+  const double a = sector.outer;
+  const double b = sector.inner;
+  const double sweep = sector.sweep;
+  const TPoint ce{static_cast<double>(pattern.c), static_cast<double>(pattern.e)};
+  const TPoint df{static_cast<double>(pattern.d), static_cast<double>(pattern.f)};
+  const double d = df.x;
+
+  TPatternFigure figure;
+  figure.name = name;
+  figure.sector = {b, a, 0, sweep};
+  figure.arcs.push_back({a, 0, sweep, TInk::OuterArc});
+  if (b > 0) figure.arcs.push_back({b, 0, sweep, TInk::InnerArc});
+  figure.lines.push_back({{b, 0}, {a, 0}, TInk::FirstEdge});
+  figure.lines.push_back({Polar(b, sweep), Polar(a, sweep), TInk::SecondEdge});
+  figure.marks = {ce, df};
+
+  // g runs along the first axis from d to a; it is set off on the side of
+  // the first edge that the sheet does not cover.
+  const double y = -kDimensionOffset;
+  figure.lines.push_back({{a, 0}, {a, y - kExtensionOvershoot}, TInk::Annotation});
+  figure.lines.push_back({df, {d, y - kExtensionOvershoot}, TInk::Annotation, true});
+  figure.lines.push_back({{d, y}, {a, y}, TInk::Annotation});
+  AddArrowHead(figure.lines, {a, y}, d <= a ? 0 : 180);
+  AddArrowHead(figure.lines, {d, y}, d <= a ? 180 : 0);
+
+  const TPoint middle = Polar(1, sweep / 2);
+  const TPoint beyond_second_edge = Polar(1, sweep + 90);
+  const auto label = [&](TPoint anchor, TPoint away, QString text, double em = kLabelEm, bool title = false) {
+    figure.texts.push_back({anchor, away, std::move(text), em, title});
+  };
+  label(Times(a - kLabelGap, middle), Times(-1, middle), "a = " + Tenths(pattern.a));
+  label(Times(b + kLabelGap, middle), middle, "b = " + Tenths(pattern.b));
+  label(Times((a + b) / 2, middle), {}, name + "\nt = " + Tenths(pattern.t) + QChar(0x00B0), kNameEm, true);
+  label(Plus(ce, Times(kLabelGap + 1, beyond_second_edge)), beyond_second_edge,
+        "(c, e) = (" + Tenths(pattern.c) + ", " + Tenths(pattern.e) + ")");
+  label(Plus(df, Times(kLabelGap + 1, beyond_second_edge)), beyond_second_edge,
+        "(d, f) = (" + Tenths(pattern.d) + ", " + Tenths(pattern.f) + ")");
+  label({(a + d) / 2, y - 1}, {0, -1}, "g = " + Tenths(pattern.g));
+  return figure;
+}
+
+TPatternFigure Rotated(const TPatternFigure& figure, double degrees) {
+  TPatternFigure turned = figure;
+  turned.sector.start += degrees;
+  for (TFigureArc& arc : turned.arcs) arc.start += degrees;
+  for (TFigureLine& line : turned.lines) {
+    line.from = Rotate(line.from, degrees);
+    line.to = Rotate(line.to, degrees);
+  }
+  for (TPoint& mark : turned.marks) mark = Rotate(mark, degrees);
+  for (TFigureText& text : turned.texts) {
+    text.anchor = Rotate(text.anchor, degrees);
+    text.away = Rotate(text.away, degrees);
+  }
+  return turned;
+}
+
+TBox TextBox(const TFigureText& text, const TTextMeasure& measure) {
+  const TPoint size = measure(text.text, text.em);
+  const double reach = std::abs(text.away.x) * size.x / 2 + std::abs(text.away.y) * size.y / 2;
+  const TPoint centre = Plus(text.anchor, Times(reach, text.away));
+  return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
+}
+
+std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
+  std::vector<TBox> boxes;
+  for (const TFigureText& text : figure.texts) boxes.push_back(TextBox(text, measure));
+  for (const TPoint& mark : figure.marks) {
+    boxes.push_back({mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});
+  }
+  return boxes;
+}
+
+TBox FigureBounds(const TPatternFigure& figure, const std::vector<TBox>& label_boxes) {
+  TBox bounds = SectorBounds(figure.sector);
+  for (const TFigureLine& line : figure.lines) bounds = Union(bounds, BoxAround({line.from, line.to}));
+  for (const TBox& box : label_boxes) bounds = Union(bounds, box);
+  return bounds;
+}
+
+bool FigureMeetsBox(const TPatternFigure& figure, const std::vector<TBox>& label_boxes, const TBox& box) {
+  if (SectorMeetsBox(figure.sector, box)) return true;
+  for (const TFigureLine& line : figure.lines) {
+    if (SegmentMeetsBox(line.from, line.to, box)) return true;
+  }
+  for (const TBox& label : label_boxes) {
+    if (BoxesMeet(label, box)) return true;
+  }
+  return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// One sheet with both patterns side by side at true scale, for cutting
+// machines: each pattern keeps its own frame (first straight edge along +x),
+// only moved, so the coordinates c to f read straight off the drawing from
+// its apex.
+
+#include <vector>
+
+#include "drawing/pattern_figure.h"
+#include "engine/design_state.h"
+
+struct TSheetPattern {
+  TPatternFigure figure;
+  TPoint apex;  // on the sheet, mm from its bottom-left corner, y up
+};
+
+struct TSheet {
+  double width = 0;  // whole mm
+  double height = 0;
+  std::vector<TSheetPattern> patterns;  // diffuser, then konfuzor
+};
+
+// Raises EDrawingError when a pattern does not fit together.
+TSheet LayOutSheet(const TDesignResults& results);

@@ -1,0 +1,65 @@
+#include "drawing/write_pdf.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "drawing/chamber_page.h"
+#include "drawing/design_sectors.h"
+#include "drawing/drawing_error.h"
+#include "drawing/output_file.h"
+#include "drawing/pattern_pages.h"
+
+namespace {
+
+constexpr int kPdfDpi = 1200;
+
+QString PageRange(int first, int count) {
+  return count == 1 ? QString::number(first) : QStringLiteral("%1\u2013%2").arg(first).arg(first + count - 1);
+}
+
+QStringList Contents(const TPatternPlan& plan) {
+  const int pages = PageCount(plan);
+  if (!plan.tiling) return {QStringLiteral("%1: %2, too large to print").arg(plan.first_page).arg(plan.figure.name)};
+  if (plan.tiling->single_page) return {QStringLiteral("%1: %2, on one page").arg(plan.first_page).arg(plan.figure.name)};
+  return {QStringLiteral("%1: %2, map of the tiles").arg(plan.first_page).arg(plan.figure.name),
+          QStringLiteral("%1: %2, %3 tiles").arg(PageRange(plan.first_page + 1, pages - 1), plan.figure.name).arg(pages - 1)};
+}
+
+}  // namespace
+
+void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
+  const TDesignSectors sectors = DesignSectors(state.results);
+  QSaveFile file(path);
+  OpenForWriting(file);
+
+  QPdfWriter writer(&file);
+  writer.setResolution(kPdfDpi);
+  writer.setPageSize(PageSizeOf(paper));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setPageOrientation(QPageLayout::Landscape);
+  writer.setTitle(QStringLiteral("Zelvanor expansion chamber and cone patterns"));
+  writer.setCreator(QStringLiteral("Zelvanor"));
+
+  const TTextMeasure measure = MeasureOn(writer);
+  const TPageZones tile_zones = PageZones(paper, QPageLayout::Portrait);
+  TPatternPlan diffuzor = PlanPattern(QStringLiteral("Diffúzor"), state.results.diffuzor, sectors.diffuzor,
+                                      tile_zones, measure);
+  TPatternPlan konfuzor = PlanPattern(QStringLiteral("Konfúzor"), state.results.konfuzor, sectors.konfuzor,
+                                      tile_zones, measure);
+  diffuzor.first_page = 2;
+  konfuzor.first_page = diffuzor.first_page + PageCount(diffuzor);
+
+  QPainter painter;
+  if (!painter.begin(&writer)) throw EDrawingError("cannot draw into " + path.toStdString());
+  TPageCanvas canvas(painter, kPdfDpi / 25.4);
+  DrawChamberPage(canvas, state, PageZones(paper, QPageLayout::Landscape), Contents(diffuzor) + Contents(konfuzor));
+  const auto next_page = [&writer] {
+    writer.setPageOrientation(QPageLayout::Portrait);
+    writer.newPage();
+  };
+  DrawPatternPages(canvas, next_page, diffuzor, tile_zones, measure, paper);
+  DrawPatternPages(canvas, next_page, konfuzor, tile_zones, measure, paper);
+  painter.end();
+  Commit(file);
+}

@@ -1,0 +1,44 @@
+#include "drawing/write_svg.h"
+
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "drawing/drawing_error.h"
+#include "drawing/figure_drawing.h"
+#include "drawing/output_file.h"
+#include "drawing/sheet_layout.h"
+
+namespace {
+
+// Ten device pixels to the millimetre keeps the sheet size a whole number of
+// pixels while the painter works in millimetres through the view box.
+constexpr int kSvgDpi = 254;
+constexpr int kPixelsPerMm = 10;
+
+}  // namespace
+
+void WriteSvg(const TDesignState& state, const QString& path) {
+  const TSheet sheet = LayOutSheet(state.results);
+  QSaveFile file(path);
+  OpenForWriting(file);
+  {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setResolution(kSvgDpi);
+    generator.setSize(QSize(static_cast<int>(sheet.width) * kPixelsPerMm, static_cast<int>(sheet.height) * kPixelsPerMm));
+    generator.setViewBox(QRectF(0, 0, sheet.width, sheet.height));
+    generator.setTitle(QStringLiteral("Zelvanor cone patterns"));
+    generator.setDescription(QStringLiteral("Diffuser and konfuzor flat patterns at true scale; units are mm"));
+    QPainter painter;
+    if (!painter.begin(&generator)) throw EDrawingError("cannot draw into " + path.toStdString());
+    TPageCanvas canvas(painter, 1);
+    const TTextMeasure measure = MeasureOn(generator);
+    for (const TSheetPattern& placed : sheet.patterns) {
+      const QTransform frame_to_sheet(1, 0, 0, -1, placed.apex.x, sheet.height - placed.apex.y);
+      DrawFigure(canvas, placed.figure, frame_to_sheet, measure, TFigureDetail::OutlineAndName);
+    }
+    painter.end();
+  }
+  Commit(file);
+}
