@@ -43,14 +43,12 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   // back to the main window; the offscreen platform leaves that to us.
   if (FocusedWidget() == nullptr && QApplication::activeModalWidget() == nullptr && Form1 != nullptr) {
     Form1->activateWindow();
-    QTest::qWaitFor([] { return FocusedWidget() != nullptr; }, 2000);
   }
-  QWidget* target = FocusedWidget();
-  if (target == nullptr) {
+  if (!QTest::qWaitFor([] { return FocusedWidget() != nullptr; }, 2000)) {
     QTest::qFail("no widget has the keyboard focus", __FILE__, __LINE__);
     return;
   }
-  QTest::keyClick(target, key, modifiers);
+  QTest::keyClick(FocusedWidget(), key, modifiers);
 }
 
 void TypeText(QWidget* widget, const QString& text) {
