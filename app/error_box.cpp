@@ -1,15 +1,15 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QWidget>
 
 #include "app/caught_exception.h"
 #include "app/message_boxes.h"
+#include "app/restore_active_window.h"
 #include "engine/error_box_text.h"
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-  QPointer<QWidget> was_active = QApplication::activeWindow();
-  if (parent == nullptr) parent = was_active;
+  const TRestoreActiveWindow restore;
+  if (parent == nullptr) parent = restore.WasActive();
 
   const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, parent);
@@ -17,8 +17,6 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
   // A file name in a message must not be taken for markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();
-
-  if (was_active != nullptr) was_active->activateWindow();
 }
 
 void RunGuarded(QWidget* parent, const std::function<void()>& handler) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/message_boxes.h"
+#include "app/restore_active_window.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ QScreen* ScreenOf(const QWidget* parent) {
 }  // namespace
 
 void ShowInformationBox(QWidget* parent, const QString& text) {
+  const TRestoreActiveWindow restore;
   QDialog box(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   box.setObjectName(QStringLiteral("InformationBox"));

@@ -236,6 +236,22 @@ class InformationBoxTest : public QObject {
     QVERIFY(watch.ForcedShut());
   }
 
+  void GivesTheActiveWindowBackWhenClosed() {
+    QWidget main_window;
+    main_window.show();
+    main_window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main_window));
+    QWidget* active_while_open = nullptr;
+    UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+      active_while_open = QApplication::activeWindow();
+      PressEnter(box);
+    });
+    ShowInformationBox(&main_window, QString::fromUtf8(kRangeMessage));
+    QVERIFY(watch.Seen() && !watch.ForcedShut());
+    QVERIFY(active_while_open != &main_window);
+    QTRY_COMPARE(QApplication::activeWindow(), &main_window);
+  }
+
   void BlocksTheOtherWindowsWhileOpen() {
     QWidget main_window;
     auto* button = new QPushButton(QStringLiteral("Számítás"), &main_window);
