@@ -1,0 +1,159 @@
+// A keyboard monkey: a thousand random steps of typing, Tab, Shift+Tab,
+// Enter, Space and Esc across the fields and buttons, every box closed as it
+// appears and every save dialog cancelled. Afterwards the window is whole,
+// nothing changed what nobody typed into, and Calculate with the default
+// texts gives the worked example again.
+//
+// The seed is printed; ZELVANOR_MONKEY_SEED=N replays a run.
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "Unit1/form1.h"
+#include "Unit1/form1_layout.h"
+#include "tests/Unit1/modal_boxes.h"
+#include "tests/Unit1/ui_environment.h"
+
+namespace {
+
+constexpr int kSteps = 1000;
+
+// Digits, both separators, signs, exponents, spaces, letters and an accented
+// one: enough to reach every message and fault of the Calculate command.
+const QString kAlphabet = QStringLiteral("0123456789,.,.--+eE  xZá");
+
+const char* const kWorkedExample[][2] = {
+    {"ed3", "75"},      {"ed5", "18,6"},   {"el1", "300"},    {"el2", "367,9"},  {"el3", "282,3"},
+    {"el4", "229,7"},   {"el5", "186"},    {"el", "1365,9"},  {"er", "1065"},    {"ebetad", "22"},
+    {"ead", "614,3"},   {"ebd", "245,7"},  {"ecd", "569,6"},  {"edd", "227,9"},  {"eed", "229,9"},
+    {"efd", "92"},      {"egd", "386,4"},  {"ebetak", "43,9"}, {"eak", "307,7"}, {"ebk", "76,3"},
+    {"eck", "221,8"},   {"edk", "55"},     {"eek", "213,3"},  {"efk", "52,9"},   {"egk", "252,7"}};
+
+std::uint64_t MonkeySeed() {
+  if (const char* given = std::getenv("ZELVANOR_MONKEY_SEED")) return std::strtoull(given, nullptr, 10);
+  return std::random_device{}();
+}
+
+QString Name(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString TextOf(QObject* member) {
+  if (auto* label = qobject_cast<QLabel*>(member)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(member)) return edit->text();
+  if (auto* button = qobject_cast<QPushButton*>(member)) return button->text();
+  return {};
+}
+
+}  // namespace
+
+class Form1MonkeyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(environment_.IsValid());
+    QVERIFY(working_directory_.IsValid());
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+  }
+
+  void thousandRandomKeysLeaveTheWindowWhole() {
+    const std::uint64_t seed = MonkeySeed();
+    const QByteArray replay = QByteArray("monkey seed ") + QByteArray::number(seed) +
+                              " (ZELVANOR_MONKEY_SEED=" + QByteArray::number(seed) + " replays it)";
+    qInfo("%s", replay.constData());
+    std::mt19937_64 random(seed);
+
+    std::unique_ptr<TForm1> form = OpenMainWindow();
+    QVERIFY2(form != nullptr, replay.constData());
+
+    std::set<QString> typed_into;
+    int information_boxes = 0;
+    int error_boxes = 0;
+    for (int step = 0; step < kSteps; ++step) {
+      const auto action = random() % 9;
+      if (action < 4) {
+        QWidget* focused = FocusedWidget();
+        if (focused == nullptr) {
+          PressKey(Qt::Key_Tab);  // gives the window its activation back first
+          continue;
+        }
+        QString text;
+        for (auto n = 1 + random() % 4; n > 0; --n) text += kAlphabet[static_cast<qsizetype>(random() % kAlphabet.size())];
+        if (qobject_cast<QLineEdit*>(focused) != nullptr) typed_into.insert(focused->objectName());
+        TypeText(focused, text);
+      } else if (action == 4) {
+        PressKey(Qt::Key_Tab);
+      } else if (action == 5) {
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      } else if (action == 6) {
+        PressKey(Qt::Key_Return);
+      } else if (action == 7) {
+        PressKey(Qt::Key_Space);
+      } else {
+        PressKey(Qt::Key_Escape);
+      }
+      if (QTest::currentTestFailed()) QFAIL(replay.constData());
+      for (const TSeenBox& box : boxes_.TakeSeen()) {
+        ++(box.kind == QStringLiteral("ErrorBox") ? error_boxes : information_boxes);
+      }
+    }
+    const TModalBoxes::TLeftovers leftovers = boxes_.TakeLeftovers();
+    qInfo("%d information boxes, %d error boxes, %d save dialogs cancelled", information_boxes, error_boxes,
+          leftovers.unexpected_file_dialogs);
+    QVERIFY2(!leftovers.watchdog_fired, replay.constData());
+
+    QVERIFY2(form->isVisible(), replay.constData());
+
+    // Every member is still there, and every text that nobody typed into and
+    // that no Calculate writes is as it was at start.
+    QSet<QString> result_fields;
+    for (const auto& [field, text] : kWorkedExample) result_fields.insert(field);
+    int members = 0;
+    for (const TControlSpec& spec : Form1Layout()) {
+      QObject* member = form->Member(Name(spec.name));
+      QVERIFY2(member != nullptr, qPrintable(Name(spec.name) + " missing; " + replay));
+      ++members;
+      const QString name = Name(spec.name);
+      if (spec.kind == TControlKind::kSaveDialog || result_fields.contains(name) || typed_into.count(name) != 0) {
+        continue;
+      }
+      QVERIFY2(TextOf(member) == Name(spec.text), qPrintable(name + " changed; " + replay));
+    }
+    QCOMPARE(members, 103);
+
+    // A cancelled save writes nothing.
+    QVERIFY2(QDir(working_directory_.Path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             replay.constData());
+
+    for (const TControlSpec& spec : Form1Layout()) {
+      if (spec.kind != TControlKind::kEdit || result_fields.contains(Name(spec.name))) continue;
+      qobject_cast<QLineEdit*>(form->Member(Name(spec.name)))->setText(Name(spec.text));
+    }
+    form->Button1->click();
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+    for (const auto& [field, text] : kWorkedExample) {
+      QVERIFY2(qobject_cast<QLineEdit*>(form->Member(field))->text() == QString::fromUtf8(text),
+               qPrintable(QString(field) + "; " + replay));
+    }
+    form.reset();
+    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
+  }
+
+ private:
+  TUiEnvironment environment_;
+  TWorkingDirectory working_directory_;
+  TModalBoxes boxes_;
+};
+
+QTEST_MAIN(Form1MonkeyTest)
+#include "form1_monkey_test.moc"
