@@ -1,0 +1,79 @@
+// Any bytes as a saved report: the reader either takes them or names the
+// first line that does not fit; it never crashes. What it takes, written
+// again as a report, is a report that reads back to the same design state,
+// as long as the values keep to the digits a report field carries (a field
+// shows 18 significant digits, so wider values come back rounded).
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/read_report.h"
+#include "report/write_report.h"
+
+namespace {
+
+class StringOutput : public TReportOutput {
+ public:
+  void WriteBytes(std::string_view bytes) override { text.append(bytes); }
+  void EndLine() override { text += "\r\n"; }
+  std::string text;
+};
+
+bool SameBits(long double x, long double y) { return std::memcmp(&x, &y, 10) == 0; }
+
+template <typename Visit>
+void ForEachValue(const TDesignState& x, Visit visit) {
+  const TDesignInputs& a = x.inputs;
+  const TDesignResults& r = x.results;
+  for (long double v : {a.ford, a.szog, a.seb, a.d1, a.d3, a.d5, a.l1, a.l5, a.dsz, a.ksz, r.Lr, r.D3, r.D5, r.L1,
+                        r.L2, r.L3, r.L4, r.L5, r.L, r.diffuzor.t, r.diffuzor.a, r.diffuzor.b, r.diffuzor.c,
+                        r.diffuzor.d, r.diffuzor.e, r.diffuzor.f, r.diffuzor.g, r.konfuzor.t, r.konfuzor.a,
+                        r.konfuzor.b, r.konfuzor.c, r.konfuzor.d, r.konfuzor.e, r.konfuzor.f, r.konfuzor.g}) {
+    visit(v);
+  }
+}
+
+bool SameState(const TDesignState& x, const TDesignState& y) {
+  std::vector<long double> left;
+  std::vector<long double> right;
+  ForEachValue(x, [&](long double v) { left.push_back(v); });
+  ForEachValue(y, [&](long double v) { right.push_back(v); });
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    if (!SameBits(left[i], right[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  TDesignState state;
+  try {
+    state = ReadReport(bytes);
+  } catch (const EReportFormat& failure) {
+    // The line named is one of the file's (the last may lack its line end),
+    // or the one after its last.
+    const auto lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    if (failure.Line() < 1 || failure.Line() > lines + 1) std::abort();
+    return 0;
+  }
+  bool within_field_digits = true;
+  ForEachValue(state, [&](long double v) { within_field_digits = within_field_digits && v > -1e12L && v < 1e12L; });
+  if (!within_field_digits) return 0;
+  // The reader takes more digits than a field shows, so the written report
+  // is the fixed point: it reads back to a state that writes it unchanged.
+  StringOutput written;
+  WriteReport(written, state.inputs, state.results);
+  const TDesignState reread = ReadReport(written.text);
+  StringOutput again;
+  WriteReport(again, reread.inputs, reread.results);
+  if (again.text != written.text) std::abort();
+  if (!SameState(ReadReport(again.text), reread)) std::abort();
+  return 0;
+}
