@@ -12,9 +12,11 @@
 
 #include "Unit1/form1.h"
 #include "app/message_boxes.h"
+#include "engine/messages.h"
 #include "engine/result_fields.h"
 #include "tests/Unit1/modal_boxes.h"
 #include "tests/Unit1/ui_environment.h"
+#include "tests/worked_example.h"
 
 namespace {
 
@@ -22,27 +24,6 @@ const QColor kBlack(0, 0, 0);
 const QColor kMaroon(128, 0, 0);
 const QColor kGreen(0, 128, 0);
 const QColor kYellow(255, 255, 0);
-
-struct TResultText {
-  const char* field;
-  const char* text;
-};
-
-// The worked example: the default inputs, read with a decimal comma.
-const std::vector<TResultText> kWorkedExample = {
-    {"ed3", "75"},       {"ed5", "18,6"},     {"el1", "300"},    {"el2", "367,9"},
-    {"el3", "282,3"},    {"el4", "229,7"},    {"el5", "186"},    {"el", "1365,9"},
-    {"er", "1065"},      {"ebetad", "22"},    {"ead", "614,3"},  {"ebd", "245,7"},
-    {"ecd", "569,6"},    {"edd", "227,9"},    {"eed", "229,9"},  {"efd", "92"},
-    {"egd", "386,4"},    {"ebetak", "43,9"},  {"eak", "307,7"},  {"ebk", "76,3"},
-    {"eck", "221,8"},    {"edk", "55"},       {"eek", "213,3"},  {"efk", "52,9"},
-    {"egk", "252,7"},
-};
-
-const char* const kConversionMessage =
-    "Csak számot adj meg!  Elképzelhető az is, hogy a tizedes pontokat tizedes vesszőkre "
-    "kellene átírni vagy fordítva.";
-const char* const kRangeMessage = "Túl nagy, vagy túl kis számot adtál meg valahol!";
 
 const char* const kWarningLabelNames[] = {"irat01", "irat02", "irat03", "irat04"};
 
@@ -111,8 +92,10 @@ class Form1CalculateTest : public QObject {
     QCOMPARE(FocusedWidget(), form_->ford);
     PressKey(Qt::Key_Return);
     QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
-    for (const TResultText& result : kWorkedExample) {
-      QCOMPARE(Field(*form_, result.field)->text(), QString::fromUtf8(result.text));
+    for (const TWorkedResult& result : kWorkedExample) {
+      const QString field = QString::fromUtf8(result.field.data(), static_cast<qsizetype>(result.field.size()));
+      const QString text = QString::fromUtf8(result.text.data(), static_cast<qsizetype>(result.text.size()));
+      QCOMPARE(Field(*form_, field)->text(), text);
     }
     for (const char* label : kWarningLabelNames) QCOMPARE(TextColour(*form_, label), kBlack);
   }

@@ -22,6 +22,7 @@
 #include "Unit1/form1_layout.h"
 #include "tests/Unit1/modal_boxes.h"
 #include "tests/Unit1/ui_environment.h"
+#include "tests/worked_example.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ constexpr int kSteps = 1000;
 // one: enough to reach every message and fault of the Calculate command.
 const QString kAlphabet = QStringLiteral("0123456789,.,.--+eE  xZá");
 
-const char* const kWorkedExample[][2] = {
-    {"ed3", "75"},      {"ed5", "18,6"},   {"el1", "300"},    {"el2", "367,9"},  {"el3", "282,3"},
-    {"el4", "229,7"},   {"el5", "186"},    {"el", "1365,9"},  {"er", "1065"},    {"ebetad", "22"},
-    {"ead", "614,3"},   {"ebd", "245,7"},  {"ecd", "569,6"},  {"edd", "227,9"},  {"eed", "229,9"},
-    {"efd", "92"},      {"egd", "386,4"},  {"ebetak", "43,9"}, {"eak", "307,7"}, {"ebk", "76,3"},
-    {"eck", "221,8"},   {"edk", "55"},     {"eek", "213,3"},  {"efk", "52,9"},   {"egk", "252,7"}};
 
 std::uint64_t MonkeySeed() {
   if (const char* given = std::getenv("ZELVANOR_MONKEY_SEED")) return std::strtoull(given, nullptr, 10);
@@ -117,7 +112,7 @@ class Form1MonkeyTest : public QObject {
     // Every member is still there, and every text that nobody typed into and
     // that no Calculate writes is as it was at start.
     QSet<QString> result_fields;
-    for (const auto& [field, text] : kWorkedExample) result_fields.insert(field);
+    for (const TWorkedResult& result : kWorkedExample) result_fields.insert(Name(result.field));
     int members = 0;
     for (const TControlSpec& spec : Form1Layout()) {
       QObject* member = form->Member(Name(spec.name));
@@ -141,9 +136,9 @@ class Form1MonkeyTest : public QObject {
     }
     form->Button1->click();
     QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
-    for (const auto& [field, text] : kWorkedExample) {
-      QVERIFY2(qobject_cast<QLineEdit*>(form->Member(field))->text() == QString::fromUtf8(text),
-               qPrintable(QString(field) + "; " + replay));
+    for (const TWorkedResult& result : kWorkedExample) {
+      QVERIFY2(qobject_cast<QLineEdit*>(form->Member(Name(result.field)))->text() == Name(result.text),
+               qPrintable(Name(result.field) + "; " + replay));
     }
     form.reset();
     QVERIFY_NO_LEFTOVER_BOXES(boxes_);

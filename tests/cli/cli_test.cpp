@@ -14,6 +14,7 @@
 
 #include "engine/messages.h"
 #include "tests/cli/run_process.h"
+#include "tests/worked_example.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ long double StateNumber(const QJsonObject& json, const char* group, const char* 
   return std::strtold(json["state"][group][name].toString().toStdString().c_str(), nullptr);
 }
 
-const std::map<std::string, std::string> kWorkedExample = {
-    {"ed3", "75"},      {"ed5", "18,6"},   {"el1", "300"},    {"el2", "367,9"},  {"el3", "282,3"},
-    {"el4", "229,7"},   {"el5", "186"},    {"el", "1365,9"},  {"er", "1065"},    {"ebetad", "22"},
-    {"ead", "614,3"},   {"ebd", "245,7"},  {"ecd", "569,6"},  {"edd", "227,9"},  {"eed", "229,9"},
-    {"efd", "92"},      {"egd", "386,4"},  {"ebetak", "43,9"}, {"eak", "307,7"}, {"ebk", "76,3"},
-    {"eck", "221,8"},   {"edk", "55"},     {"eek", "213,3"},  {"efk", "52,9"},   {"egk", "252,7"}};
 
 TEST(CliJson, WorkedExample) {
   const ProcessResult run = Cli({"--json", "--separator", ","});
@@ -48,7 +43,9 @@ TEST(CliJson, WorkedExample) {
   std::map<std::string, std::string> results;
   const QJsonObject texts = json["results"].toObject();
   for (auto it = texts.begin(); it != texts.end(); ++it) results[it.key().toStdString()] = Text(it.value());
-  EXPECT_EQ(results, kWorkedExample);
+  std::map<std::string, std::string> expected;
+  for (const TWorkedResult& result : kWorkedExample) expected[std::string(result.field)] = result.text;
+  EXPECT_EQ(results, expected);
   EXPECT_TRUE(json["messages"].toArray().isEmpty());
   EXPECT_TRUE(json["error"].isNull());
   EXPECT_FALSE(json["warning"].toBool());

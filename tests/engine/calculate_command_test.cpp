@@ -11,15 +11,15 @@
 #include "engine/messages.h"
 #include "engine/result_fields.h"
 #include "recording_window.h"
+#include "tests/worked_example.h"
 
 namespace {
 
-const std::map<std::string, std::string> kWorkedExample = {
-    {"ed3", "75"},      {"ed5", "18,6"},   {"el1", "300"},    {"el2", "367,9"},  {"el3", "282,3"},
-    {"el4", "229,7"},   {"el5", "186"},    {"el", "1365,9"},  {"er", "1065"},    {"ebetad", "22"},
-    {"ead", "614,3"},   {"ebd", "245,7"},  {"ecd", "569,6"},  {"edd", "227,9"},  {"eed", "229,9"},
-    {"efd", "92"},      {"egd", "386,4"},  {"ebetak", "43,9"}, {"eak", "307,7"}, {"ebk", "76,3"},
-    {"eck", "221,8"},   {"edk", "55"},     {"eek", "213,3"},  {"efk", "52,9"},   {"egk", "252,7"}};
+std::map<std::string, std::string> WorkedExampleTexts() {
+  std::map<std::string, std::string> texts;
+  for (const TWorkedResult& result : kWorkedExample) texts[std::string(result.field)] = result.text;
+  return texts;
+}
 
 std::map<std::string, std::string> AllResultTexts(const std::string& text) {
   std::map<std::string, std::string> texts;
@@ -42,7 +42,7 @@ TEST(CalculateCommand, WorkedExample) {
   TDesignState state;
   CalculateCommand(window, state, U',');
   EXPECT_TRUE(window.messages.empty());
-  EXPECT_EQ(window.texts, kWorkedExample);
+  EXPECT_EQ(window.texts, WorkedExampleTexts());
   EXPECT_FALSE(state.ParseFailed);
   EXPECT_FALSE(state.OutOfRange);
   EXPECT_EQ(state.results.L, (((300 + 367.9L) + 282.3L) + 229.7L) + 186);
@@ -264,7 +264,7 @@ TEST(CalculateCommand, FaultLeavesPartialState) {
   // The next Calculate computes normally again.
   window.inputs["ksz"] = "7";
   CalculateCommand(window, state, U',');
-  EXPECT_EQ(window.texts, kWorkedExample);
+  EXPECT_EQ(window.texts, WorkedExampleTexts());
   ExpectResultColour(window, clGreen);
 }
 
