@@ -30,8 +30,9 @@ void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTrans
 void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page,
                 const TTextMeasure& measure, TFigureDetail detail) {
   const QColor annotation = InkColor(TInk::Annotation);
-  const auto page_box = [&](const TFigureText& text) {
-    const TBox box = TextBox(text, measure);
+  const std::vector<TBox> boxes = LabelBoxes(figure, measure);
+  const auto page_box = [&](std::size_t i) {
+    const TBox& box = boxes[i];
     return frame_to_page.mapRect(QRectF(box.x0, box.y0, box.Width(), box.Height()));
   };
 
@@ -49,11 +50,13 @@ void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransf
       canvas.Line(centre - QPointF(kMarkReach, 0), centre + QPointF(kMarkReach, 0), {annotation, kAnnotationWidth});
       canvas.Line(centre - QPointF(0, kMarkReach), centre + QPointF(0, kMarkReach), {annotation, kAnnotationWidth});
     }
-    for (const TFigureText& text : figure.texts) canvas.TextInBox(page_box(text), text.text, text.em, annotation);
+    for (std::size_t i = 0; i < figure.texts.size(); ++i) {
+      canvas.TextInBox(page_box(i), figure.texts[i].text, figure.texts[i].em, annotation);
+    }
   } else {
     // The label that carries the name stands in the middle of the sheet.
-    for (const TFigureText& text : figure.texts) {
-      if (text.title) canvas.TextInBox(page_box(text), text.text, text.em, annotation);
+    for (std::size_t i = 0; i < figure.texts.size(); ++i) {
+      if (figure.texts[i].title) canvas.TextInBox(page_box(i), figure.texts[i].text, figure.texts[i].em, annotation);
     }
   }
   DrawOutline(canvas, figure, frame_to_page, kOutlineWidth);

@@ -1,5 +1,6 @@
 #include "drawing/pattern_figure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/number_text.h"
@@ -12,6 +13,8 @@ constexpr double kLabelGap = 2.5;        // between a label and what it names
 constexpr double kDimensionOffset = 7;   // g is dimensioned this far off the first edge
 constexpr double kExtensionOvershoot = 2;
 constexpr double kArrowLength = 2.5;
+constexpr double kLabelStep = 1;  // mm a crowded label moves at a time
+constexpr int kMaxLabelSteps = 80;
 
 TPoint Plus(TPoint p, TPoint q) { return {p.x + q.x, p.y + q.y}; }
 TPoint Times(double k, TPoint p) { return {k * p.x, k * p.y}; }
@@ -50,17 +53,21 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
   AddArrowHead(figure.lines, {a, y}, d <= a ? 0 : 180);
   AddArrowHead(figure.lines, {d, y}, d <= a ? 180 : 0);
 
+  // The radii stand outside the sheet, a beyond the outer arc and b in the
+  // hole, so that a narrow ring leaves the middle to the name; the points'
+  // labels stand on the sheet beside the second edge, where the gap of a
+  // nearly closed sector would crowd them against the first.
   const TPoint middle = Polar(1, sweep / 2);
-  const TPoint beyond_second_edge = Polar(1, sweep + 90);
+  const TPoint onto_sheet = Polar(1, sweep - 90);
   const auto label = [&](TPoint anchor, TPoint away, QString text, double em = kLabelEm, bool title = false) {
     figure.texts.push_back({anchor, away, std::move(text), em, title});
   };
-  label(Times(a - kLabelGap, middle), Times(-1, middle), "a = " + Tenths(pattern.a));
-  label(Times(b + kLabelGap, middle), middle, "b = " + Tenths(pattern.b));
   label(Times((a + b) / 2, middle), {}, name + "\nt = " + Tenths(pattern.t) + QChar(0x00B0), kNameEm, true);
-  label(Plus(ce, Times(kLabelGap + 1, beyond_second_edge)), beyond_second_edge,
+  label(Times(a + kLabelGap, middle), middle, "a = " + Tenths(pattern.a));
+  label(Times(std::max(b - kLabelGap, 0.0), middle), Times(-1, middle), "b = " + Tenths(pattern.b));
+  label(Plus(ce, Times(kLabelGap + 1, onto_sheet)), onto_sheet,
         "(c, e) = (" + Tenths(pattern.c) + ", " + Tenths(pattern.e) + ")");
-  label(Plus(df, Times(kLabelGap + 1, beyond_second_edge)), beyond_second_edge,
+  label(Plus(df, Times(kLabelGap + 1, onto_sheet)), onto_sheet,
         "(d, f) = (" + Tenths(pattern.d) + ", " + Tenths(pattern.f) + ")");
   label({(a + d) / 2, y - 1}, {0, -1}, "g = " + Tenths(pattern.g));
   return figure;
@@ -90,8 +97,21 @@ TBox TextBox(const TFigureText& text, const TTextMeasure& measure) {
 }
 
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
+  // On a small or nearly closed pattern the labels crowd each other; each
+  // gives way to the ones before it along its own direction (downwards for
+  // a centred one) until it stands clear.
   std::vector<TBox> boxes;
-  for (const TFigureText& text : figure.texts) boxes.push_back(TextBox(text, measure));
+  for (const TFigureText& text : figure.texts) {
+    TBox box = TextBox(text, measure);
+    const TPoint way = text.away.x == 0 && text.away.y == 0 ? TPoint{0, -1} : text.away;
+    for (int step = 0; step < kMaxLabelSteps; ++step) {
+      const bool clear = std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return BoxesMeet(box, other); });
+      if (clear) break;
+      box = {box.x0 + kLabelStep * way.x, box.y0 + kLabelStep * way.y, box.x1 + kLabelStep * way.x,
+             box.y1 + kLabelStep * way.y};
+    }
+    boxes.push_back(box);
+  }
   for (const TPoint& mark : figure.marks) {
     boxes.push_back({mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});
   }

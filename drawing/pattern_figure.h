@@ -61,7 +61,8 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
 TPatternFigure Rotated(const TPatternFigure& figure, double degrees);
 
 TBox TextBox(const TFigureText& text, const TTextMeasure& measure);
-// The boxes of the labels and marks.
+// Where the labels stand, in the order of `texts`, crowded ones moved
+// clear of the others; then the boxes of the marks.
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure);
 TBox FigureBounds(const TPatternFigure& figure, const std::vector<TBox>& label_boxes);
 // True when the sheet or any ink of the figure lies in the box.

@@ -1,6 +1,6 @@
 #pragma once
 
-// One sheet with both patterns side by side at true scale, for cutting
+// One sheet with both patterns at true scale, for cutting
 // machines: each pattern keeps its own frame (first straight edge along +x),
 // only moved, so the coordinates c to f read straight off the drawing from
 // its apex.
@@ -18,7 +18,7 @@ struct TSheetPattern {
 struct TSheet {
   double width = 0;  // whole mm
   double height = 0;
-  std::vector<TSheetPattern> patterns;  // diffuser, then konfuzor
+  std::vector<TSheetPattern> patterns;  // diffuser, then konfuzor beside or above it
 };
 
 // Raises EDrawingError when a pattern does not fit together.

@@ -1,0 +1,207 @@
+// The PDF measured from the file itself: its pages rendered by poppler,
+// tiled pages put together by their alignment marks, and the outline, the
+// marked points and the 100 mm bars measured in pixels.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <numbers>
+#include <algorithm>
+#include <set>
+
+#include "drawing/number_text.h"
+#include "drawing/write_pdf.h"
+#include "tests/drawing/design_for.h"
+#include "tests/drawing/pattern_measure.h"
+#include "tests/drawing/pdf_tools.h"
+
+namespace {
+
+struct TPdfCase {
+  const char* name;
+  TTexts texts;
+  TPaper paper;
+  int dpi;  // for the tiles; the bars are measured finer
+};
+
+void PrintTo(const TPdfCase& c, std::ostream* os) { *os << c.name; }
+
+// Where a cone's pages are and what their captions say.
+struct TConePages {
+  std::vector<int> pages;  // PDF page numbers, from 1
+  std::vector<TTilePage> tiles;
+  bool has_map = false;
+  std::string text;  // all its pages' text
+};
+
+TConePages FindPages(const std::vector<std::string>& texts, const QString& name) {
+  TConePages found;
+  const QRegularExpression tile(name + QStringLiteral(" \u2014 true scale 1:1 \u2014 page row (\\d+), column (\\d+)"));
+  const QRegularExpression whole(name + QStringLiteral(" \u2014 true scale 1:1 \u2014 whole pattern on this page"));
+  const QRegularExpression map(name + QStringLiteral(" \u2014 map of its (\\d+) true-scale pages"));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QString text = QString::fromStdString(texts[i]);
+    const int page = static_cast<int>(i) + 1;
+    if (map.match(text).hasMatch()) found.has_map = true;
+    const QRegularExpressionMatch m = tile.match(text);
+    if (m.hasMatch() || whole.match(text).hasMatch()) {
+      found.pages.push_back(page);
+      TTilePage tile_page;
+      if (m.hasMatch()) {
+        tile_page.row = m.captured(1).toInt();
+        tile_page.column = m.captured(2).toInt();
+      }
+      found.tiles.push_back(std::move(tile_page));
+      found.text += texts[i] + "\n";
+    }
+  }
+  return found;
+}
+
+std::string OneLine(std::string text) {
+  std::string out;
+  for (const char ch : text) {
+    const bool space = ch == ' ' || ch == '\n' || ch == '\t';
+    if (space && (out.empty() || out.back() == ' ')) continue;
+    out += space ? ' ' : ch;
+  }
+  return out;
+}
+
+std::string Label(const char* name, long double value) { return std::string(name) + " = " + Tenths(value).toStdString(); }
+std::string PointLabel(const char* names, long double x, long double y) {
+  return std::string(names) + " = (" + Tenths(x).toStdString() + ", " + Tenths(y).toStdString() + ")";
+}
+
+double Mm(long double v) { return static_cast<double>(v); }
+
+class PdfPatterns : public testing::TestWithParam<TPdfCase> {};
+
+TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
+  const TPdfCase& param = GetParam();
+  std::vector<std::string> messages;
+  const TDesignState state = DesignFor(param.texts, &messages);
+  ASSERT_TRUE(messages.empty());
+  const TExactPatterns exact = ExactPatterns(state.inputs);
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("chamber.pdf").toStdString();
+  WritePdf(state, param.paper, QString::fromStdString(pdf));
+  const std::vector<std::string> texts = PageTexts(pdf);
+
+  struct TCone {
+    QString name;
+    const TConePattern& shown;
+    const TConePattern& exact;
+  };
+  for (const TCone& cone : {TCone{QStringLiteral("Diffúzor"), state.results.diffuzor, exact.diffuzor},
+                            TCone{QStringLiteral("Konfúzor"), state.results.konfuzor, exact.konfuzor}}) {
+    SCOPED_TRACE(cone.name.toStdString());
+    TConePages found = FindPages(texts, cone.name);
+    ASSERT_FALSE(found.pages.empty());
+    // Page numbers run on, one page per printed cell, each cell once.
+    for (std::size_t i = 1; i < found.pages.size(); ++i) EXPECT_EQ(found.pages[i], found.pages[i - 1] + 1);
+    std::set<std::pair<int, int>> cells;
+    for (const TTilePage& tile : found.tiles) cells.insert({tile.row, tile.column});
+    EXPECT_EQ(cells.size(), found.tiles.size());
+    EXPECT_EQ(found.has_map, found.tiles.size() > 1);
+
+    const std::vector<TImage> images = RenderPages(pdf, found.pages.front(), found.pages.back(), param.dpi);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      found.tiles[i].image = images[i];
+      const std::optional<double> bar = CalibrationBarLength(pdf, found.pages[i], images[i], param.dpi);
+      ASSERT_TRUE(bar) << "page " << found.pages[i];
+      EXPECT_NEAR(*bar, 100, 0.2) << "page " << found.pages[i];
+    }
+
+    const TConePattern& p = cone.shown;
+    const double t = static_cast<double>(p.t);
+    // Where the edges are nearly in line, the outer arc fixes the apex
+    // better; a sliver of a degree fixes neither, and only its lengths count.
+    const bool apex_measurable = t >= 10;
+    const TApexFrom apex_from = std::abs(std::sin(t * std::numbers::pi / 180)) >= 0.25 ? TApexFrom::Edges
+                                                                                      : TApexFrom::OuterArc;
+    const TMeasuredPattern m = MeasurePattern(found.tiles, param.dpi, apex_from);
+    EXPECT_LE(m.misfit, 1.5) << "alignment marks of neighbouring pages do not meet";
+    EXPECT_LE(m.largest_gap, 2.0) << "part of the outline is missing";
+    EXPECT_EQ(m.pages_without_pattern, 0);
+
+    // Lengths that need no apex: the edges and the distances between their
+    // ends. An edge across many pages is put together from many joins, and
+    // each join is known only to the half pixel of its marks' centres.
+    int rows = 1, columns = 1;
+    for (const TTilePage& tile : found.tiles) {
+      rows = std::max(rows, tile.row);
+      columns = std::max(columns, tile.column);
+    }
+    const double per_join = 0.5 * 25.4 / param.dpi;
+    const double slant = Mm(p.a) - Mm(p.b);
+    EXPECT_NEAR(m.first_edge, slant, 0.3 + per_join * (rows + columns - 2));
+    EXPECT_NEAR(m.second_edge, slant, 0.3 + per_join * (rows + columns - 2));
+    EXPECT_NEAR(m.outer_chord, std::hypot(Mm(p.a) - Mm(p.c), Mm(p.e)), 0.3);
+    EXPECT_NEAR(m.inner_chord, std::hypot(Mm(p.b) - Mm(p.d), Mm(p.f)), 0.3);
+    if (apex_measurable) {
+      EXPECT_NEAR(m.outer, Mm(p.a), 0.2);
+      EXPECT_NEAR(m.inner, Mm(p.b), 0.2);
+      EXPECT_NEAR(m.sweep, static_cast<double>(cone.exact.t), 0.1);
+      // The marked points stand where their coordinates say: the mark's
+      // circle of 1.2 mm, or its cross, lies within 1.5 mm (a thin line
+      // can fall between the pixel centres of a coarse rendering).
+      const double near = 1.5 * param.dpi / 25.4;
+      EXPECT_TRUE(AnnotationNear(m, PatternPoint(m, Mm(p.c), Mm(p.e), param.dpi), near));
+      EXPECT_TRUE(AnnotationNear(m, PatternPoint(m, Mm(p.d), Mm(p.f), param.dpi), near));
+      // And nothing is drawn at the mirror image of a point.
+      if (std::abs(Mm(p.e)) > 5) {
+        EXPECT_FALSE(AnnotationNear(m, PatternPoint(m, Mm(p.c), -Mm(p.e), param.dpi), near));
+      }
+    }
+
+    const std::string text = OneLine(found.text);
+    for (const std::string& label : {Label("a", p.a), Label("b", p.b), Label("g", p.g), Label("t", p.t),
+                                     PointLabel("(c, e)", p.c, p.e), PointLabel("(d, f)", p.d, p.f)}) {
+      EXPECT_NE(text.find(label), std::string::npos) << label;
+    }
+  }
+}
+
+const TPdfCase kPdfCases[] = {
+    {"DefaultA4", {}, TPaper::A4, 150},
+    {"DefaultA3", {}, TPaper::A3, 150},
+    {"DefaultLetter", {}, TPaper::Letter, 150},
+    {"Konfuzor60", {{"ksz", "60"}}, TPaper::A4, 150},
+    {"Konfuzor30", {{"ksz", "30"}}, TPaper::A4, 150},
+    {"BothCones85", {{"dsz", "85"}, {"ksz", "85"}}, TPaper::A4, 150},
+    {"Diffuser01", {{"dsz", "0,1"}}, TPaper::A4, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, PdfPatterns, testing::ValuesIn(kPdfCases),
+                         [](const testing::TestParamInfo<TPdfCase>& info) { return std::string(info.param.name); });
+
+// The first page: the ten inputs and every dimension with its value.
+TEST(PdfChamberPage, ListsInputsAndDimensions) {
+  const TDesignState state = DesignFor({});
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("chamber.pdf").toStdString();
+  WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
+  const std::string first = OneLine(PageTexts(pdf).at(0));
+  const TDesignResults& r = state.results;
+  for (const std::string& label : {Label("D1", state.inputs.d1), Label("D3", r.D3), Label("D5", r.D5),
+                                   Label("L1", r.L1), Label("L2", r.L2), Label("L3", r.L3), Label("L4", r.L4),
+                                   Label("L5", r.L5), Label("L", r.L), Label("Lr", r.Lr)}) {
+    EXPECT_NE(first.find(label), std::string::npos) << label;
+  }
+  for (const char* name : {"(ford)", "(szog)", "(seb)", "(d1)", "(d3)", "(d5)", "(l1)", "(l5)", "(dsz)", "(ksz)"}) {
+    EXPECT_NE(first.find(name), std::string::npos) << name;
+  }
+  EXPECT_NE(first.find("scale 1:"), std::string::npos);
+  EXPECT_EQ(OneLine(PageTexts(pdf).at(0)).find("negative"), std::string::npos);
+
+  // A negative belly length is drawn, and said.
+  const TDesignState overlapping = DesignFor({{"ford", "30000"}});
+  WritePdf(overlapping, TPaper::A4, QString::fromStdString(pdf));
+  EXPECT_NE(OneLine(PageTexts(pdf).at(0)).find("L3 is negative"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "tests/drawing/pdf_tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+#include "tests/cli/run_process.h"
+
+namespace {
+
+TImage ReadPpm(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  const QByteArray bytes = file.readAll();
+  // P6, width, height, maxval, each followed by one whitespace byte.
+  qsizetype at = 0;
+  const auto token = [&] {
+    while (at < bytes.size() && QChar(bytes[at]).isSpace()) ++at;
+    const qsizetype from = at;
+    while (at < bytes.size() && !QChar(bytes[at]).isSpace()) ++at;
+    return bytes.mid(from, at - from);
+  };
+  if (token() != "P6") throw std::runtime_error("not a PPM: " + path.toStdString());
+  TImage image;
+  image.width = token().toInt();
+  image.height = token().toInt();
+  token();
+  ++at;
+  const auto size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
+  if (bytes.size() - at < static_cast<qsizetype>(size)) throw std::runtime_error("short PPM: " + path.toStdString());
+  image.rgb.assign(bytes.begin() + at, bytes.begin() + at + static_cast<qsizetype>(size));
+  return image;
+}
+
+void Run(const std::string& program, const std::vector<std::string>& arguments) {
+  const ProcessResult run = RunProcess(program, arguments);
+  if (run.exit_code != 0) throw std::runtime_error(program + " failed: " + run.err);
+}
+
+}  // namespace
+
+std::vector<TImage> RenderPages(const std::string& pdf, int first, int last, int dpi) {
+  QTemporaryDir dir;
+  const std::string prefix = dir.filePath("page").toStdString();
+  Run(PDFTOPPM, {"-r", std::to_string(dpi), "-aa", "no", "-aaVector", "no", "-f", std::to_string(first), "-l",
+                 std::to_string(last), pdf, prefix});
+  // pdftoppm numbers its files with as many digits as the last page needs.
+  QStringList names = QDir(dir.path()).entryList({"page-*.ppm"}, QDir::Files);
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    return a.section('-', 1).section('.', 0, 0).toInt() < b.section('-', 1).section('.', 0, 0).toInt();
+  });
+  std::vector<TImage> images;
+  for (const QString& name : names) images.push_back(ReadPpm(dir.filePath(name)));
+  if (static_cast<int>(images.size()) != last - first + 1) throw std::runtime_error("pdftoppm gave too few pages");
+  return images;
+}
+
+TImage RenderCrop(const std::string& pdf, int page, int dpi, int x, int y, int width, int height) {
+  QTemporaryDir dir;
+  const std::string prefix = dir.filePath("crop").toStdString();
+  Run(PDFTOPPM, {"-r", std::to_string(dpi), "-aa", "no", "-aaVector", "no", "-f", std::to_string(page), "-l",
+                 std::to_string(page), "-x", std::to_string(x), "-y", std::to_string(y), "-W", std::to_string(width),
+                 "-H", std::to_string(height), "-singlefile", pdf, prefix});
+  return ReadPpm(QString::fromStdString(prefix + ".ppm"));
+}
+
+std::vector<std::string> PageTexts(const std::string& pdf) {
+  const ProcessResult run = RunProcess(PDFTOTEXT, {"-enc", "UTF-8", pdf, "-"});
+  if (run.exit_code != 0) throw std::runtime_error("pdftotext failed: " + run.err);
+  std::vector<std::string> pages;
+  std::string page;
+  for (const char ch : run.out) {
+    if (ch == '\f') {
+      pages.push_back(page);
+      page.clear();
+    } else {
+      page += ch;
+    }
+  }
+  return pages;
+}
