@@ -28,9 +28,8 @@ void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTrans
 }
 
 void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page,
-                const TTextMeasure& measure, TFigureDetail detail) {
+                const std::vector<TBox>& boxes, TFigureDetail detail) {
   const QColor annotation = InkColor(TInk::Annotation);
-  const std::vector<TBox> boxes = LabelBoxes(figure, measure);
   const auto page_box = [&](std::size_t i) {
     const TBox& box = boxes[i];
     return frame_to_page.mapRect(QRectF(box.x0, box.y0, box.Width(), box.Height()));

@@ -11,9 +11,10 @@ enum class TFigureDetail {
 };
 
 // Draws the figure through `frame_to_page`, which maps its frame (mm, y up)
-// to page millimetres (y down) without scaling.
+// to page millimetres (y down) without scaling; the labels stand in
+// `label_boxes` (as LabelBoxes or a tiling gives them).
 void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page,
-                const TTextMeasure& measure, TFigureDetail detail);
+                const std::vector<TBox>& label_boxes, TFigureDetail detail);
 
 // The outline only, at any scale: for the tiling map.
 void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page, double width);

@@ -65,9 +65,15 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
   label(Times((a + b) / 2, middle), {}, name + "\nt = " + Tenths(pattern.t) + QChar(0x00B0), kNameEm, true);
   label(Times(a + kLabelGap, middle), middle, "a = " + Tenths(pattern.a));
   label(Times(std::max(b - kLabelGap, 0.0), middle), Times(-1, middle), "b = " + Tenths(pattern.b));
-  label(Plus(ce, Times(kLabelGap + 1, onto_sheet)), onto_sheet,
+  // Slanted off the arcs too, so that a label does not run along the arc
+  // its point lies on.
+  const TPoint radial = Polar(1, sweep);
+  const auto unit = [](TPoint p) { return Times(1 / std::hypot(p.x, p.y), p); };
+  const TPoint ce_away = unit(Plus(onto_sheet, Times(-0.6, radial)));
+  const TPoint df_away = unit(Plus(onto_sheet, Times(0.6, radial)));
+  label(Plus(ce, Times(kLabelGap + 1, ce_away)), ce_away,
         "(c, e) = (" + Tenths(pattern.c) + ", " + Tenths(pattern.e) + ")");
-  label(Plus(df, Times(kLabelGap + 1, onto_sheet)), onto_sheet,
+  label(Plus(df, Times(kLabelGap + 1, df_away)), df_away,
         "(d, f) = (" + Tenths(pattern.d) + ", " + Tenths(pattern.f) + ")");
   label({(a + d) / 2, y - 1}, {0, -1}, "g = " + Tenths(pattern.g));
   return figure;

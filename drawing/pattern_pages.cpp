@@ -94,8 +94,7 @@ QTransform ScaledInto(const TBox& bounds, const QRectF& area, double* scale) {
   return QTransform(*scale, 0, 0, -*scale, dx, dy);
 }
 
-void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones,
-                 const TTextMeasure& measure) {
+void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones) {
   const TTiling& tiling = *plan.tiling;
   const TPatternFigure turned = Rotated(plan.figure, tiling.rotation);
   const int count = static_cast<int>(tiling.tiles.size());
@@ -142,7 +141,6 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
     canvas.TextInBox(cell, QStringLiteral("%1,%2\np. %3").arg(tile.row).arg(tile.column).arg(plan.first_page + 1 + i),
                      em, PageTextColor());
   }
-  (void)measure;
 }
 
 void DrawTooLargePage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones, TPaper paper) {
@@ -161,12 +159,12 @@ void DrawTooLargePage(TPageCanvas& canvas, const TPatternPlan& plan, const TPage
 }
 
 void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& tile, const TPageZones& zones,
-                  const TTextMeasure& measure, const std::set<std::pair<int, int>>& printed, int page_in_plan) {
+                  const std::set<std::pair<int, int>>& printed, int page_in_plan) {
   const TTiling& tiling = *plan.tiling;
   const TBox window = PageWindow(tiling, tile, plan.sheet);
   const TPatternFigure turned = Rotated(plan.figure, tiling.rotation);
   canvas.ClipTo(zones.content);
-  DrawFigure(canvas, turned, FrameToPage(window, zones.content), measure, TFigureDetail::Full);
+  DrawFigure(canvas, turned, FrameToPage(window, zones.content), tiling.labels, TFigureDetail::Full);
   if (!tiling.single_page) {
     DrawJoins(canvas, zones.content, plan.sheet.overlap);
     DrawNeighbours(canvas, zones.content, plan.sheet.overlap, tile, printed);
@@ -204,7 +202,7 @@ int PageCount(const TPatternPlan& plan) {
 }
 
 void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_page, const TPatternPlan& plan,
-                      const TPageZones& zones, const TTextMeasure& measure, TPaper paper) {
+                      const TPageZones& zones, TPaper paper) {
   if (!plan.tiling) {
     next_page();
     DrawTooLargePage(canvas, plan, zones, paper);
@@ -215,12 +213,12 @@ void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_pag
   for (const TTile& tile : tiling.tiles) printed.insert({tile.row, tile.column});
   if (!tiling.single_page) {
     next_page();
-    DrawMapPage(canvas, plan, zones, measure);
+    DrawMapPage(canvas, plan, zones);
   }
   int page_in_plan = 0;
   for (const TTile& tile : tiling.tiles) {
     next_page();
-    DrawTilePage(canvas, plan, tile, zones, measure, printed, ++page_in_plan);
+    DrawTilePage(canvas, plan, tile, zones, printed, ++page_in_plan);
   }
 }
 

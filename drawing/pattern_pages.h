@@ -32,7 +32,7 @@ int PageCount(const TPatternPlan& plan);
 
 // Draws the plan's pages; `next_page` starts each page, the first included.
 void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_page, const TPatternPlan& plan,
-                      const TPageZones& zones, const TTextMeasure& measure, TPaper paper);
+                      const TPageZones& zones, TPaper paper);
 
 // The 100 mm bar that tells whether the printer kept the scale.
 void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones);

@@ -9,6 +9,7 @@ namespace {
 constexpr double kCoarseStep = 10;
 constexpr double kFineStep = 1;
 constexpr double kCellsPerPageVisited = 100;
+constexpr double kLabelRoom = 1;  // mm kept between a label and its page's edge
 
 TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels, const TTileSheet& sheet,
                    double rotation) {
@@ -22,6 +23,7 @@ TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels
   const double x0 = bounds.x0 - (tiling.columns * step_x - bounds.Width()) / 2;
   const double y1 = bounds.y1 + (tiling.rows * step_y - bounds.Height()) / 2;
   tiling.grid = {x0, y1 - tiling.rows * step_y, x0 + tiling.columns * step_x, y1};
+  tiling.labels = labels;
   for (int row = 1; row <= tiling.rows; ++row) {
     for (int column = 1; column <= tiling.columns; ++column) {
       const TBox cell{x0 + (column - 1) * step_x, y1 - row * step_y, x0 + column * step_x, y1 - (row - 1) * step_y};
@@ -29,6 +31,31 @@ TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels
     }
   }
   return tiling;
+}
+
+// A label across a join would be cut in two; each label moves, as little as
+// it must, into the page of the cell that holds its middle. A cell that
+// then holds nothing is not printed.
+void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TTileSheet& sheet) {
+  for (std::size_t i = 0; i < turned.texts.size(); ++i) {
+    TBox& box = tiling.labels[i];
+    const TPoint middle{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+    for (const TTile& tile : tiling.tiles) {
+      if (!BoxContains(tile.cell, middle)) continue;
+      const TBox window = PageWindow(tiling, tile, sheet);
+      const double room = kLabelRoom;
+      if (box.Width() > window.Width() - 2 * room || box.Height() > window.Height() - 2 * room) break;
+      const double dx = std::max(0.0, window.x0 + room - box.x0) - std::max(0.0, box.x1 - (window.x1 - room));
+      const double dy = std::max(0.0, window.y0 + room - box.y0) - std::max(0.0, box.y1 - (window.y1 - room));
+      box = {box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy};
+      break;
+    }
+  }
+  std::vector<TTile> kept;
+  for (const TTile& tile : tiling.tiles) {
+    if (FigureMeetsBox(turned, tiling.labels, tile.cell)) kept.push_back(tile);
+  }
+  tiling.tiles = std::move(kept);
 }
 
 bool Fewer(const TTiling& a, const TTiling& b) {
@@ -53,6 +80,7 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
     if (bounds.Width() <= sheet.width && bounds.Height() <= sheet.height) {
       TTiling tiling;
       tiling.rotation = rotation;
+      tiling.labels = labels;
       tiling.rows = tiling.columns = 1;
       tiling.single_page = true;
       const double x0 = (bounds.x0 + bounds.x1 - sheet.width) / 2;
@@ -85,6 +113,7 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
   for (double offset = -kCoarseStep + kFineStep; offset < kCoarseStep; offset += kFineStep) {
     if (offset != 0) consider(std::fmod(coarse_best + offset + 360, 360));
   }
+  SettleLabels(Rotated(figure, best->rotation), *best, sheet);
   if (static_cast<int>(best->tiles.size()) > max_pages) return std::nullopt;
   return best;
 }

@@ -32,6 +32,9 @@ struct TTiling {
   bool single_page = false;  // the whole pattern fits one page: no grid, no overlap
   TBox grid;                 // all cells together
   std::vector<TTile> tiles;  // the pages, row by row
+  // Where the turned figure's labels and marks stand (as LabelBoxes gives
+  // them), each label moved off the joins into one page.
+  std::vector<TBox> labels;
 };
 
 // Empty when the pattern needs more than `max_pages` pages.

@@ -58,8 +58,8 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.newPage();
   };
-  DrawPatternPages(canvas, next_page, diffuzor, tile_zones, measure, paper);
-  DrawPatternPages(canvas, next_page, konfuzor, tile_zones, measure, paper);
+  DrawPatternPages(canvas, next_page, diffuzor, tile_zones, paper);
+  DrawPatternPages(canvas, next_page, konfuzor, tile_zones, paper);
   painter.end();
   Commit(file);
 }

@@ -36,7 +36,8 @@ void WriteSvg(const TDesignState& state, const QString& path) {
     const TTextMeasure measure = MeasureOn(generator);
     for (const TSheetPattern& placed : sheet.patterns) {
       const QTransform frame_to_sheet(1, 0, 0, -1, placed.apex.x, sheet.height - placed.apex.y);
-      DrawFigure(canvas, placed.figure, frame_to_sheet, measure, TFigureDetail::OutlineAndName);
+      DrawFigure(canvas, placed.figure, frame_to_sheet, LabelBoxes(placed.figure, measure),
+                 TFigureDetail::OutlineAndName);
     }
     painter.end();
   }

@@ -252,7 +252,8 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
     const std::optional<TTiling> tiling = TilePattern(figure, measure, sheet, 1000);
     ASSERT_TRUE(tiling);
     const TPatternFigure turned = Rotated(figure, tiling->rotation);
-    const std::vector<TBox> labels = LabelBoxes(turned, measure);
+    const std::vector<TBox>& labels = tiling->labels;
+    ASSERT_EQ(labels.size(), LabelBoxes(turned, measure).size());
     const TBox bounds = FigureBounds(turned, labels);
 
     if (tiling->single_page) {
@@ -312,6 +313,15 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
       for (const TPoint corner : {TPoint{label.x0, label.y0}, TPoint{label.x1, label.y1}}) {
         EXPECT_TRUE(on_printed_cell(corner));
       }
+    }
+    // No label is cut by a join: each stands whole on one page.
+    for (std::size_t i = 0; i < turned.texts.size(); ++i) {
+      const TBox& label = labels[i];
+      const bool whole = std::any_of(tiling->tiles.begin(), tiling->tiles.end(), [&](const TTile& tile) {
+        const TBox w = PageWindow(*tiling, tile, sheet);
+        return label.x0 >= w.x0 && label.x1 <= w.x1 && label.y0 >= w.y0 && label.y1 <= w.y1;
+      });
+      EXPECT_TRUE(whole) << turned.texts[i].text.toStdString();
     }
   }
 }
