@@ -10,6 +10,7 @@
 #include <numbers>
 #include <random>
 
+#include "drawing/chamber_page.h"
 #include "drawing/cone_sector.h"
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
@@ -289,7 +290,7 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
     EXPECT_LE(tiling->grid.y0, bounds.y0);
     EXPECT_GE(tiling->grid.y1, bounds.y1);
 
-    // Points every millimetre along the outline, and every label corner.
+    // Points every millimetre along the outline.
     const auto on_printed_cell = [&](TPoint p) {
       const int column = static_cast<int>(std::floor((p.x - tiling->grid.x0) / step_x)) + 1;
       const int row = static_cast<int>(std::floor((tiling->grid.y1 - p.y) / step_y)) + 1;
@@ -309,12 +310,12 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
       const int n = static_cast<int>(s.outer - s.inner) + 2;
       for (int i = 0; i <= n; ++i) EXPECT_TRUE(on_printed_cell(Polar(s.inner + (s.outer - s.inner) * i / n, angle)));
     }
-    for (const TBox& label : labels) {
-      for (const TPoint corner : {TPoint{label.x0, label.y0}, TPoint{label.x1, label.y1}}) {
-        EXPECT_TRUE(on_printed_cell(corner));
-      }
+    // Every label stands whole on one printed page, none cut by a join;
+    // the marks' boxes lie on printed cells.
+    for (std::size_t i = turned.texts.size(); i < labels.size(); ++i) {
+      EXPECT_TRUE(on_printed_cell({labels[i].x0, labels[i].y0}));
+      EXPECT_TRUE(on_printed_cell({labels[i].x1, labels[i].y1}));
     }
-    // No label is cut by a join: each stands whole on one page.
     for (std::size_t i = 0; i < turned.texts.size(); ++i) {
       const TBox& label = labels[i];
       const bool whole = std::any_of(tiling->tiles.begin(), tiling->tiles.end(), [&](const TTile& tile) {
@@ -353,5 +354,34 @@ TEST(TilingOfASliver, LeavesOutTheCellsItDoesNotReach) {
   // Too many pages for the limit: no tiling at all.
   EXPECT_FALSE(TilePattern(figure, MeasureOn(device), sheet, static_cast<int>(tiling->tiles.size()) - 1));
 }
+
+struct TScaleCase {
+  const char* name;
+  double length, diameter, width, height;
+  double scale;
+};
+
+void PrintTo(const TScaleCase& c, std::ostream* os) { *os << c.name; }
+
+class SideViewScaleCases : public testing::TestWithParam<TScaleCase> {};
+
+TEST_P(SideViewScaleCases, LargestNiceScaleThatFits) {
+  const TScaleCase& c = GetParam();
+  EXPECT_EQ(SideViewScale(c.length, c.diameter, c.width, c.height), c.scale);
+}
+
+const TScaleCase kScaleCases[] = {
+    {"FullSize", 240, 50, 240, 60, 1},
+    {"JustTooLongForFullSize", 241, 50, 240, 60, 2},
+    {"HalfSize", 480, 50, 240, 60, 2},
+    {"TwoAndAHalf", 600, 50, 240, 60, 2.5},
+    {"Five", 601, 50, 240, 60, 5},
+    {"TenAfterFive", 1201, 50, 240, 60, 10},
+    {"DiameterDecides", 100, 150, 240, 60, 2.5},
+    {"NextDecade", 24001, 50, 240, 60, 200},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SideViewScaleCases, testing::ValuesIn(kScaleCases),
+                         [](const testing::TestParamInfo<TScaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
