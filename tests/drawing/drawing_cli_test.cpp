@@ -13,6 +13,7 @@
 
 #include "tests/cli/run_process.h"
 #include "tests/drawing/dxf_contents.h"
+#include "tests/drawing/report_lines.h"
 
 namespace {
 
@@ -145,17 +146,6 @@ std::string SavedReport(const TOutputs& out, const std::vector<std::string>& tex
   return path;
 }
 
-std::string WithLine(const std::string& report, int line, const std::string& text) {
-  std::string out;
-  std::size_t from = 0;
-  for (int n = 1; from < report.size(); ++n) {
-    const std::size_t end = report.find("\r\n", from);
-    out += (n == line ? text : report.substr(from, end - from)) + "\r\n";
-    from = end + 2;
-  }
-  return out;
-}
-
 std::string FirstLines(const std::string& report, int count) {
   std::size_t end = 0;
   for (int n = 0; n < count; ++n) end = report.find("\r\n", end) + 2;
@@ -188,10 +178,10 @@ const TNotAReportCase kNotReports[] = {
     {"Empty", [](const std::string&) { return std::string(); }, 1},
     {"SomeOtherText", [](const std::string&) { return std::string("Dear diary,\n"); }, 1},
     {"CutShort", [](const std::string& r) { return FirstLines(r, 24); }, 25},
-    {"TitleMissing", [](const std::string& r) { return WithLine(r, 20, " "); }, 20},
-    {"InputLabelChanged", [](const std::string& r) { return WithLine(r, 10, "      D2 =                      30.0 mm"); }, 10},
+    {"TitleMissing", [](const std::string& r) { return ReplaceLine(r, 20, " "); }, 20},
+    {"InputLabelChanged", [](const std::string& r) { return ReplaceLine(r, 10, "      D2 =                      30.0 mm"); }, 10},
     // A report by its form whose cone values do not fit together.
-    {"SectorAngleEdited", [](const std::string& r) { return WithLine(r, 35, "      t          90.0          43.9"); }, 35},
+    {"SectorAngleEdited", [](const std::string& r) { return ReplaceLine(r, 35, "      t          90.0          43.9"); }, 35},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, NotAReport, testing::ValuesIn(kNotReports),

@@ -9,6 +9,7 @@
 #include "report/read_report.h"
 #include "report/write_report.h"
 #include "tests/drawing/design_for.h"
+#include "tests/drawing/report_lines.h"
 
 namespace {
 
@@ -117,18 +118,6 @@ struct TMismatchCase {
 };
 
 void PrintTo(const TMismatchCase& c, std::ostream* os) { *os << c.name; }
-
-// The report's lines, to damage one of them.
-std::string ReplaceLine(const std::string& report, int line, const std::string& text) {
-  std::string out;
-  std::size_t from = 0;
-  for (int n = 1; from < report.size(); ++n) {
-    const std::size_t end = report.find("\r\n", from);
-    out += (n == line ? text : report.substr(from, end - from)) + "\r\n";
-    from = end + 2;
-  }
-  return out;
-}
 
 class ReadReportMismatch : public testing::TestWithParam<TMismatchCase> {};
 
