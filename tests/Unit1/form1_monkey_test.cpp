@@ -75,13 +75,15 @@ class Form1MonkeyTest : public QObject {
     int information_boxes = 0;
     int error_boxes = 0;
     for (int step = 0; step < kSteps; ++step) {
+      // After a box, a window manager would give the window its activation
+      // back; here the test does, so that every key has a known target.
+      if (FocusedWidget() == nullptr) {
+        form->activateWindow();
+        QVERIFY2(QTest::qWaitFor([] { return FocusedWidget() != nullptr; }, 2000), replay.constData());
+      }
       const auto action = random() % 9;
       if (action < 4) {
         QWidget* focused = FocusedWidget();
-        if (focused == nullptr) {
-          PressKey(Qt::Key_Tab);  // gives the window its activation back first
-          continue;
-        }
         QString text;
         for (auto n = 1 + random() % 4; n > 0; --n) text += kAlphabet[static_cast<qsizetype>(random() % kAlphabet.size())];
         if (qobject_cast<QLineEdit*>(focused) != nullptr) typed_into.insert(focused->objectName());
@@ -93,6 +95,10 @@ class Form1MonkeyTest : public QObject {
       } else if (action == 6) {
         PressKey(Qt::Key_Return);
       } else if (action == 7) {
+        // Space clicks a focused button, and in a field it is typing.
+        if (QWidget* focused = FocusedWidget(); qobject_cast<QLineEdit*>(focused) != nullptr) {
+          typed_into.insert(focused->objectName());
+        }
         PressKey(Qt::Key_Space);
       } else {
         PressKey(Qt::Key_Escape);
