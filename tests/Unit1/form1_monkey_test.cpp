@@ -4,7 +4,9 @@
 // nothing changed what nobody typed into, and Calculate with the default
 // texts gives the worked example again.
 //
-// The seed is printed; ZELVANOR_MONKEY_SEED=N replays a run.
+// A fixed set of seeds runs by default, so that a run can be repeated
+// exactly. ZELVANOR_MONKEY_SEED=N runs seed N alone; ZELVANOR_MONKEY_SEED=random
+// draws a new one. The seed is printed either way.
 
 #include <QDir>
 #include <QLabel>
@@ -12,11 +14,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "Unit1/form1.h"
 #include "Unit1/form1_layout.h"
@@ -33,9 +38,20 @@ constexpr int kSteps = 1000;
 const QString kAlphabet = QStringLiteral("0123456789,.,.--+eE  xZá");
 
 
-std::uint64_t MonkeySeed() {
-  if (const char* given = std::getenv("ZELVANOR_MONKEY_SEED")) return std::strtoull(given, nullptr, 10);
-  return std::random_device{}();
+constexpr std::uint64_t kFixedSeeds[] = {1, 20261222, 4079861345};
+
+// The seeds of this run: the fixed set, or the one the environment asks for.
+std::vector<std::uint64_t> MonkeySeeds() {
+  const char* given = std::getenv("ZELVANOR_MONKEY_SEED");
+  if (given == nullptr || *given == '\0') return {std::begin(kFixedSeeds), std::end(kFixedSeeds)};
+  if (std::string_view(given) == "random") return {std::random_device{}()};
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long seed = std::strtoull(given, &end, 10);
+  if (errno != 0 || *end != '\0' || *given == '-') {
+    qFatal("ZELVANOR_MONKEY_SEED must be a decimal seed or \"random\", not \"%s\"", given);
+  }
+  return {seed};
 }
 
 QString Name(std::string_view name) {
@@ -61,8 +77,15 @@ class Form1MonkeyTest : public QObject {
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
   }
 
+  void thousandRandomKeysLeaveTheWindowWhole_data() {
+    QTest::addColumn<std::uint64_t>("seed");
+    for (const std::uint64_t seed : MonkeySeeds()) {
+      QTest::newRow(QByteArray("seed " + QByteArray::number(seed)).constData()) << seed;
+    }
+  }
+
   void thousandRandomKeysLeaveTheWindowWhole() {
-    const std::uint64_t seed = MonkeySeed();
+    QFETCH(const std::uint64_t, seed);
     const QByteArray replay = QByteArray("monkey seed ") + QByteArray::number(seed) +
                               " (ZELVANOR_MONKEY_SEED=" + QByteArray::number(seed) + " replays it)";
     qInfo("%s", replay.constData());
