@@ -1,14 +1,11 @@
 #include "drawing/write_dxf.h"
 
-#include <QFile>
-#include <QTemporaryFile>
-
 #include <dl_dxf.h>
 
-#include <memory>
 #include <string>
 
 #include "drawing/drawing_error.h"
+#include "drawing/dxf_memory_writer.h"
 #include "drawing/number_text.h"
 #include "drawing/output_file.h"
 #include "drawing/sheet_layout.h"
@@ -38,7 +35,7 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dxf.writeLayer(dw, DL_LayerData(kDxfLabelLayer, 0), DL_Attributes("", kGrey, -1, "CONTINUOUS", 1.0));
   dw.tableEnd();
   dw.tableStyle(1);
-  dxf.writeStyle(dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
   dw.tableEnd();
   dxf.writeView(dw);
   dxf.writeUcs(dw);
@@ -79,7 +76,7 @@ void WritePattern(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, cons
                            " a=" + Tenths(values.a).toStdString() + " b=" + Tenths(values.b).toStdString();
   dxf.writeText(dw,
                 DL_TextData(o.x + middle.x, o.y + middle.y, 0, o.x + middle.x, o.y + middle.y, 0, kLabelHeight, 1.0,
-                            0, 1, 2, text, "standard", 0.0),
+                            0, 1, 2, text, "Standard", 0.0),
                 OnLayer(kDxfLabelLayer));
 }
 
@@ -87,33 +84,24 @@ void WritePattern(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, cons
 
 void WriteDxf(const TDesignState& state, const QString& path) {
   const TSheet sheet = LayOutSheet(state.results);
-
-  // dxflib writes to a named file only; it goes to a scratch file first and
-  // reaches `path` whole.
-  QTemporaryFile scratch;
-  if (!scratch.open()) throw EDrawingError("cannot create a temporary file for " + path.toStdString());
-  const QByteArray scratch_name = QFile::encodeName(scratch.fileName());
-  {
-    DL_Dxf dxf;
-    const std::unique_ptr<DL_WriterA> dw(dxf.out(scratch_name.constData(), DL_Codes::AC1015));
-    if (!dw) throw EDrawingError("cannot write a temporary file for " + path.toStdString());
-    dxf.writeHeader(*dw);
-    dw->dxfString(9, "$INSUNITS");
-    dw->dxfInt(70, kMillimetres);
-    dw->dxfString(9, "$MEASUREMENT");
-    dw->dxfInt(70, 1);
-    dw->sectionEnd();
-    WriteTables(dxf, *dw);
-    dw->sectionEntities();
-    WritePattern(dxf, *dw, sheet.patterns[0], kDxfDiffuzorLayer, state.results.diffuzor, "DIFFUZOR");
-    WritePattern(dxf, *dw, sheet.patterns[1], kDxfKonfuzorLayer, state.results.konfuzor, "KONFUZOR");
-    dw->sectionEnd();
-    dxf.writeObjects(*dw);
-    dxf.writeObjectsEnd(*dw);
-    dw->dxfEOF();
-    dw->close();
-  }
-  QFile written(scratch.fileName());
-  if (!written.open(QIODevice::ReadOnly)) throw EDrawingError("cannot read back the DXF for " + path.toStdString());
-  WriteWhole(path, written.readAll());
+  DL_Dxf dxf;
+  TDxfMemoryWriter dw;
+  dxf.writeHeader(dw);
+  dw.dxfString(9, "$INSUNITS");
+  dw.dxfInt(70, kMillimetres);
+  dw.dxfString(9, "$MEASUREMENT");
+  dw.dxfInt(70, 1);
+  dw.sectionEnd();
+  WriteTables(dxf, dw);
+  dw.sectionEntities();
+  WritePattern(dxf, dw, sheet.patterns[0], kDxfDiffuzorLayer, state.results.diffuzor, "DIFFUZOR");
+  WritePattern(dxf, dw, sheet.patterns[1], kDxfKonfuzorLayer, state.results.konfuzor, "KONFUZOR");
+  dw.sectionEnd();
+  dxf.writeObjects(dw);
+  dxf.writeObjectsEnd(dw);
+  dw.dxfEOF();
+  // A reader takes a file without its end marker for a cut-short one.
+  const std::string& bytes = dw.Bytes();
+  if (!bytes.ends_with("\n  0\nEOF\n")) throw EDrawingError("the DXF for " + path.toStdString() + " is incomplete");
+  WriteWhole(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
