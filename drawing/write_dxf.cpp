@@ -5,15 +5,14 @@
 #include <string>
 
 #include "drawing/drawing_error.h"
+#include "drawing/dxf_labels.h"
 #include "drawing/dxf_memory_writer.h"
-#include "drawing/number_text.h"
 #include "drawing/output_file.h"
 #include "drawing/sheet_layout.h"
 
 namespace {
 
 constexpr int kMillimetres = 4;  // $INSUNITS
-constexpr double kLabelHeight = 5;
 constexpr int kRed = 1;
 constexpr int kBlue = 5;
 constexpr int kGrey = 8;
@@ -54,8 +53,11 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dw.sectionEnd();
 }
 
-void WritePattern(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, const char* layer,
-                  const TConePattern& values, const char* name) {
+// The outline only: the corners are the ends of its lines and arcs, where
+// every CAM program snaps. Marked points are left to the paper pattern, which
+// is laid out by hand; in a DXF a CAM program takes a point for a hole to
+// drill, and a hole at a corner of a seam to be welded spoils the part.
+void WriteOutline(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, const char* layer) {
   const TPoint o = placed.apex;
   for (const TFigureArc& arc : placed.figure.arcs) {
     dxf.writeArc(dw, DL_ArcData(o.x, o.y, 0, arc.radius, arc.start, arc.start + arc.sweep), OnLayer(layer));
@@ -65,18 +67,12 @@ void WritePattern(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, cons
     dxf.writeLine(dw, DL_LineData(o.x + line.from.x, o.y + line.from.y, 0, o.x + line.to.x, o.y + line.to.y, 0),
                   OnLayer(layer));
   }
-  for (const TPoint& mark : placed.figure.marks) {
-    dxf.writePoint(dw, DL_PointData(o.x + mark.x, o.y + mark.y, 0), OnLayer(kDxfLabelLayer));
-  }
-  // Centred in the sheet, like the name on the paper pattern; plain ASCII,
-  // which every reader decodes alike.
-  const TPlacedSector& s = placed.figure.sector;
-  const TPoint middle = Polar((s.inner + s.outer) / 2, s.start + s.sweep / 2);
-  const std::string text = std::string(name) + " t=" + Tenths(values.t).toStdString() +
-                           " a=" + Tenths(values.a).toStdString() + " b=" + Tenths(values.b).toStdString();
-  dxf.writeText(dw,
-                DL_TextData(o.x + middle.x, o.y + middle.y, 0, o.x + middle.x, o.y + middle.y, 0, kLabelHeight, 1.0,
-                            0, 1, 2, text, "Standard", 0.0),
+}
+
+void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const TDxfText& text) {
+  const TPoint p = text.at;
+  // Left end of the baseline (alignment 0, 0), which every reader places alike.
+  dxf.writeText(dw, DL_TextData(p.x, p.y, 0, p.x, p.y, 0, text.height, 1.0, 0, 0, 0, text.text, "Standard", 0.0),
                 OnLayer(kDxfLabelLayer));
 }
 
@@ -94,8 +90,9 @@ void WriteDxf(const TDesignState& state, const QString& path) {
   dw.sectionEnd();
   WriteTables(dxf, dw);
   dw.sectionEntities();
-  WritePattern(dxf, dw, sheet.patterns[0], kDxfDiffuzorLayer, state.results.diffuzor, "DIFFUZOR");
-  WritePattern(dxf, dw, sheet.patterns[1], kDxfKonfuzorLayer, state.results.konfuzor, "KONFUZOR");
+  WriteOutline(dxf, dw, sheet.patterns[0], kDxfDiffuzorLayer);
+  WriteOutline(dxf, dw, sheet.patterns[1], kDxfKonfuzorLayer);
+  for (const TDxfText& text : DxfLabels(sheet, state.results)) WriteLabel(dxf, dw, text);
   dw.sectionEnd();
   dxf.writeObjects(dw);
   dxf.writeObjectsEnd(dw);
