@@ -15,6 +15,7 @@ void TDxfMemoryWriter::dxfReal(int gc, double value) const {
   if (!std::isfinite(value)) throw EDrawingError("the DXF would hold a number that is not finite");
   char text[400];  // a double has at most 309 digits before the point
   const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 16);
+  if (end.ec != std::errc()) throw EDrawingError("the DXF would hold a number too long to write");
   std::string digits(text, end.ptr);
   const std::size_t point = digits.find('.');
   if (point != std::string::npos) {
