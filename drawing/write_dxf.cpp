@@ -1,22 +1,18 @@
 #include "drawing/write_dxf.h"
 
-#include <QFile>
-#include <QTemporaryFile>
-
 #include <dl_dxf.h>
 
-#include <memory>
 #include <string>
 
 #include "drawing/drawing_error.h"
-#include "drawing/number_text.h"
+#include "drawing/dxf_labels.h"
+#include "drawing/dxf_memory_writer.h"
 #include "drawing/output_file.h"
 #include "drawing/sheet_layout.h"
 
 namespace {
 
 constexpr int kMillimetres = 4;  // $INSUNITS
-constexpr double kLabelHeight = 5;
 constexpr int kRed = 1;
 constexpr int kBlue = 5;
 constexpr int kGrey = 8;
@@ -38,7 +34,7 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dxf.writeLayer(dw, DL_LayerData(kDxfLabelLayer, 0), DL_Attributes("", kGrey, -1, "CONTINUOUS", 1.0));
   dw.tableEnd();
   dw.tableStyle(1);
-  dxf.writeStyle(dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
   dw.tableEnd();
   dxf.writeView(dw);
   dxf.writeUcs(dw);
@@ -57,8 +53,11 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dw.sectionEnd();
 }
 
-void WritePattern(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, const char* layer,
-                  const TConePattern& values, const char* name) {
+// The outline only: the corners are the ends of its lines and arcs, where
+// every CAM program snaps. Marked points are left to the paper pattern, which
+// is laid out by hand; in a DXF a CAM program takes a point for a hole to
+// drill, and a hole at a corner of a seam to be welded spoils the part.
+void WriteOutline(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, const char* layer) {
   const TPoint o = placed.apex;
   for (const TFigureArc& arc : placed.figure.arcs) {
     dxf.writeArc(dw, DL_ArcData(o.x, o.y, 0, arc.radius, arc.start, arc.start + arc.sweep), OnLayer(layer));
@@ -68,18 +67,12 @@ void WritePattern(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, cons
     dxf.writeLine(dw, DL_LineData(o.x + line.from.x, o.y + line.from.y, 0, o.x + line.to.x, o.y + line.to.y, 0),
                   OnLayer(layer));
   }
-  for (const TPoint& mark : placed.figure.marks) {
-    dxf.writePoint(dw, DL_PointData(o.x + mark.x, o.y + mark.y, 0), OnLayer(kDxfLabelLayer));
-  }
-  // Centred in the sheet, like the name on the paper pattern; plain ASCII,
-  // which every reader decodes alike.
-  const TPlacedSector& s = placed.figure.sector;
-  const TPoint middle = Polar((s.inner + s.outer) / 2, s.start + s.sweep / 2);
-  const std::string text = std::string(name) + " t=" + Tenths(values.t).toStdString() +
-                           " a=" + Tenths(values.a).toStdString() + " b=" + Tenths(values.b).toStdString();
-  dxf.writeText(dw,
-                DL_TextData(o.x + middle.x, o.y + middle.y, 0, o.x + middle.x, o.y + middle.y, 0, kLabelHeight, 1.0,
-                            0, 1, 2, text, "standard", 0.0),
+}
+
+void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const TDxfText& text) {
+  const TPoint p = text.at;
+  // Left end of the baseline (alignment 0, 0), which every reader places alike.
+  dxf.writeText(dw, DL_TextData(p.x, p.y, 0, p.x, p.y, 0, text.height, 1.0, 0, 0, 0, text.text, "Standard", 0.0),
                 OnLayer(kDxfLabelLayer));
 }
 
@@ -87,33 +80,25 @@ void WritePattern(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, cons
 
 void WriteDxf(const TDesignState& state, const QString& path) {
   const TSheet sheet = LayOutSheet(state.results);
-
-  // dxflib writes to a named file only; it goes to a scratch file first and
-  // reaches `path` whole.
-  QTemporaryFile scratch;
-  if (!scratch.open()) throw EDrawingError("cannot create a temporary file for " + path.toStdString());
-  const QByteArray scratch_name = QFile::encodeName(scratch.fileName());
-  {
-    DL_Dxf dxf;
-    const std::unique_ptr<DL_WriterA> dw(dxf.out(scratch_name.constData(), DL_Codes::AC1015));
-    if (!dw) throw EDrawingError("cannot write a temporary file for " + path.toStdString());
-    dxf.writeHeader(*dw);
-    dw->dxfString(9, "$INSUNITS");
-    dw->dxfInt(70, kMillimetres);
-    dw->dxfString(9, "$MEASUREMENT");
-    dw->dxfInt(70, 1);
-    dw->sectionEnd();
-    WriteTables(dxf, *dw);
-    dw->sectionEntities();
-    WritePattern(dxf, *dw, sheet.patterns[0], kDxfDiffuzorLayer, state.results.diffuzor, "DIFFUZOR");
-    WritePattern(dxf, *dw, sheet.patterns[1], kDxfKonfuzorLayer, state.results.konfuzor, "KONFUZOR");
-    dw->sectionEnd();
-    dxf.writeObjects(*dw);
-    dxf.writeObjectsEnd(*dw);
-    dw->dxfEOF();
-    dw->close();
-  }
-  QFile written(scratch.fileName());
-  if (!written.open(QIODevice::ReadOnly)) throw EDrawingError("cannot read back the DXF for " + path.toStdString());
-  WriteWhole(path, written.readAll());
+  DL_Dxf dxf;
+  TDxfMemoryWriter dw;
+  dxf.writeHeader(dw);
+  dw.dxfString(9, "$INSUNITS");
+  dw.dxfInt(70, kMillimetres);
+  dw.dxfString(9, "$MEASUREMENT");
+  dw.dxfInt(70, 1);
+  dw.sectionEnd();
+  WriteTables(dxf, dw);
+  dw.sectionEntities();
+  WriteOutline(dxf, dw, sheet.patterns[0], kDxfDiffuzorLayer);
+  WriteOutline(dxf, dw, sheet.patterns[1], kDxfKonfuzorLayer);
+  for (const TDxfText& text : DxfLabels(sheet, state.results)) WriteLabel(dxf, dw, text);
+  dw.sectionEnd();
+  dxf.writeObjects(dw);
+  dxf.writeObjectsEnd(dw);
+  dw.dxfEOF();
+  // A reader takes a file without its end marker for a cut-short one.
+  const std::string& bytes = dw.Bytes();
+  if (!bytes.ends_with("\n  0\nEOF\n")) throw EDrawingError("the DXF for " + path.toStdString() + " is incomplete");
+  WriteWhole(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }

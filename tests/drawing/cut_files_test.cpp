@@ -275,7 +275,6 @@ TEST_P(DxfFile, ArcsCarryThePatternsInMillimetres) {
   ASSERT_TRUE(dxf.read);
   EXPECT_EQ(dxf.insunits, 4);  // millimetres
   EXPECT_EQ(dxf.arcs.size(), 4u);
-  EXPECT_EQ(dxf.texts.size(), 2u);
 
   for (const auto& [layer, shown, truth] :
        {std::tuple{kDxfDiffuzorLayer, &state.results.diffuzor, &exact.diffuzor},

@@ -14,7 +14,11 @@ class TCollector : public DL_CreationAdapter {
   void addLine(const DL_LineData& l) override {
     out_.lines.push_back({attributes.getLayer(), l.x1, l.y1, l.x2, l.y2});
   }
-  void addText(const DL_TextData& t) override { out_.texts.push_back(t.text); }
+  void addPoint(const DL_PointData& p) override { out_.points.push_back({attributes.getLayer(), p.x, p.y}); }
+  void addText(const DL_TextData& t) override {
+    out_.texts.push_back({attributes.getLayer(), t.text, t.ipx, t.ipy, t.height, t.xScaleFactor, t.angle,
+                          t.hJustification, t.vJustification});
+  }
   void setVariableInt(const std::string& key, int value, int) override {
     if (key == "$INSUNITS") out_.insunits = value;
   }

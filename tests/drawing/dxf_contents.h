@@ -1,6 +1,6 @@
 #pragma once
 
-// A DXF file's lines and arcs as dxflib reads them back.
+// A DXF file's lines, arcs, points and texts as dxflib reads them back.
 
 #include <string>
 #include <vector>
@@ -15,12 +15,28 @@ struct TDxfLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+struct TDxfPoint {
+  std::string layer;
+  double x = 0, y = 0;
+};
+
+struct TDxfLabel {
+  std::string layer;
+  std::string text;
+  double x = 0, y = 0;  // insertion point
+  double height = 0;
+  double x_scale = 0;
+  double angle = 0;
+  int h_justification = 0, v_justification = 0;
+};
+
 struct TDxfContents {
   bool read = false;
   int insunits = -1;
   std::vector<TDxfArc> arcs;
   std::vector<TDxfLine> lines;
-  std::vector<std::string> texts;
+  std::vector<TDxfPoint> points;
+  std::vector<TDxfLabel> texts;
 };
 
 TDxfContents ReadDxf(const std::string& path);
