@@ -38,6 +38,16 @@ bool AsksForDrawing(int argc, char** argv) {
   return false;
 }
 
+QtMessageHandler qt_messages = nullptr;
+
+// Qt asks for the runtime folder while it starts, only to learn whether it
+// runs in a Flatpak sandbox; a terminal program that never uses the folder
+// need not warn that the environment names none.
+void WithoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  qt_messages(type, context, message);
+}
+
 void Fail(const std::string& text) { std::fprintf(stderr, "zelvanor-cli: %s\n", text.c_str()); }
 
 bool AllResultsZero(const TDesignResults& r) {
@@ -51,7 +61,10 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
   // A terminal program shows no window; fonts and paint devices are all it
   // needs of the GUI.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  return std::make_unique<QGuiApplication>(argc, argv);
+  qt_messages = qInstallMessageHandler(WithoutRuntimeFolderWarning);
+  auto app = std::make_unique<QGuiApplication>(argc, argv);
+  qInstallMessageHandler(qt_messages);
+  return app;
 }
 
 void AddDrawingOptions(QCommandLineParser& parser) {

@@ -115,5 +115,9 @@ void WriteDxf(const TDesignState& state, const QString& path) {
   }
   QFile written(scratch.fileName());
   if (!written.open(QIODevice::ReadOnly)) throw EDrawingError("cannot read back the DXF for " + path.toStdString());
-  WriteWhole(path, written.readAll());
+  // dxflib tells of no failed write: a scratch file without the end marker
+  // was cut short and must not reach `path`.
+  const QByteArray bytes = written.readAll();
+  if (!bytes.endsWith("\nEOF\n")) throw EDrawingError("cannot write " + path.toStdString() + ": the DXF was cut short");
+  WriteWhole(path, bytes);
 }
