@@ -291,6 +291,18 @@ const THostileCase kHostileTargets[] = {
        EXPECT_EQ(KindOf(run.scratch.Path("link.svg")), S_IFLNK);
        EXPECT_EQ(ReadAll(run.scratch.Path("real.svg")).rfind("<?xml", 0), 0u);
      }},
+    {"ExistingFileKeepsItsPermissionBits",
+     [](THostileRun& run) {
+       WriteAll(run.scratch.Path("x.svg"), "old");
+       ASSERT_EQ(chmod(run.scratch.Path("x.svg").c_str(), 0604), 0);
+     },
+     Plus(kDefault, {"--svg", "x.svg"}), 0, nullptr, {"x.svg"},
+     [](THostileRun& run, const ProcessResult&) {
+       struct stat info {};
+       ASSERT_EQ(stat(run.scratch.Path("x.svg").c_str(), &info), 0);
+       EXPECT_EQ(info.st_mode & 07777, 0604u);
+       EXPECT_EQ(ReadAll(run.scratch.Path("x.svg")).rfind("<?xml", 0), 0u);
+     }},
     {"DirectoryIsRefused", [](THostileRun& run) { std::filesystem::create_directory(run.scratch.Path("dir")); },
      Plus(kDefault, {"--pdf", "dir"}), kExitFileError, "cannot write dir: Is a directory", {"dir"},
      [](THostileRun& run, const ProcessResult&) { EXPECT_TRUE(std::filesystem::is_empty(run.scratch.Path("dir"))); }},
