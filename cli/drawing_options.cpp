@@ -69,9 +69,11 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 
 void AddDrawingOptions(QCommandLineParser& parser) {
   parser.addOption({kPdf, "After a valid Calculate, write the chamber drawing and the true-scale cone templates, "
-                          "tiled over pages, into FILE as PDF.", "FILE"});
-  parser.addOption({kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE.", "FILE"});
-  parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE.", "FILE"});
+                          "tiled over pages, into FILE as PDF (- for standard output).", "FILE"});
+  parser.addOption({kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE (- for standard output).",
+                    "FILE"});
+  parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).",
+                    "FILE"});
   parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3 or Letter.", "NAME", "A4"});
   parser.addOption({kFromReport, "Draw from the values of a report saved by the window instead of calculating.",
                     "FILE"});
