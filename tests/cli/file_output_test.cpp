@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -172,6 +173,7 @@ struct THostileRun {
   const Scratch& scratch;
   ChildSetup setup;
   int reader = -1;  // the read end of a FIFO, when a case opens one
+  ino_t inode = 0;  // of a file a case looks at again
 };
 
 struct THostileCase {
@@ -387,6 +389,33 @@ const THostileCase kHostileTargets[] = {
     {"ClosedStandardOutputForTheReport",
      [](THostileRun& run) { run.setup.standard_output = ChildSetup::Output::kClosed; },
      Plus(kDefault, {"--report", "-"}), kExitFileError, "I/O error 9.", {}, nullptr},
+    {"DrawingOnStandardOutput", nullptr, Plus(kDefault, {"--dxf", "-"}), 0, nullptr, {},
+     [](THostileRun&, const ProcessResult& result) {
+       EXPECT_NE(result.out.find("\nSECTION\n"), std::string::npos);
+       EXPECT_EQ(result.out.find("D3 :"), std::string::npos) << "the DXF alone, without the results table";
+       const std::string end = "\nEOF\n";
+       EXPECT_EQ(result.out.substr(result.out.size() - std::min(result.out.size(), end.size())), end);
+     }},
+    // Standard output redirected into a file is written there, not replaced.
+    {"ReportOnStandardOutputIntoAFile",
+     [](THostileRun& run) {
+       WriteAll(run.scratch.Path("out.txt"), "old");
+       struct stat info {};
+       ASSERT_EQ(stat(run.scratch.Path("out.txt").c_str(), &info), 0);
+       run.inode = info.st_ino;
+       run.setup.standard_output = ChildSetup::Output::kFile;
+       run.setup.output_file = run.scratch.Path("out.txt");
+     },
+     Plus(kDefault, {"--report", "-"}), 0, nullptr, {"out.txt"},
+     [](THostileRun& run, const ProcessResult&) {
+       struct stat info {};
+       ASSERT_EQ(stat(run.scratch.Path("out.txt").c_str(), &info), 0);
+       EXPECT_EQ(info.st_ino, run.inode);
+       EXPECT_EQ(info.st_size, 967);
+     }},
+    {"StandardOutputWithoutReader",
+     [](THostileRun& run) { run.setup.standard_output = ChildSetup::Output::kPipeWithoutReader; }, kDefault,
+     kExitFileError, "cannot write standard output: Broken pipe", {}, nullptr},
     // The closed descriptor's number is held by a stand-in, so no file that
     // Qt or the driver opens can take it and receive the drawing.
     {"ClosedStandardOutputForADrawing",

@@ -87,8 +87,12 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          const ChildSetup& setup) {
   int out_pipe[2] = {-1, -1};
   int err_pipe[2];
-  if (setup.standard_output == ChildSetup::Output::kCollected && pipe2(out_pipe, O_CLOEXEC) != 0) {
-    throw std::runtime_error("pipe failed");
+  const bool output_pipe = setup.standard_output == ChildSetup::Output::kCollected ||
+                           setup.standard_output == ChildSetup::Output::kPipeWithoutReader;
+  if (output_pipe && pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (setup.standard_output == ChildSetup::Output::kPipeWithoutReader) {
+    close(out_pipe[0]);
+    out_pipe[0] = -1;
   }
   if (pipe2(err_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 
@@ -110,6 +114,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     dup2(input, 0);
     switch (setup.standard_output) {
       case ChildSetup::Output::kCollected:
+      case ChildSetup::Output::kPipeWithoutReader:
         dup2(out_pipe[1], 1);
         break;
       case ChildSetup::Output::kFile: {

@@ -22,7 +22,8 @@ struct ChildSetup {
   // RLIMIT_FSIZE, with SIGXFSZ ignored: a write beyond it fails with EFBIG,
   // a real write failure that needs no privileges.
   std::optional<rlim_t> file_size_limit;
-  enum class Output { kCollected, kFile, kClosed } standard_output = Output::kCollected;
+  // kPipeWithoutReader: a pipe whose read end is closed before the start.
+  enum class Output { kCollected, kFile, kClosed, kPipeWithoutReader } standard_output = Output::kCollected;
   std::string output_file;  // with kFile: opened as a shell's > would
   std::vector<std::string> unset_environment;
 };
