@@ -31,8 +31,8 @@ constexpr int kExitFault = 2;
 constexpr int kExitFileError = 3;
 constexpr int kExitUsage = 64;
 
-// The options whose value is a file name, passed on byte for byte.
-constexpr std::string_view kReport = "report";
+// Every option that takes a value; file names among them pass on byte for
+// byte.
 const std::vector<std::string_view> kOptionsWithValues = {"separator", "report", "pdf", "svg", "dxf", "paper",
                                                           "from-report"};
 constexpr const char* kStandardOutput = "/dev/stdout";
@@ -125,7 +125,7 @@ TCliOptions ParseOptions(const QCoreApplication& app, int argc, char** argv) {
   }
   options.json = parser.isSet(json_option);
   if (parser.isSet(report_option)) {
-    options.report = FileNameBytes(parser, argc, argv, kReport);
+    options.report = FileNameBytes(parser, argc, argv, "report");
     if (options.report->empty()) UsageError(parser, "the report needs a file name");
     if (options.json && *options.report == "-") UsageError(parser, "--json and --report - both need standard output");
   }
@@ -184,9 +184,13 @@ int main(int argc, char* argv[]) {
 
   const TCalculateOutcome outcome{window, state, error};
   // A report or drawing on standard output takes the place of the results.
-  const QString standard_output = PathText(kStandardOutput);
-  const bool standard_output_taken = options.report == "-" || options.drawing.pdf == standard_output ||
-                                     options.drawing.svg == standard_output || options.drawing.dxf == standard_output;
+  const auto to_standard_output = [](const std::optional<QString>& path) {
+    return path && OwnDescriptorNamed(PathBytes(*path)) == 1;
+  };
+  const bool report_to_standard_output =
+      options.report && (*options.report == "-" || OwnDescriptorNamed(*options.report) == 1);
+  const bool standard_output_taken = report_to_standard_output || to_standard_output(options.drawing.pdf) ||
+                                     to_standard_output(options.drawing.svg) || to_standard_output(options.drawing.dxf);
   if (options.json) {
     if (!WriteStandardOutput(JsonOutcome(outcome))) return kExitFileError;
   } else {
