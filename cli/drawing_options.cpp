@@ -38,6 +38,16 @@ bool AsksForDrawing(int argc, char** argv) {
   return false;
 }
 
+QtMessageHandler qt_messages = nullptr;
+
+// Qt asks for the runtime folder while it starts, only to learn whether it
+// runs in a Flatpak sandbox; a terminal program that never uses the folder
+// need not warn that the environment names none.
+void WithoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  qt_messages(type, context, message);
+}
+
 void Fail(const std::string& text) { std::fprintf(stderr, "zelvanor-cli: %s\n", text.c_str()); }
 
 bool AllResultsZero(const TDesignResults& r) {
@@ -51,14 +61,19 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
   // A terminal program shows no window; fonts and paint devices are all it
   // needs of the GUI.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  return std::make_unique<QGuiApplication>(argc, argv);
+  qt_messages = qInstallMessageHandler(WithoutRuntimeFolderWarning);
+  auto app = std::make_unique<QGuiApplication>(argc, argv);
+  qInstallMessageHandler(qt_messages);
+  return app;
 }
 
 void AddDrawingOptions(QCommandLineParser& parser) {
   parser.addOption({kPdf, "After a valid Calculate, write the chamber drawing and the true-scale cone templates, "
-                          "tiled over pages, into FILE as PDF.", "FILE"});
-  parser.addOption({kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE.", "FILE"});
-  parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE.", "FILE"});
+                          "tiled over pages, into FILE as PDF (- for standard output).", "FILE"});
+  parser.addOption({kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE (- for standard output).",
+                    "FILE"});
+  parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).",
+                    "FILE"});
   parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3 or Letter.", "NAME", "A4"});
   parser.addOption({kFromReport, "Draw from the values of a report saved by the window instead of calculating.",
                     "FILE"});

@@ -13,11 +13,15 @@
 
 #include "cli/calculate_output.h"
 #include "cli/drawing_options.h"
+#include "cli/output_collisions.h"
+#include "cli/raw_arguments.h"
 #include "cli/terminal_window.h"
+#include "drawing/path_text.h"
 #include "engine/calculate_command.h"
 #include "engine/decimal_separator.h"
 #include "engine/error_box_text.h"
 #include "engine/errors.h"
+#include "report/output_target.h"
 #include "report/save_command.h"
 
 namespace {
@@ -26,6 +30,12 @@ constexpr int kExitMessageShown = 1;
 constexpr int kExitFault = 2;
 constexpr int kExitFileError = 3;
 constexpr int kExitUsage = 64;
+
+// Every option that takes a value; file names among them pass on byte for
+// byte.
+const std::vector<std::string_view> kOptionsWithValues = {"separator", "report", "pdf", "svg", "dxf", "paper",
+                                                          "from-report"};
+constexpr const char* kStandardOutput = "/dev/stdout";
 
 struct TCliOptions {
   char32_t separator = U'.';
@@ -40,7 +50,52 @@ struct TCliOptions {
   std::exit(kExitUsage);
 }
 
-TCliOptions ParseOptions(const QCoreApplication& app) {
+// Every byte checked: results that did not arrive are a failure.
+bool WriteStandardOutput(std::string_view text) {
+  const int error = WriteWholeOutput(kStandardOutput, text);
+  if (error == 0) return true;
+  std::fprintf(stderr, "zelvanor-cli: cannot write standard output: %s\n",
+               OutputFailureReason(kStandardOutput, error).c_str());
+  return false;
+}
+
+// The value of a file name option as the bytes given, which the parser's
+// decoded text must match.
+std::string FileNameBytes(const QCommandLineParser& parser, int argc, char** argv, std::string_view name) {
+  const QString decoded = parser.value(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  const std::optional<std::string> raw = RawOptionValue(argc, argv, name, kOptionsWithValues);
+  if (!raw || QString::fromLocal8Bit(*raw) != decoded) {
+    UsageError(parser, QStringLiteral("cannot tell the bytes of the file name given to --%1").arg(name.data()));
+  }
+  return *raw;
+}
+
+// A drawing's path: the given bytes in a text that keeps them, "-" for
+// standard output.
+std::optional<QString> DrawingPath(const std::optional<QString>& given, const QCommandLineParser& parser, int argc,
+                                   char** argv, std::string_view name) {
+  if (!given) return std::nullopt;
+  const std::string bytes = FileNameBytes(parser, argc, argv, name);
+  return PathText(bytes == "-" ? kStandardOutput : bytes);
+}
+
+void CheckOutputsApart(const QCommandLineParser& parser, const TCliOptions& options) {
+  std::vector<TNamedFile> outputs;
+  if (options.json) outputs.push_back({"--json", kStandardOutput});
+  if (options.report) outputs.push_back({"--report", *options.report == "-" ? kStandardOutput : *options.report});
+  for (const auto& [option, path] : {std::pair{"--pdf", &options.drawing.pdf}, std::pair{"--svg", &options.drawing.svg},
+                                     std::pair{"--dxf", &options.drawing.dxf}}) {
+    if (*path) outputs.push_back({option, PathBytes(**path)});
+  }
+  std::optional<TNamedFile> source;
+  if (options.drawing.from_report) source = TNamedFile{"--from-report", PathBytes(*options.drawing.from_report)};
+  const bool results_to_standard_output = !options.drawing.from_report;
+  if (const std::optional<std::string> problem = OutputCollision(outputs, source, results_to_standard_output)) {
+    UsageError(parser, QString::fromLocal8Bit(*problem));
+  }
+}
+
+TCliOptions ParseOptions(const QCoreApplication& app, int argc, char** argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Runs one Calculate of the expansion chamber from the command line.\n"
@@ -59,10 +114,7 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 
   if (!parser.parse(app.arguments())) UsageError(parser, parser.errorText());
-  if (parser.isSet("help")) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    std::exit(0);
-  }
+  if (parser.isSet("help")) std::exit(WriteStandardOutput(parser.helpText().toStdString()) ? 0 : kExitFileError);
 
   TCliOptions options;
   options.separator = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
@@ -73,7 +125,7 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
   }
   options.json = parser.isSet(json_option);
   if (parser.isSet(report_option)) {
-    options.report = parser.value(report_option).toStdString();
+    options.report = FileNameBytes(parser, argc, argv, "report");
     if (options.report->empty()) UsageError(parser, "the report needs a file name");
     if (options.json && *options.report == "-") UsageError(parser, "--json and --report - both need standard output");
   }
@@ -81,6 +133,12 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
   QString drawing_problem;
   options.drawing = ReadDrawingOptions(parser, drawing_problem);
   if (!drawing_problem.isEmpty()) UsageError(parser, drawing_problem);
+  options.drawing.pdf = DrawingPath(options.drawing.pdf, parser, argc, argv, "pdf");
+  options.drawing.svg = DrawingPath(options.drawing.svg, parser, argc, argv, "svg");
+  options.drawing.dxf = DrawingPath(options.drawing.dxf, parser, argc, argv, "dxf");
+  if (options.drawing.from_report) {
+    options.drawing.from_report = PathText(FileNameBytes(parser, argc, argv, "from-report"));
+  }
 
   const TerminalWindow names(options.separator);
   for (const QString& argument : parser.positionalArguments()) {
@@ -91,6 +149,7 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
     }
     options.assignments.emplace_back(name, argument.mid(equals + 1).toStdString());
   }
+  CheckOutputsApart(parser, options);
   return options;
 }
 
@@ -98,7 +157,7 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
 class TGivenPath : public TFileChooser {
  public:
   explicit TGivenPath(std::string path) : path_(std::move(path)) {}
-  std::optional<std::string> Execute() override { return path_ == "-" ? "/dev/stdout" : path_; }
+  std::optional<std::string> Execute() override { return path_ == "-" ? kStandardOutput : path_; }
 
  private:
   std::string path_;
@@ -107,8 +166,9 @@ class TGivenPath : public TFileChooser {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  HoldClosedStandardStreams();
   const auto app = MakeApplication(argc, argv);
-  const TCliOptions options = ParseOptions(*app);
+  const TCliOptions options = ParseOptions(*app, argc, argv);
   if (options.drawing.from_report) return DrawFromReport(options.drawing);
 
   TerminalWindow window(options.separator);
@@ -123,15 +183,23 @@ int main(int argc, char* argv[]) {
   }
 
   const TCalculateOutcome outcome{window, state, error};
-  const bool report_to_stdout = options.report == "-";
+  // A report or drawing on standard output takes the place of the results.
+  const auto to_standard_output = [](const std::optional<QString>& path) {
+    return path && OwnDescriptorNamed(PathBytes(*path)) == 1;
+  };
+  const bool report_to_standard_output =
+      options.report && (*options.report == "-" || OwnDescriptorNamed(*options.report) == 1);
+  const bool standard_output_taken = report_to_standard_output || to_standard_output(options.drawing.pdf) ||
+                                     to_standard_output(options.drawing.svg) || to_standard_output(options.drawing.dxf);
   if (options.json) {
-    std::fputs(JsonOutcome(outcome).c_str(), stdout);
+    if (!WriteStandardOutput(JsonOutcome(outcome))) return kExitFileError;
   } else {
     for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
     if (error) std::fprintf(stderr, "%s\n", error->c_str());
-    if (!window.ResultTexts().empty() && !report_to_stdout) std::fputs(PlainResults(outcome).c_str(), stdout);
+    if (!window.ResultTexts().empty() && !standard_output_taken && !WriteStandardOutput(PlainResults(outcome))) {
+      return kExitFileError;
+    }
   }
-  std::fflush(stdout);
 
   // Saved whether or not the Calculate was valid or ended in a fault, as
   // the window's Save would.

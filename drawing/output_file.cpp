@@ -1,27 +1,15 @@
 #include "drawing/output_file.h"
 
+#include <string>
+#include <string_view>
+
 #include "drawing/drawing_error.h"
-
-namespace {
-
-[[noreturn]] void Raise(const QSaveFile& file, const char* what) {
-  throw EDrawingError(std::string("cannot ") + what + " " + file.fileName().toStdString() + ": " +
-                      file.errorString().toStdString());
-}
-
-}  // namespace
-
-void OpenForWriting(QSaveFile& file) {
-  if (!file.open(QIODevice::WriteOnly)) Raise(file, "create");
-}
-
-void Commit(QSaveFile& file) {
-  if (!file.commit()) Raise(file, "write");
-}
+#include "drawing/path_text.h"
+#include "report/output_target.h"
 
 void WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  OpenForWriting(file);
-  if (file.write(bytes) != bytes.size()) Raise(file, "write");
-  Commit(file);
+  const std::string target = PathBytes(path);
+  const int error =
+      WriteWholeOutput(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (error != 0) throw EDrawingError("cannot write " + OutputName(target) + ": " + OutputFailureReason(target, error));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-// Output files are written through QSaveFile: a drawing that fails halfway
-// leaves no file behind, and an older file of the same name stays intact.
+// A drawing is made in memory and reaches its file in one piece, through
+// the program's one output path (report/output_target.h): a file that is
+// replaced only by a complete drawing, a device or FIFO written directly,
+// standard output for the name /dev/stdout. The path is a PathText.
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QString>
 
-// Both raise EDrawingError naming the file.
-void OpenForWriting(QSaveFile& file);
-void Commit(QSaveFile& file);
+// Raises EDrawingError naming the file and the system's reason.
 void WriteWhole(const QString& path, const QByteArray& bytes);

@@ -1,13 +1,14 @@
 #include "drawing/write_pdf.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "drawing/chamber_page.h"
 #include "drawing/design_sectors.h"
 #include "drawing/drawing_error.h"
 #include "drawing/output_file.h"
+#include "drawing/path_text.h"
 #include "drawing/pattern_pages.h"
 
 namespace {
@@ -30,10 +31,11 @@ QStringList Contents(const TPatternPlan& plan) {
 
 void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
   const TDesignSectors sectors = DesignSectors(state.results);
-  QSaveFile file(path);
-  OpenForWriting(file);
-
-  QPdfWriter writer(&file);
+  // Made in memory: the file is written in one piece once the drawing is
+  // complete, with every write checked.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
   writer.setResolution(kPdfDpi);
   writer.setPageSize(PageSizeOf(paper));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -51,7 +53,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
   konfuzor.first_page = diffuzor.first_page + PageCount(diffuzor);
 
   QPainter painter;
-  if (!painter.begin(&writer)) throw EDrawingError("cannot draw into " + path.toStdString());
+  if (!painter.begin(&writer)) throw EDrawingError("cannot draw into " + PathBytes(path));
   TPageCanvas canvas(painter, kPdfDpi / 25.4);
   DrawChamberPage(canvas, state, PageZones(paper, QPageLayout::Landscape), Contents(diffuzor) + Contents(konfuzor));
   const auto next_page = [&writer] {
@@ -60,6 +62,6 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
   };
   DrawPatternPages(canvas, next_page, diffuzor, tile_zones, paper);
   DrawPatternPages(canvas, next_page, konfuzor, tile_zones, paper);
-  painter.end();
-  Commit(file);
+  if (!painter.end()) throw EDrawingError("cannot finish the drawing for " + PathBytes(path));
+  WriteWhole(path, pdf.data());
 }

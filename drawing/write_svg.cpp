@@ -1,12 +1,13 @@
 #include "drawing/write_svg.h"
 
+#include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "drawing/drawing_error.h"
 #include "drawing/figure_drawing.h"
 #include "drawing/output_file.h"
+#include "drawing/path_text.h"
 #include "drawing/sheet_layout.h"
 
 namespace {
@@ -20,18 +21,19 @@ constexpr int kPixelsPerMm = 10;
 
 void WriteSvg(const TDesignState& state, const QString& path) {
   const TSheet sheet = LayOutSheet(state.results);
-  QSaveFile file(path);
-  OpenForWriting(file);
+  // Made in memory, then written in one piece.
+  QBuffer svg;
+  svg.open(QIODevice::WriteOnly);
   {
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&svg);
     generator.setResolution(kSvgDpi);
     generator.setSize(QSize(static_cast<int>(sheet.width) * kPixelsPerMm, static_cast<int>(sheet.height) * kPixelsPerMm));
     generator.setViewBox(QRectF(0, 0, sheet.width, sheet.height));
     generator.setTitle(QStringLiteral("Zelvanor cone patterns"));
     generator.setDescription(QStringLiteral("Diffuser and konfuzor flat patterns at true scale; units are mm"));
     QPainter painter;
-    if (!painter.begin(&generator)) throw EDrawingError("cannot draw into " + path.toStdString());
+    if (!painter.begin(&generator)) throw EDrawingError("cannot draw into " + PathBytes(path));
     TPageCanvas canvas(painter, 1);
     const TTextMeasure measure = MeasureOn(generator);
     for (const TSheetPattern& placed : sheet.patterns) {
@@ -39,7 +41,7 @@ void WriteSvg(const TDesignState& state, const QString& path) {
       DrawFigure(canvas, placed.figure, frame_to_sheet, LabelBoxes(placed.figure, measure),
                  TFigureDetail::OutlineAndName);
     }
-    painter.end();
+    if (!painter.end()) throw EDrawingError("cannot finish the drawing for " + PathBytes(path));
   }
-  Commit(file);
+  WriteWhole(path, svg.data());
 }

@@ -1,6 +1,5 @@
 #include "report/report_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,23 +35,23 @@ void TReportFile::Open() {
     PendingIoError = {kInvalidFilename, false};
     return;
   }
-  int handle;
-  do {
-    handle = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  } while (handle < 0 && errno == EINTR);
-  if (handle < 0) {
-    PendingIoError = IoErrorFromErrno(errno, TFileOperation::kCreate);
+  TOutputTarget target;
+  if (const int error = OpenOutputTarget(path_, target); error != 0) {
+    PendingIoError = error == kUnwritableKind ? TPendingIoError{kUnknownFileKind, false}
+                                              : IoErrorFromErrno(error, TFileOperation::kCreate);
     return;
   }
   struct stat info {};
-  if (calls_.fstat(handle, &info) != 0) {
-    calls_.close(handle);
+  if (calls_.fstat(target.handle, &info) != 0) {
+    calls_.close(target.handle);
+    DiscardOutputTarget(target);
     PendingIoError = {kUnknownFileKind, false};
     return;
   }
-  handle_ = handle;
+  target_ = std::move(target);
   open_ = true;
   fill_ = 0;
+  block_lost_ = false;
   // A terminal or printer shows each line as it ends.
   line_end_write_out_ = S_ISCHR(info.st_mode);
 }
@@ -60,14 +59,12 @@ void TReportFile::Open() {
 bool TReportFile::WriteOut() {
   if (fill_ == 0) return true;
   const std::size_t count = std::exchange(fill_, 0);
-  ssize_t written;
-  do {
-    written = calls_.write(handle_, buffer_.data(), count);
-  } while (written < 0 && errno == EINTR);
-  // A short write counts as done and is not repeated: a disk that fills up
-  // fails the next block, and that is the failure the command reports.
-  if (written >= 0) return true;
-  PendingIoError = IoErrorFromErrno(errno, TFileOperation::kWrite);
+  // A short write goes on with the rest: a block counts as written only
+  // when all of it is, since the file takes the target's place whole.
+  const int error = WriteAllBytes(calls_.write, target_.handle, std::string_view(buffer_.data(), count));
+  if (error == 0) return true;
+  block_lost_ = true;
+  PendingIoError = IoErrorFromErrno(error, TFileOperation::kWrite);
   return false;
 }
 
@@ -102,8 +99,16 @@ void TReportFile::Close() {
     return;
   }
   open_ = false;
-  const int handle = std::exchange(handle_, -1);
-  if (calls_.close(handle) != 0) PendingIoError = IoErrorFromErrno(errno, TFileOperation::kClose);
+  int error = FlushOutputTarget(target_);
+  if (calls_.close(std::exchange(target_.handle, -1)) != 0) error = errno;
+  if (error != 0 || block_lost_) {
+    DiscardOutputTarget(target_);
+    if (error != 0) PendingIoError = IoErrorFromErrno(error, TFileOperation::kClose);
+    return;
+  }
+  if (const int commit_error = CommitOutputTarget(target_); commit_error != 0) {
+    PendingIoError = IoErrorFromErrno(commit_error, TFileOperation::kClose);
+  }
 }
 
 void TReportFile::Abandon() {
@@ -112,5 +117,6 @@ void TReportFile::Abandon() {
   fill_ = 0;
   // This follows a failure that is already pending or reported; an error of
   // the close would only hide it.
-  calls_.close(std::exchange(handle_, -1));
+  calls_.close(std::exchange(target_.handle, -1));
+  DiscardOutputTarget(target_);
 }

@@ -2,6 +2,11 @@
 
 // The report output: a file written through a 128-byte buffer. Operations
 // do not raise; a failure is left in PendingIoError for CheckIo.
+//
+// The report reaches its target as report/output_target.h describes: a
+// regular file is replaced only by a complete report, so a Save that fails
+// leaves the earlier report as it was and no file of its own behind; a
+// character device or a FIFO gets the blocks directly.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -13,6 +18,7 @@
 #include <string_view>
 
 #include "report/in_out_error.h"
+#include "report/output_target.h"
 
 // The system calls behind the output, replaceable so that tests can make a
 // write or a close fail where the real file system would not.
@@ -35,17 +41,19 @@ class TReportFile {
 
   // Forgets any earlier file and takes the path of the next one.
   void Reset(std::string path);
-  // Creates the file, or empties it when it exists, for writing only.
+  // Opens the target for writing; an existing file is not touched yet.
   void Open();
   // Buffers the bytes, writing out every full buffer. After a failed
   // write-out the rest of these bytes is dropped.
   void WriteBytes(std::string_view bytes);
   // CR LF; on a character device the line goes out at once.
   void EndLine();
-  // Writes out what is buffered and closes the file.
+  // Writes out what is buffered and closes the file; the report then takes
+  // the target's place, unless a block of it was lost.
   void Close();
   // Closes the file without writing what is buffered, after a failure has
-  // ended the command; the file keeps what was written before.
+  // ended the command; the target stays as it was before the Open (a
+  // device or FIFO keeps what it was sent).
   void Abandon();
 
   bool IsOpen() const { return open_; }
@@ -56,8 +64,11 @@ class TReportFile {
 
   TFileSystemCalls calls_;
   std::string path_;
-  int handle_ = -1;
+  TOutputTarget target_;
   bool open_ = false;
+  // A block failed to go out: the file has a hole and never takes the
+  // target's place.
+  bool block_lost_ = false;
   std::array<char, kBufferSize> buffer_{};
   std::size_t fill_ = 0;
   bool line_end_write_out_ = false;

@@ -67,8 +67,8 @@ void SaveCommand(TFileChooser& chooser, const TDesignState& state, TReportFile& 
     output.Close();
     CheckIo();
   } catch (...) {
-    // The file keeps the blocks written before the failure; nothing is held
-    // open until the next Save.
+    // The earlier report stays as it was and the new one is dropped; nothing
+    // is held open until the next Save.
     output.Abandon();
     throw;
   }

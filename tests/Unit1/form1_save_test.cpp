@@ -14,6 +14,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,6 +63,29 @@ std::function<void(QFileDialog&)> TypeAndConfirm(const QString& name, TOffered* 
     QTest::keyClick(field, Qt::Key_Return);
   };
 }
+
+// While it lives, no file may grow beyond `bytes`: a write past that fails
+// with EFBIG (SIGXFSZ is ignored), as on a full disk, for this process.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    saved_signal_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, saved_signal_);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t saved_signal_ = SIG_DFL;
+};
 
 std::function<void(QFileDialog&)> Cancel(TOffered* offered = nullptr) {
   return [offered](QFileDialog& dialog) {
@@ -260,6 +287,51 @@ class Form1SaveTest : public QObject {
     form_->Button2->click();
     QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
     QCOMPARE(FileBytes(path), ReportBytes(CalculateHeadless({}, U',')));
+  }
+
+  // A Save that fails part-way leaves the earlier report as it was, and no
+  // file of its own beside it.
+  void failedWriteKeepsTheEarlierReport() {
+    PressKey(Qt::Key_Return);
+    boxes_.OnNextFileDialog(TypeAndConfirm("regi"));
+    form_->Button2->click();
+    const QString path = work_->FilePath("regi.txt");
+    const QByteArray earlier = FileBytes(path);
+    QCOMPARE(earlier, ReportBytes(CalculateHeadless({}, U',')));
+
+    form_->ford->setText("12000");
+    PressKey(Qt::Key_Return);
+    boxes_.OnNextFileDialog(TypeAndConfirm(QString()));
+    {
+      // The report is 967 bytes: the third block fails.
+      const TFileSizeLimit limit(300);
+      form_->Button2->click();
+    }
+    const std::vector<TSeenBox> seen = boxes_.TakeSeen();
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].kind, QStringLiteral("ErrorBox"));
+    QCOMPARE(seen[0].text, QStringLiteral("I/O error 27."));
+    QCOMPARE(FileBytes(path), earlier);
+    QCOMPARE(QDir(work_->Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"regi.txt"});
+  }
+
+  // A FIFO that nobody reads is an error at once: the window never waits
+  // for a reader.
+  void fifoWithoutReaderEndsInTheErrorBox() {
+    const QString path = work_->FilePath("cso.txt");
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    boxes_.OnNextFileDialog(TypeAndConfirm("cso.txt"));
+    form_->Button2->click();
+    const std::vector<TSeenBox> seen = boxes_.TakeSeen();
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].kind, QStringLiteral("ErrorBox"));
+    QCOMPARE(seen[0].text, QStringLiteral("I/O error 6."));
+    struct stat info {};
+    QVERIFY(stat(QFile::encodeName(path).constData(), &info) == 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    PressKey(Qt::Key_Return);
+    QCOMPARE(form_->ed3->text(), QStringLiteral("75"));
   }
 
   // The dialog is not asked to check the folder; the open fails and the

@@ -2,43 +2,29 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <stdexcept>
 
 extern char** environ;
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments) {
-  int out_pipe[2];
-  int err_pipe[2];
-  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
+namespace {
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-  posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
-  posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
-
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-  if (spawned != 0) throw std::runtime_error("cannot start " + program);
-
+// Reads both pipes until the child closes them, then waits for it.
+ProcessResult Collect(pid_t pid, int out_fd, int err_fd) {
   ProcessResult result;
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
-  int open_streams = 2;
+  int open_streams = 0;
+  for (pollfd& fd : fds) {
+    if (fd.fd >= 0) ++open_streams;
+  }
   while (open_streams > 0) {
     if (poll(fds, 2, 30000) <= 0) break;  // a hung child fails the test below
     for (int i = 0; i < 2; ++i) {
@@ -62,4 +48,98 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   waitpid(pid, &status, 0);
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+std::vector<char*> ArgumentVector(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments) {
+  int out_pipe[2];
+  int err_pipe[2];
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+  posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+
+  std::vector<char*> argv = ArgumentVector(program, arguments);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  if (spawned != 0) throw std::runtime_error("cannot start " + program);
+  return Collect(pid, out_pipe[0], err_pipe[0]);
+}
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const ChildSetup& setup) {
+  int out_pipe[2] = {-1, -1};
+  int err_pipe[2];
+  const bool output_pipe = setup.standard_output == ChildSetup::Output::kCollected ||
+                           setup.standard_output == ChildSetup::Output::kPipeWithoutReader;
+  if (output_pipe && pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (setup.standard_output == ChildSetup::Output::kPipeWithoutReader) {
+    close(out_pipe[0]);
+    out_pipe[0] = -1;
+  }
+  if (pipe2(err_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+
+  std::vector<char*> argv = ArgumentVector(program, arguments);
+  std::vector<char*> envp;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view entry = *variable;
+    const bool unset = std::any_of(setup.unset_environment.begin(), setup.unset_environment.end(),
+                                   [&](const std::string& name) { return entry.substr(0, name.size() + 1) == name + "="; });
+    if (!unset) envp.push_back(*variable);
+  }
+  envp.push_back(nullptr);
+
+  // Only async-signal-safe calls between fork and exec.
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int input = open("/dev/null", O_RDONLY);
+    dup2(input, 0);
+    switch (setup.standard_output) {
+      case ChildSetup::Output::kCollected:
+      case ChildSetup::Output::kPipeWithoutReader:
+        dup2(out_pipe[1], 1);
+        break;
+      case ChildSetup::Output::kFile: {
+        const int output = open(setup.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (output < 0) _exit(126);
+        dup2(output, 1);
+        if (output != 1) close(output);
+        break;
+      }
+      case ChildSetup::Output::kClosed:
+        close(1);
+        break;
+    }
+    dup2(err_pipe[1], 2);
+    if (input > 2) close(input);
+    if (!setup.working_directory.empty() && chdir(setup.working_directory.c_str()) != 0) _exit(126);
+    if (setup.file_size_limit) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{*setup.file_size_limit, *setup.file_size_limit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  if (out_pipe[1] >= 0) close(out_pipe[1]);
+  close(err_pipe[1]);
+  return Collect(pid, out_pipe[0], err_pipe[0]);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/resource.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,3 +15,18 @@ struct ProcessResult {
 // Runs a program with arguments and the environment of the tests, collecting
 // both output streams; the program gets no standard input.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+// How a child starts, beyond RunProcess's defaults.
+struct ChildSetup {
+  std::string working_directory;  // empty: the test's own
+  // RLIMIT_FSIZE, with SIGXFSZ ignored: a write beyond it fails with EFBIG,
+  // a real write failure that needs no privileges.
+  std::optional<rlim_t> file_size_limit;
+  // kPipeWithoutReader: a pipe whose read end is closed before the start.
+  enum class Output { kCollected, kFile, kClosed, kPipeWithoutReader } standard_output = Output::kCollected;
+  std::string output_file;  // with kFile: opened as a shell's > would
+  std::vector<std::string> unset_environment;
+};
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const ChildSetup& setup);

@@ -70,8 +70,10 @@ TEST_F(ReportFileTest, FailedWriteOutDropsTheRestOfThatCallOnly) {
   file.WriteBytes("xyz");
   file.EndLine();
   file.Close();
-  EXPECT_EQ(recorder_.writes.size(), 2U);
-  EXPECT_EQ(ReadWholeFile(path), "xyz\r\n") << "the failed block is lost, later calls go on";
+  EXPECT_EQ(recorder_.writes, (std::vector<std::string>{Bytes(300, 'a').substr(0, 128), "xyz\r\n"}))
+      << "later calls go on";
+  // A file with a lost block never takes the target's place.
+  EXPECT_TRUE(directory_.Empty());
 }
 
 TEST_F(ReportFileTest, LaterFailureReplacesAnEarlierOne) {
@@ -117,16 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LineEndCase{"disk_file", false, {}}),
     [](const testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ReportFileTest, OpenTruncatesAnExistingFile) {
+TEST_F(ReportFileTest, ExistingFileIsReplacedOnlyAtTheClose) {
   const std::string path = directory_.File("r.txt");
   WriteWholeFile(path, std::string(1000, 'x'));
   TReportFile file(recorder_.Calls());
   file.Reset(path);
   file.Open();
-  EXPECT_EQ(std::filesystem::file_size(path), 0U);
+  file.WriteBytes(Bytes(200, 'a'));
+  EXPECT_EQ(ReadWholeFile(path), std::string(1000, 'x')) << "the old report stays until the new one is whole";
   file.WriteBytes("new");
   file.Close();
-  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_EQ(PendingIoError, TPendingIoError{});
+  EXPECT_EQ(ReadWholeFile(path), Bytes(200, 'a') + "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 1) << "no temporary file";
 }
 
 TEST_F(ReportFileTest, CreatesTheFileWithReadWritePermissionsLessUmask) {
@@ -162,7 +167,7 @@ TEST_F(ReportFileTest, FailedCloseLeavesTheOutputClosed) {
   file.Close();
   EXPECT_EQ(PendingIoError, (TPendingIoError{EIO, true}));
   EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(ReadWholeFile(path), "all of it");
+  EXPECT_TRUE(directory_.Empty()) << "a file whose close failed does not take the target's place";
 }
 
 TEST_F(ReportFileTest, FailedWriteOutAtCloseReleasesTheHandle) {
@@ -176,17 +181,38 @@ TEST_F(ReportFileTest, FailedWriteOutAtCloseReleasesTheHandle) {
   EXPECT_EQ(PendingIoError, (TPendingIoError{ENOSPC, true}));
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(recorder_.closes, 1);
-  EXPECT_EQ(ReadWholeFile(path), "");
+  EXPECT_TRUE(directory_.Empty());
 }
 
-TEST_F(ReportFileTest, ShortWriteCountsAsDone) {
-  TReportFile file({[](int, const void*, std::size_t) -> ssize_t { return 1; }, recorder_.Calls().close,
-                    recorder_.Calls().fstat});
-  file.Reset(directory_.File("r.txt"));
+TEST_F(ReportFileTest, ShortWriteGoesOnWithTheRest) {
+  const std::string path = directory_.File("r.txt");
+  std::vector<std::size_t> asked;
+  const auto one_byte = [&asked](int handle, const void* bytes, std::size_t count) -> ssize_t {
+    asked.push_back(count);
+    return ::write(handle, bytes, 1);
+  };
+  TReportFile file({one_byte, recorder_.Calls().close, recorder_.Calls().fstat});
+  file.Reset(path);
   file.Open();
   file.WriteBytes(Bytes(200, 'a'));
   file.Close();
   EXPECT_EQ(PendingIoError, TPendingIoError{});
+  ASSERT_EQ(asked.size(), 200U);
+  EXPECT_EQ(asked.front(), 128U);
+  EXPECT_EQ(asked[127], 1U);
+  EXPECT_EQ(asked[128], 72U) << "the rest at the close";
+  EXPECT_EQ(ReadWholeFile(path), Bytes(200, 'a'));
+}
+
+TEST_F(ReportFileTest, WriteThatTakesNothingIsAFailure) {
+  TReportFile file({[](int, const void*, std::size_t) -> ssize_t { return 0; }, recorder_.Calls().close,
+                    recorder_.Calls().fstat});
+  file.Reset(directory_.File("r.txt"));
+  file.Open();
+  file.WriteBytes(Bytes(128, 'a'));
+  EXPECT_EQ(PendingIoError, (TPendingIoError{EIO, true}));
+  file.Close();
+  EXPECT_TRUE(directory_.Empty());
 }
 
 TEST_F(ReportFileTest, InterruptedWriteIsRepeated) {
@@ -235,11 +261,12 @@ TEST_F(ReportFileTest, ResetAbandonsALeftOverFileWithoutWritingItsBuffer) {
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(recorder_.closes, 1);
   EXPECT_TRUE(recorder_.writes.empty());
-  EXPECT_EQ(ReadWholeFile(path), "");
+  EXPECT_FALSE(std::filesystem::exists(path)) << "the abandoned file never took its name";
   file.Open();
   file.WriteBytes("fresh");
   file.Close();
   EXPECT_EQ(ReadWholeFile(directory_.File("other.txt")), "fresh") << "no bytes carried over";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 1) << "no temporary file";
 }
 
 }  // namespace

@@ -212,13 +212,21 @@ TEST_F(SaveCommandTest, TooManyOpenFiles) {
   EXPECT_TRUE(directory_.Empty());
 }
 
-// A write-out that fails after some good blocks: the file keeps exactly those
-// whole blocks, and no line after the failing one is written.
-class FailingBlock : public SaveCommandTest, public testing::WithParamInterface<int> {};
+// A write-out that fails after some good blocks, over no file or over an
+// earlier report: the command ends at the line of the failed block, and the
+// target is as it was, with no file of the failed Save left beside it.
+struct TFailingBlockCase {
+  int good_blocks;
+  bool earlier_report;
+};
 
-TEST_P(FailingBlock, FileKeepsTheWholeBlocksBeforeIt) {
-  const int good_blocks = GetParam();
+class FailingBlock : public SaveCommandTest, public testing::WithParamInterface<TFailingBlockCase> {};
+
+TEST_P(FailingBlock, TargetStaysAsItWas) {
+  const int good_blocks = GetParam().good_blocks;
   const std::string path = directory_.File("full.txt");
+  const std::string earlier = ReadFixture("all_zero_report.txt");
+  if (GetParam().earlier_report) WriteWholeFile(path, earlier);
   recorder_.failing_write = good_blocks + 1;
   ScriptedChooser chooser = Answering(path);
   TReportFile output(recorder_.Calls());
@@ -226,7 +234,12 @@ TEST_P(FailingBlock, FileKeepsTheWholeBlocksBeforeIt) {
   EXPECT_EQ(message, "I/O error 28");
   EXPECT_EQ(ErrorBoxText(message), "I/O error 28.");
   EXPECT_EQ(recorder_.writes.size(), static_cast<std::size_t>(good_blocks + 1)) << "the command went on";
-  EXPECT_EQ(ReadWholeFile(path), ReadFixture("worked_report.txt").substr(0, 128 * good_blocks));
+  if (GetParam().earlier_report) {
+    EXPECT_EQ(ReadWholeFile(path), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 1);
+  } else {
+    EXPECT_TRUE(directory_.Empty());
+  }
   EXPECT_FALSE(output.IsOpen());
   EXPECT_EQ(recorder_.closes, 1);
 
@@ -239,7 +252,15 @@ TEST_P(FailingBlock, FileKeepsTheWholeBlocksBeforeIt) {
 
 // 0 to 6 good blocks fail during the lines; with 7 the last block, written
 // at the close, fails.
-INSTANTIATE_TEST_SUITE_P(GoodBlocks, FailingBlock, testing::Values(0, 1, 3, 6, 7));
+INSTANTIATE_TEST_SUITE_P(GoodBlocks, FailingBlock,
+                         testing::Values(TFailingBlockCase{0, false}, TFailingBlockCase{1, false},
+                                         TFailingBlockCase{3, false}, TFailingBlockCase{6, false},
+                                         TFailingBlockCase{7, false}, TFailingBlockCase{0, true},
+                                         TFailingBlockCase{3, true}, TFailingBlockCase{7, true}),
+                         [](const testing::TestParamInfo<TFailingBlockCase>& info) {
+                           return std::to_string(info.param.good_blocks) +
+                                  (info.param.earlier_report ? "_over_a_report" : "_new_file");
+                         });
 
 TEST_F(SaveCommandTest, FailedCloseAfterAGoodWriteOut) {
   const std::string path = directory_.File("r.txt");
@@ -251,7 +272,7 @@ TEST_F(SaveCommandTest, FailedCloseAfterAGoodWriteOut) {
   EXPECT_EQ(failure_code_, EIO);
   EXPECT_FALSE(output.IsOpen());
   EXPECT_EQ(recorder_.closes, 1);
-  EXPECT_EQ(ReadWholeFile(path), ReadFixture("worked_report.txt"));
+  EXPECT_TRUE(directory_.Empty()) << "a report whose close failed does not take the target's place";
 }
 
 TEST_F(SaveCommandTest, SecondSaveToTheSamePathReplacesTheFirst) {
