@@ -151,10 +151,8 @@ const TWriteFailureCase kWriteFailures[] = {
     {"PdfOverAnEarlierOne", {"--separator", ",", "--pdf", "@"}, "chamber.pdf", true, "File too large", true},
     {"SvgNew", {"--separator", ",", "--svg", "@"}, "patterns.svg", false, "File too large", true},
     {"SvgOverAnEarlierOne", {"--separator", ",", "--svg", "@"}, "patterns.svg", true, "File too large", true},
-    // dxflib writes a scratch file of its own first, whose failed writes it
-    // does not report: the message names the file, not the system's reason.
-    {"DxfNew", {"--separator", ",", "--dxf", "@"}, "patterns.dxf", false, "cannot write", true},
-    {"DxfOverAnEarlierOne", {"--separator", ",", "--dxf", "@"}, "patterns.dxf", true, "cannot write", true},
+    {"DxfNew", {"--separator", ",", "--dxf", "@"}, "patterns.dxf", false, "File too large", true},
+    {"DxfOverAnEarlierOne", {"--separator", ",", "--dxf", "@"}, "patterns.dxf", true, "File too large", true},
     // The report's message is the window's error box text, EFBIG being 27.
     {"ReportNew", {"--separator", ",", "--report", "@"}, "saved.txt", false, "I/O error 27.", false},
     {"ReportOverAnEarlierOne", {"--separator", ",", "--report", "@"}, "saved.txt", true, "I/O error 27.", false},
