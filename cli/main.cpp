@@ -46,6 +46,7 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
       "Runs one Calculate of the expansion chamber from the command line.\n"
       "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz; TEXT is read as the window reads it.");
   parser.addHelpOption();
+  parser.addVersionOption();
   const QCommandLineOption separator_option(
       "separator", "Decimal separator (default: the one of the regional settings).", "C");
   const QCommandLineOption json_option("json", "Print one JSON object instead of the result table.");
@@ -59,6 +60,7 @@ TCliOptions ParseOptions(const QCoreApplication& app) {
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 
   if (!parser.parse(app.arguments())) UsageError(parser, parser.errorText());
+  if (parser.isSet("version")) parser.showVersion();
   if (parser.isSet("help")) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     std::exit(0);
@@ -108,6 +110,7 @@ class TGivenPath : public TFileChooser {
 
 int main(int argc, char* argv[]) {
   const auto app = MakeApplication(argc, argv);
+  QCoreApplication::setApplicationVersion(ZELVANOR_VERSION);
   const TCliOptions options = ParseOptions(*app);
   if (options.drawing.from_report) return DrawFromReport(options.drawing);
 
