@@ -65,7 +65,8 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
   for (QAction* action : menu->actions()) {
     if (action->text().section(u'\t', 0, 0) != paste_caption) continue;
     action->setObjectName(QStringLiteral("edit-paste"));
-    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    // Only the field's own connection goes; the menu keeps its own.
+    disconnect(action, &QAction::triggered, this, nullptr);
     connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
   }
   menu->popup(event->globalPos());
@@ -83,10 +84,11 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-// A drop is Qt's, given only the first line of the dragged text.
+// A drop is Qt's, given only the first line of the dragged text. Text
+// dragged within the field itself is one line already.
 void TEdit::dropEvent(QDropEvent* event) {
   const QMimeData* dragged = event->mimeData();
-  if (dragged == nullptr || !dragged->hasText()) {
+  if (dragged == nullptr || !dragged->hasText() || event->source() == this) {
     QLineEdit::dropEvent(event);
     return;
   }
