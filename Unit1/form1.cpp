@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,14 +14,15 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <limits>
 #include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "Unit1/edit_field.h"
 #include "Unit1/form1_layout.h"
 #include "Unit1/form1_window_operations.h"
+#include "Unit1/push_button.h"
 #include "Unit1/save_dialog.h"
 #include "app/message_boxes.h"
 #include "engine/calculate_command.h"
@@ -59,30 +59,6 @@ QColor ColourOf(TTextColour colour) {
   }
   return QGuiApplication::palette().color(QPalette::WindowText);
 }
-
-// A field entered from the keyboard (or given the focus by the program) has
-// its whole text selected, ready to be typed over; a click places the caret.
-// After the window or a menu took the focus away, the field gets it back as
-// it was.
-class TEdit : public QLineEdit {
- public:
-  using QLineEdit::QLineEdit;
-
- protected:
-  void focusInEvent(QFocusEvent* event) override {
-    QLineEdit::focusInEvent(event);
-    switch (event->reason()) {
-      case Qt::TabFocusReason:
-      case Qt::BacktabFocusReason:
-      case Qt::ShortcutFocusReason:
-      case Qt::OtherFocusReason:
-        selectAll();
-        break;
-      default:
-        break;
-    }
-  }
-};
 
 bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -155,14 +131,14 @@ void TForm1::BuildControls() {
       }
       case TControlKind::kEdit: {
         auto* edit = new TEdit(text, client_);
-        // Any text of any length; whether it is a number is for Calculate.
-        edit->setMaxLength(std::numeric_limits<int>::max());
+        // Any text, no filter; whether it is a number is for Calculate.
+        edit->setMaxLength(kFieldMaxLength);
         text_role = QPalette::Text;
         control = edit;
         break;
       }
       case TControlKind::kButton: {
-        control = new QPushButton(text, client_);
+        control = new TButton(text, client_);
         text_role = QPalette::ButtonText;
         break;
       }

@@ -1,10 +1,13 @@
 #include "Unit1/save_dialog.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QRect>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
 
@@ -51,6 +54,12 @@ class TFloatingPointGuard {
 
 }  // namespace
 
+QString FirstSaveFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
 TSaveDialog::TSaveDialog(QWidget* owner) : QObject(owner), owner_(owner) {
   setObjectName(QStringLiteral("SaveDialog1"));
 }
@@ -72,7 +81,13 @@ std::optional<std::string> TSaveDialog::Execute() {
   dialog.setNameFilter(Filter());
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setSizeGripEnabled(true);
-  if (!file_name_.isEmpty()) dialog.selectFile(file_name_);
+  // The first Save starts in the user's documents, not wherever the
+  // program was started from; later ones offer the last path.
+  if (file_name_.isEmpty()) {
+    dialog.setDirectory(FirstSaveFolder());
+  } else {
+    dialog.selectFile(file_name_);
+  }
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();

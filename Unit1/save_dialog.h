@@ -12,6 +12,10 @@
 
 class QWidget;
 
+// Where the first Save looks: the user's documents folder, or the home
+// folder where there is none.
+QString FirstSaveFolder();
+
 class TSaveDialog : public QObject, public TFileChooser {
   Q_OBJECT
 

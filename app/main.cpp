@@ -2,13 +2,31 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 #include "Unit1/form1.h"
+#include "app/command_line.h"
+#include "app/display_failure.h"
 #include "app/run_program.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  switch (ReadStartupRequest(argc, argv)) {
+    case TStartupRequest::kPrintHelp:
+      std::fputs(HelpText().c_str(), stdout);
+      return 0;
+    case TStartupRequest::kPrintVersion:
+      std::fputs(VersionText().c_str(), stdout);
+      return 0;
+    case TStartupRequest::kRunWindow:
+      break;
+  }
+
+  std::unique_ptr<QApplication> application;
+  {
+    const TDisplayFailureGuard display_failure;
+    application = std::make_unique<QApplication>(argc, argv);
+  }
   const int exit_code = RunProgram([]() -> std::unique_ptr<QWidget> {
     try {
       Form1 = new TForm1;

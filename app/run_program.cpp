@@ -8,6 +8,7 @@
 #include "app/caught_exception.h"
 #include "app/message_boxes.h"
 #include "app/program_icon.h"
+#include "app/system_translations.h"
 #include "engine/error_box_text.h"
 
 namespace {
@@ -19,6 +20,7 @@ void PrepareApplication() {
   SetApplicationTitle(DeriveApplicationTitle(QCoreApplication::applicationFilePath()));
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("zelvanor"));
+  InstallSystemTranslations();
 }
 
 // Where a C++ exception was thrown is not known once it is caught, so the

@@ -101,6 +101,7 @@ TCliOptions ParseOptions(const QCoreApplication& app, int argc, char** argv) {
       "Runs one Calculate of the expansion chamber from the command line.\n"
       "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz; TEXT is read as the window reads it.");
   parser.addHelpOption();
+  parser.addVersionOption();
   const QCommandLineOption separator_option(
       "separator", "Decimal separator (default: the one of the regional settings).", "C");
   const QCommandLineOption json_option("json", "Print one JSON object instead of the result table.");
@@ -114,6 +115,10 @@ TCliOptions ParseOptions(const QCoreApplication& app, int argc, char** argv) {
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 
   if (!parser.parse(app.arguments())) UsageError(parser, parser.errorText());
+  if (parser.isSet("version")) {
+    const QString version = QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n';
+    std::exit(WriteStandardOutput(version.toStdString()) ? 0 : kExitFileError);
+  }
   if (parser.isSet("help")) std::exit(WriteStandardOutput(parser.helpText().toStdString()) ? 0 : kExitFileError);
 
   TCliOptions options;
@@ -168,6 +173,7 @@ class TGivenPath : public TFileChooser {
 int main(int argc, char* argv[]) {
   HoldClosedStandardStreams();
   const auto app = MakeApplication(argc, argv);
+  QCoreApplication::setApplicationVersion(ZELVANOR_VERSION);
   const TCliOptions options = ParseOptions(*app, argc, argv);
   if (options.drawing.from_report) return DrawFromReport(options.drawing);
 

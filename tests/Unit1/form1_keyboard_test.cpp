@@ -37,6 +37,19 @@ struct TWindowState {
   friend bool operator==(const TWindowState&, const TWindowState&) = default;
 };
 
+// The pixels of a field's frame, the two outermost rings, where a focus
+// frame is drawn; inside, the selected text differs with the focus anyway.
+QList<QRgb> FrameRing(const QImage& image) {
+  QList<QRgb> ring;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const bool edge = x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2;
+      if (edge) ring << image.pixel(x, y);
+    }
+  }
+  return ring;
+}
+
 TWindowState StateOf(const TForm1& form) {
   TWindowState state;
   for (const QLineEdit* field : form.ClientArea()->findChildren<QLineEdit*>()) {
@@ -243,10 +256,42 @@ class Form1KeyboardTest : public QObject {
     QCOMPARE(form_->Button1->grab().toImage(), button1_default);
   }
 
-  void aLongTextIsAccepted() {
-    const QString text(40000, u'7');
-    form_->ford->setText(text);
-    QCOMPARE(form_->ford->text(), text);
+  // Up to Qt's default of 32767 characters a text is kept whole; beyond,
+  // it is cut there.
+  // Every tab stop looks different once Tab has brought the focus to it,
+  // Button1 included, though it is the default button either way; the
+  // focus frame moves nothing.
+  void focusIsVisibleAtEveryTabStop_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < kTabOrder.size(); ++i) QTest::newRow(qPrintable(kTabOrder[i])) << i;
+  }
+
+  void focusIsVisibleAtEveryTabStop() {
+    QFETCH(int, index);
+    auto* target = qobject_cast<QWidget*>(form_->Member(kTabOrder[index]));
+    auto* before = qobject_cast<QWidget*>(form_->Member(kTabOrder[(index + 36) % 37]));
+    QVERIFY(target != nullptr && before != nullptr);
+    const QRect place = target->geometry();
+    before->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = target->grab().toImage();
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(FocusedWidget(), target);
+    const QImage focused = target->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    if (qobject_cast<QPushButton*>(target) != nullptr) {
+      QVERIFY2(focused != unfocused, "the focused button is drawn as the unfocused one");
+    } else {
+      QVERIFY2(FrameRing(focused) != FrameRing(unfocused), "the focused field has no focus frame");
+    }
+    QCOMPARE(target->geometry(), place);
+  }
+
+  void aLongTextIsAcceptedUpToTheCap() {
+    const QString longest(32767, u'7');
+    form_->ford->setText(longest);
+    QCOMPARE(form_->ford->text(), longest);
+    form_->ford->setText(QString(40000, u'8'));
+    QCOMPARE(form_->ford->text(), QString(32767, u'8'));
   }
 
  private:

@@ -12,7 +12,6 @@
 #include <QSet>
 #include <QTest>
 
-#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -249,8 +248,9 @@ class Form1LayoutTest : public QObject {
         text = edit->text();
         text_role = QPalette::Text;
         QVERIFY2(!edit->isReadOnly(), "result fields are ordinary editable fields");
-        // Any text of any length: no filter, no mask, no limit below the largest.
-        QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
+        // Any text: no filter, no mask; the length is capped at Qt's default,
+        // far beyond any number, so that a huge paste cannot freeze the window.
+        QCOMPARE(edit->maxLength(), 32767);
         QVERIFY(edit->validator() == nullptr && edit->inputMask().isEmpty());
         break;
       }

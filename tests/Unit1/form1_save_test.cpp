@@ -45,8 +45,8 @@ struct TOffered {
 
 // Types a name into the dialog's file name field, as the user would, and
 // confirms it with Return; an empty name keeps what the dialog offers. The
-// dialog opens where Qt last was, so the name is typed as a path into the
-// test's working directory.
+// first dialog opens in the documents or home folder, so the name is typed
+// as a path into the test's working directory.
 std::function<void(QFileDialog&)> TypeAndConfirm(const QString& name, TOffered* offered = nullptr) {
   return [name, offered](QFileDialog& dialog) {
     QLineEdit* field = FileNameField(dialog);
@@ -188,6 +188,33 @@ class Form1SaveTest : public QObject {
     });
     form_->Button2->click();
     QVERIFY(checked);
+  }
+
+  // The first Save proposes the documents folder, or home where there is
+  // none; never the folder the program was started from.
+  void firstSaveStartsInDocumentsElseHome_data() {
+    QTest::addColumn<bool>("documents_exists");
+    QTest::addColumn<QString>("expected");
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    QTest::newRow("documents folder") << true << home + "/Documents";
+    QTest::newRow("no documents folder") << false << home;
+  }
+
+  void firstSaveStartsInDocumentsElseHome() {
+    QFETCH(bool, documents_exists);
+    QFETCH(QString, expected);
+    QDir home(QFile::decodeName(qgetenv("HOME")));
+    if (documents_exists) {
+      QVERIFY(home.mkpath(QStringLiteral("Documents")));
+    } else {
+      QVERIFY(QDir(home.filePath(QStringLiteral("Documents"))).removeRecursively());
+    }
+    TOffered offered;
+    boxes_.OnNextFileDialog(Cancel(&offered));
+    form_->Button2->click();
+    QCOMPARE(offered.directory, expected);
+    QVERIFY(offered.name_field.isEmpty());
+    QVERIFY(QDir(home.filePath(QStringLiteral("Documents"))).removeRecursively());
   }
 
   void nameWithoutExtensionGetsTxt_data() {

@@ -1,6 +1,8 @@
-# Installs the build tree into a fresh prefix and checks that the program, its
-# icon and its desktop entry land where a desktop looks for them, and that the
-# entry names the installed program and icon.
+# Installs the build tree into a fresh prefix and checks that everything a
+# desktop and a terminal look for lands where they look: both programs, the
+# icon at every size of the hicolor theme and as SVG, the desktop entry
+# naming the installed program and icon, the AppStream file naming the
+# entry, both manual pages, bash completion and the licence.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P install_test.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -11,21 +13,60 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(program "${PREFIX}/bin/zelvanor")
-set(icon "${PREFIX}/share/icons/hicolor/32x32/apps/zelvanor.png")
 set(entry "${PREFIX}/share/applications/zelvanor.desktop")
-foreach(path IN ITEMS "${program}" "${icon}" "${entry}")
+set(metainfo "${PREFIX}/share/metainfo/org.zelvanor.zelvanor.metainfo.xml")
+set(svg "${PREFIX}/share/icons/hicolor/scalable/apps/zelvanor.svg")
+foreach(path IN ITEMS "${PREFIX}/bin/zelvanor" "${PREFIX}/bin/zelvanor-cli" "${entry}" "${metainfo}"
+                      "${svg}" "${PREFIX}/share/man/man1/zelvanor.1.gz"
+                      "${PREFIX}/share/man/man1/zelvanor-cli.1.gz"
+                      "${PREFIX}/share/bash-completion/completions/zelvanor-cli"
+                      "${PREFIX}/share/doc/zelvanor/copyright")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
+# The installed programs run and name themselves.
+foreach(program zelvanor zelvanor-cli)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0
+            "${PREFIX}/bin/${program}" --version
+    RESULT_VARIABLE result OUTPUT_VARIABLE version)
+  if(NOT result EQUAL 0 OR NOT version MATCHES "^${program} [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+    message(FATAL_ERROR "${PREFIX}/bin/${program} --version gave ${result}: ${version}")
+  endif()
+endforeach()
 
-# PNG signature, then the IHDR chunk with width and height as 32-bit
-# big-endian numbers.
-file(READ "${icon}" header LIMIT 24 HEX)
-if(NOT header STREQUAL "89504e470d0a1a0a0000000d494844520000002000000020")
-  message(FATAL_ERROR "the icon is not a 32 x 32 PNG: ${header}")
+# The application sizes of the hicolor theme. Each file: PNG signature, then
+# the IHDR chunk with width and height as 32-bit big-endian numbers.
+foreach(size 16 22 24 32 36 48 64 72 96 128 192 256 512)
+  set(icon "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/zelvanor.png")
+  if(NOT EXISTS "${icon}")
+    message(FATAL_ERROR "not installed: ${icon}")
+  endif()
+  file(READ "${icon}" header LIMIT 24 HEX)
+  math(EXPR dimension "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${dimension}" 2 -1 digits)
+  string(LENGTH "${digits}" length)
+  math(EXPR padding "8 - ${length}")
+  string(REPEAT "0" ${padding} zeros)
+  string(TOLOWER "${zeros}${digits}" word)
+  if(NOT header STREQUAL "89504e470d0a1a0a0000000d49484452${word}${word}")
+    message(FATAL_ERROR "${icon} is not a ${size} x ${size} PNG: ${header}")
+  endif()
+endforeach()
+
+file(READ "${svg}" svg_text)
+if(NOT svg_text MATCHES "<svg [^>]*viewBox=\"0 0 32 32\"")
+  message(FATAL_ERROR "the scalable icon is not a 32 x 32 SVG")
 endif()
+
+# Manual pages are gzip files.
+foreach(program zelvanor zelvanor-cli)
+  file(READ "${PREFIX}/share/man/man1/${program}.1.gz" magic LIMIT 2 HEX)
+  if(NOT magic STREQUAL "1f8b")
+    message(FATAL_ERROR "the manual page of ${program} is not compressed with gzip")
+  endif()
+endforeach()
 
 file(STRINGS "${entry}" lines)
 list(GET lines 0 group)
@@ -39,3 +80,8 @@ foreach(expected IN ITEMS "Type=Application" "Name=Zelvanor" "Exec=zelvanor" "Ic
     message(FATAL_ERROR "the desktop entry lacks ${expected}")
   endif()
 endforeach()
+
+file(READ "${metainfo}" metainfo_text)
+if(NOT metainfo_text MATCHES "<launchable type=\"desktop-id\">zelvanor.desktop</launchable>")
+  message(FATAL_ERROR "the AppStream file does not name the desktop entry")
+endif()

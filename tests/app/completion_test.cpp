@@ -1,0 +1,107 @@
+// Bash completion of zelvanor-cli, run in a real bash against the built
+// driver: the ten input fields as NAME=, the options the driver takes, file
+// names after an option that takes a FILE, and papers the driver accepts.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/input_fields.h"
+
+namespace {
+
+// The completions bash offers for the words typed so far; the last word is
+// the one being completed.
+QStringList Complete(const QStringList& words, const QString& folder = QString()) {
+  QString script = QStringLiteral("source '%1'\nCOMP_WORDS=('%2'").arg(ZELVANOR_COMPLETION, ZELVANOR_CLI_EXECUTABLE);
+  for (const QString& word : words) script += QStringLiteral(" '%1'").arg(word);
+  script += QStringLiteral(")\nCOMP_CWORD=%1\n_zelvanor_cli\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n").arg(words.size());
+  QProcess bash;
+  if (!folder.isEmpty()) bash.setWorkingDirectory(folder);
+  bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
+  if (!bash.waitForFinished(30000) || bash.exitCode() != 0) return {QStringLiteral("bash failed")};
+  QStringList offered = QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  offered.sort();
+  return offered;
+}
+
+int RunCli(const QStringList& arguments) {
+  QProcess cli;
+  cli.start(QStringLiteral(ZELVANOR_CLI_EXECUTABLE), arguments);
+  if (!cli.waitForFinished(30000)) return -1;
+  return cli.exitCode();
+}
+
+}  // namespace
+
+class CompletionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void emptyWordOffersTheInputFields() {
+    QStringList expected;
+    for (const TInputField& field : kInputFields) {
+      expected << QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())) + u'=';
+    }
+    expected.sort();
+    QCOMPARE(Complete({QString()}), expected);
+  }
+
+  void aPrefixNarrowsTheFields() {
+    QCOMPARE(Complete({QStringLiteral("d")}),
+             (QStringList{"d1=", "d3=", "d5=", "dsz="}));
+  }
+
+  // Every option offered is one the driver takes: given alone with a value
+  // where it needs one, it is no usage error.
+  void optionsAreTheDriversOwn() {
+    const QStringList offered = Complete({QStringLiteral("--")});
+    for (const char* known : {"--json", "--report", "--separator", "--version", "--help", "--pdf", "--paper"}) {
+      QVERIFY2(offered.contains(QString::fromLatin1(known)), known);
+    }
+    QCOMPARE(Complete({QStringLiteral("--js")}), QStringList{"--json"});
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    for (const QString& option : offered) {
+      if (option == "--from-report") continue;  // needs a report to read
+      QStringList arguments{option};
+      if (option == "--separator") arguments << ",";
+      if (option == "--paper") arguments << "A4";
+      if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf") {
+        arguments << work.filePath("out");
+      }
+      QVERIFY2(RunCli(arguments) != 64, qPrintable(option + " is a usage error"));
+    }
+  }
+
+  void fileOptionsCompleteFileNames() {
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QFile file(work.filePath("kipufogo.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const char* option : {"--report", "--pdf", "--svg", "--dxf", "--from-report"}) {
+      QCOMPARE(Complete({QString::fromLatin1(option), QStringLiteral("kip")}, work.path()),
+               QStringList{"kipufogo.txt"});
+    }
+    // The separator is any character: nothing to suggest.
+    QCOMPARE(Complete({QStringLiteral("--separator"), QString()}, work.path()), QStringList{});
+  }
+
+  void papersAreOnesTheDriverAccepts() {
+    const QStringList papers = Complete({QStringLiteral("--paper"), QString()});
+    QCOMPARE(papers, (QStringList{"A3", "A4", "Letter"}));
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    for (const QString& paper : papers) {
+      QCOMPARE(RunCli({"--paper", paper, "--pdf", work.filePath(paper + ".pdf")}), 0);
+    }
+    QVERIFY(RunCli({"--paper", "B5", "--pdf", work.filePath("B5.pdf")}) == 64);
+  }
+};
+
+QTEST_GUILESS_MAIN(CompletionTest)
+#include "completion_test.moc"
