@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "drawing/belly_warning.h"
 #include "drawing/chamber_page.h"
 #include "drawing/design_sectors.h"
 #include "drawing/drawing_error.h"
@@ -47,6 +48,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
                                       tile_zones, measure);
   TPatternPlan konfuzor = PlanPattern(QStringLiteral("Konfúzor"), state.results.konfuzor, sectors.konfuzor,
                                       tile_zones, measure);
+  diffuzor.warning = konfuzor.warning = NegativeBellyWarning(state.results);
   diffuzor.first_page = 2;
   konfuzor.first_page = diffuzor.first_page + PageCount(diffuzor);
 
