@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "drawing/belly_warning.h"
+#include "drawing/drawing_limits.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/side_view.h"
@@ -77,6 +78,8 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   const double x_min = std::min({*std::min_element(ends.begin(), ends.end()), 0.0});
   const double x_max = std::max({*std::max_element(ends.begin(), ends.end()), static_cast<double>(r.Lr)});
   const double diameter = std::max({static_cast<double>(in.d1), static_cast<double>(r.D3), static_cast<double>(r.D5)});
+  CheckDrawingSize(x_max - x_min, "a chamber length");
+  CheckDrawingSize(diameter, "a chamber diameter");
 
   // The view takes the upper half of the page; when its dimensions need more
   // tiers it may grow down to the tables, and failing that a smaller scale

@@ -148,8 +148,12 @@ void NumberRowsAndColumns(TPageCanvas& canvas, const TTiling& tiling, const QTra
   const double cell_height = grid.height() / tiling.rows;
   const TPoint widest_column = canvas.TextSize(QString::number(tiling.columns), kMinMapEm);
   const TPoint widest_row = canvas.TextSize(QString::number(tiling.rows), kMinMapEm);
-  const int column_step = static_cast<int>(std::ceil((widest_column.x + kMapCellPadding) / cell_width));
-  const int row_step = static_cast<int>(std::ceil((widest_row.y + kMapCellPadding) / cell_height));
+  // Capped before the cast: a cell of no width leaves one number only.
+  const auto step = [](double room, double cell, int count) {
+    return static_cast<int>(std::clamp(std::ceil(room / cell), 1.0, static_cast<double>(count)));
+  };
+  const int column_step = step(widest_column.x + kMapCellPadding, cell_width, tiling.columns);
+  const int row_step = step(widest_row.y + kMapCellPadding, cell_height, tiling.rows);
   const QColor color = PageTextColor();
   for (int column = 1; column <= tiling.columns; column += column_step) {
     canvas.Text({grid.left() + (column - 0.5) * cell_width, grid.top() - 1}, QString::number(column), kMinMapEm,

@@ -143,8 +143,10 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
   }
 
   // No turn can beat the sheet's area; refuse early what could never print.
+  // Written so that a size beyond any count (or not a number) refuses too,
+  // before it reaches the integer counts of rows and columns.
   const double cell_area = (sheet.width - sheet.overlap) * (sheet.height - sheet.overlap);
-  if (SectorArea(figure.sector) / cell_area > max_pages) return std::nullopt;
+  if (!(cell_area > 0) || !(SectorArea(figure.sector) / cell_area <= max_pages)) return std::nullopt;
 
   std::optional<TTiling> best;
   const auto consider = [&](double rotation) {
@@ -154,7 +156,7 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
     const TBox bounds = FigureBounds(turned, labels);
     const double cells = std::ceil(bounds.Width() / (sheet.width - sheet.overlap)) *
                          std::ceil(bounds.Height() / (sheet.height - sheet.overlap));
-    if (cells > kCellsPerPageVisited * max_pages) return;
+    if (!(cells <= kCellsPerPageVisited * max_pages)) return;
     TTiling tiling = GridTiling(turned, labels, sheet, rotation);
     if (!best || Fewer(tiling, *best)) best = std::move(tiling);
   };
