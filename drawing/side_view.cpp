@@ -38,6 +38,7 @@ const QColor kLineColor(0, 0, 0);
 // its row or tier that it claims.
 struct TPlacement {
   std::vector<QLineF> lines;
+  std::vector<QLineF> heads;  // the arrowheads' strokes, in pairs
   TViewText text;
   int stack = 0;  // 0 above the outline, 1 below
   int tier = 0;
@@ -59,11 +60,11 @@ bool LineMeetsRect(const QLineF& line, const QRectF& rect) {
 
 QRectF Grown(const QRectF& rect, double by) { return rect.adjusted(-by, -by, by, by); }
 
-void AddArrow(std::vector<QLineF>& lines, QPointF tip, QPointF towards_tip) {
+void AddArrow(TPlacement& p, QPointF tip, QPointF towards_tip) {
   const QPointF side(-towards_tip.y(), towards_tip.x());
   const QPointF back = tip - kArrow * towards_tip;
-  lines.push_back({tip, back + kArrowSpread * kArrow * side});
-  lines.push_back({tip, back - kArrowSpread * kArrow * side});
+  p.heads.push_back({tip, back + kArrowSpread * kArrow * side});
+  p.heads.push_back({tip, back - kArrowSpread * kArrow * side});
 }
 
 // The view as it grows, and the tests that keep each text clear.
@@ -89,16 +90,21 @@ class TLayout {
     ++tries_;
     const QRectF& box = p.text.box;
     if (box.left() < min_x_ || box.right() > max_x_) return false;
-    const bool span_taken = std::any_of(spans_.begin(), spans_.end(), [&](const TSpan& s) {
-      return s.stack == p.stack && s.tier == p.tier && std::min(s.hi, p.span_hi) - std::max(s.lo, p.span_lo) > 1e-9;
-    });
-    if (span_taken || !TextFree(box, pending)) return false;
+    if (!SpanFree(p) || !TextFree(box, pending)) return false;
     const auto line_clear = [&](const QLineF& line) {
       if (LineMeetsRect(line, Grown(box, kLineClearance))) return false;
       return std::none_of(view_.texts.begin(), view_.texts.end(),
                           [&](const TViewText& t) { return LineMeetsRect(line, Grown(t.box, kLineClearance)); });
     };
-    return std::all_of(p.lines.begin(), p.lines.end(), line_clear);
+    return std::all_of(p.lines.begin(), p.lines.end(), line_clear) &&
+           std::all_of(p.heads.begin(), p.heads.end(), line_clear);
+  }
+
+  // No other dimension claims the same stretch of its tier.
+  bool SpanFree(const TPlacement& p) const {
+    return std::none_of(spans_.begin(), spans_.end(), [&](const TSpan& s) {
+      return s.stack == p.stack && s.tier == p.tier && std::min(s.hi, p.span_hi) - std::max(s.lo, p.span_lo) > 1e-9;
+    });
   }
 
   void Keep(const TViewText& text) { view_.texts.push_back(text); }
@@ -106,6 +112,7 @@ class TLayout {
   void Keep(const TPlacement& p) {
     const TStroke stroke{InkColor(TInk::Annotation), kAnnotationWidth};
     for (const QLineF& line : p.lines) view_.lines.push_back({line, stroke});
+    for (const QLineF& line : p.heads) view_.lines.push_back({line, stroke, true});
     view_.texts.push_back(p.text);
     spans_.push_back({p.stack, p.tier, p.span_lo, p.span_hi});
   }
@@ -162,8 +169,8 @@ TPlacement Horizontal(const THorizontal& d, double y, double from_y, bool arrows
   const double line_lo = std::min(arrows_out ? lo - kArrowTail : lo, p.text.box.left());
   const double line_hi = std::max(arrows_out ? hi + kArrowTail : hi, p.text.box.right());
   p.lines.push_back({{line_lo, y}, {line_hi, y}});
-  AddArrow(p.lines, {hi, y}, {arrows_out ? -1.0 : 1.0, 0});
-  AddArrow(p.lines, {lo, y}, {arrows_out ? 1.0 : -1.0, 0});
+  AddArrow(p, {hi, y}, {arrows_out ? -1.0 : 1.0, 0});
+  AddArrow(p, {lo, y}, {arrows_out ? 1.0 : -1.0, 0});
   p.span_lo = line_lo;
   p.span_hi = line_hi;
   return p;
@@ -228,9 +235,13 @@ void StackLengths(TLayout& layout, const std::vector<THorizontal>& dimensions, d
         }
       }
     }
-    if (!chosen) {
+    // Crowded out: at least on a tier of its own, where no arrows meet.
+    for (int tier = 0; !chosen; ++tier) {
       layout.Crowded();
-      chosen = Horizontal(d, first_y, from_y, arrows_out, lefts.front());
+      TPlacement p = Horizontal(d, first_y + tier * kDimRow, from_y, arrows_out, lefts.front());
+      p.stack = 1;
+      p.tier = tier;
+      if (layout.SpanFree(p)) chosen = p;
     }
     layout.Keep(*chosen);
   }
@@ -247,8 +258,8 @@ TPlacement Vertical(double x, double radius, double top, int row, const TViewTex
   const double left = right ? x + kDiameterTextGap : x - kDiameterTextGap - size.width();
   p.text = {QRectF(QPointF(left, text_y - size.height()), size), text.text};
   p.lines.push_back({{x, text_y}, {x, arrows_out ? radius + kArrowTail : radius}});
-  AddArrow(p.lines, {x, -radius}, {0, arrows_out ? 1.0 : -1.0});
-  AddArrow(p.lines, {x, radius}, {0, arrows_out ? -1.0 : 1.0});
+  AddArrow(p, {x, -radius}, {0, arrows_out ? 1.0 : -1.0});
+  AddArrow(p, {x, radius}, {0, arrows_out ? -1.0 : 1.0});
   p.tier = row;
   p.span_lo = p.text.box.left();
   p.span_hi = p.text.box.right();

@@ -22,6 +22,7 @@ inline constexpr double kDimensionEm = 2.8;  // mm, the dimensions' and names' t
 struct TViewLine {
   QLineF line;
   TStroke stroke;
+  bool arrowhead = false;  // one of the two strokes of a head, drawn from its tip
 };
 
 struct TViewText {
