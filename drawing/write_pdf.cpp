@@ -8,6 +8,7 @@
 #include "drawing/chamber_page.h"
 #include "drawing/design_sectors.h"
 #include "drawing/drawing_error.h"
+#include "drawing/number_text.h"
 #include "drawing/output_file.h"
 #include "drawing/pattern_pages.h"
 
@@ -24,7 +25,8 @@ QStringList Contents(const TPatternPlan& plan) {
   if (!plan.tiling) return {QStringLiteral("%1: %2, too large to print").arg(plan.first_page).arg(plan.figure.name)};
   if (plan.tiling->single_page) return {QStringLiteral("%1: %2, on one page").arg(plan.first_page).arg(plan.figure.name)};
   return {QStringLiteral("%1: %2, map of the tiles").arg(plan.first_page).arg(plan.figure.name),
-          QStringLiteral("%1: %2, %3 tiles").arg(PageRange(plan.first_page + 1, pages - 1), plan.figure.name).arg(pages - 1)};
+          QStringLiteral("%1: %2, %3").arg(PageRange(plan.first_page + 1, pages - 1), plan.figure.name,
+                                           CountOf(pages - 1, "tile", "tiles"))};
 }
 
 }  // namespace
