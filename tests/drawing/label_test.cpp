@@ -266,6 +266,8 @@ const TLabelCase kLabelCases[] = {
     {"ThinPipe", {{"d1", "1"}}, TPaper::A4},
     {"NegativeBellyLetter", {{"ford", "30000"}}, TPaper::Letter},
     {"LargeBellyA3", {{"d3", "6"}, {"ksz", "25"}}, TPaper::A3},
+    // Wide enough for the sections' names, which the diameters' lines must miss.
+    {"WidePipesA4", {{"d1", "100"}, {"d3", "2"}, {"l1", "3"}, {"l5", "3"}}, TPaper::A4},
     // Map cells too small for any text: the pages are listed beside it.
     {"WideSliverA4", {{"dsz", "0,1"}, {"d1", "40"}}, TPaper::A4},
 };

@@ -15,18 +15,30 @@ TImage ReadPpm(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
   const QByteArray bytes = file.readAll();
-  // P6, width, height, maxval, each followed by one whitespace byte.
+  // P6, width, height, maxval, each followed by one whitespace byte; a
+  // comment (ghostscript writes one) runs from # to the end of its line.
   qsizetype at = 0;
   const auto token = [&] {
-    while (at < bytes.size() && QChar(bytes[at]).isSpace()) ++at;
+    while (at < bytes.size() && (QChar(bytes[at]).isSpace() || bytes[at] == '#')) {
+      if (bytes[at] == '#') {
+        while (at < bytes.size() && bytes[at] != '\n') ++at;
+      } else {
+        ++at;
+      }
+    }
     const qsizetype from = at;
     while (at < bytes.size() && !QChar(bytes[at]).isSpace()) ++at;
     return bytes.mid(from, at - from);
   };
   if (token() != "P6") throw std::runtime_error("not a PPM: " + path.toStdString());
   TImage image;
-  image.width = token().toInt();
-  image.height = token().toInt();
+  bool width_ok = false;
+  bool height_ok = false;
+  image.width = token().toInt(&width_ok);
+  image.height = token().toInt(&height_ok);
+  if (!width_ok || !height_ok || image.width <= 0 || image.height <= 0) {
+    throw std::runtime_error("a PPM without a size: " + path.toStdString());
+  }
   token();
   ++at;
   const auto size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
