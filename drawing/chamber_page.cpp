@@ -4,51 +4,24 @@
 #include <array>
 #include <cmath>
 
+#include "drawing/belly_warning.h"
+#include "drawing/drawing_limits.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
+#include "drawing/side_view.h"
 
 namespace {
 
 constexpr double kTitleEm = 4.2;
 constexpr double kTextEm = 3;
-constexpr double kDimEm = 2.8;
 constexpr double kRowHeight = 4.6;
-constexpr double kDimRow = 9;     // mm between dimension rows
-constexpr double kArrow = 2;
-constexpr double kDrawingShare = 0.5;  // of the content zone's height
+constexpr double kDimRow = 9;          // mm between dimension rows
+constexpr double kDrawingShare = 0.5;  // of the content zone's height, when the view needs no more
+constexpr double kTableGap = 6;        // between the view and the tables
+constexpr int kTableRows = 10;         // the longest table, the inputs
+constexpr int kMaxScaleSteps = 8;      // smaller scales tried when the view does not fit
 
 const QColor kLineColor(0, 0, 0);
-
-void Arrow(TPageCanvas& canvas, QPointF tip, QPointF towards_tip, const TStroke& stroke) {
-  const QPointF back = towards_tip;  // unit vector along the line, pointing at the tip
-  const QPointF side(-back.y(), back.x());
-  canvas.Line(tip, tip - kArrow * back + 0.35 * kArrow * side, stroke);
-  canvas.Line(tip, tip - kArrow * back - 0.35 * kArrow * side, stroke);
-}
-
-// A horizontal dimension at height `y` between x0 and x1, with extension
-// lines from `from_y` and the text above the line.
-void HorizontalDimension(TPageCanvas& canvas, double x0, double x1, double y, double from_y, const QString& text) {
-  const TStroke stroke{InkColor(TInk::Annotation), kAnnotationWidth};
-  const double overshoot = y > from_y ? 1.5 : -1.5;
-  canvas.Line({x0, from_y}, {x0, y + overshoot}, stroke);
-  canvas.Line({x1, from_y}, {x1, y + overshoot}, stroke);
-  canvas.Line({x0, y}, {x1, y}, stroke);
-  const double direction = x1 >= x0 ? 1 : -1;
-  Arrow(canvas, {x1, y}, {direction, 0}, stroke);
-  Arrow(canvas, {x0, y}, {-direction, 0}, stroke);
-  canvas.Text({(x0 + x1) / 2, y - 0.6}, text, kDimEm, Qt::AlignHCenter | Qt::AlignBottom, InkColor(TInk::Annotation));
-}
-
-// A diameter across a cylinder from top y0 to bottom y1, its text above the
-// outline at `text_y`, where a thin pipe leaves no room inside.
-void VerticalDimension(TPageCanvas& canvas, double x, double y0, double y1, double text_y, const QString& text) {
-  const TStroke stroke{InkColor(TInk::Annotation), kAnnotationWidth};
-  canvas.Line({x, text_y}, {x, y1}, stroke);
-  Arrow(canvas, {x, y0}, {0, -1}, stroke);
-  Arrow(canvas, {x, y1}, {0, 1}, stroke);
-  canvas.Text({x + 0.8, text_y}, text, kDimEm, Qt::AlignLeft | Qt::AlignBottom, InkColor(TInk::Annotation));
-}
 
 struct TRow {
   QString label;
@@ -70,6 +43,15 @@ double Table(TPageCanvas& canvas, QPointF at, double width, const QString& title
 
 QString Fixed(long double value, int decimals) { return QString::number(static_cast<double>(value), 'f', decimals); }
 
+// The next smaller of the scales SideViewScale chooses from.
+double NextScale(double n) {
+  const double decade = std::pow(10.0, std::floor(std::log10(n) + 1e-9));
+  for (const double step : {1.0, 2.0, 2.5, 5.0}) {
+    if (step * decade > n * (1 + 1e-9)) return step * decade;
+  }
+  return 10 * decade;
+}
+
 }  // namespace
 
 double SideViewScale(double length, double diameter, double width, double height) {
@@ -88,89 +70,54 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   const TDesignResults& r = state.results;
   const QRectF& content = zones.content;
 
-  // Section ends along the axis; a negative belly length runs back.
   const std::array<double, 5> lengths{static_cast<double>(r.L1), static_cast<double>(r.L2),
                                       static_cast<double>(r.L3), static_cast<double>(r.L4),
                                       static_cast<double>(r.L5)};
   std::array<double, 6> ends{};
   for (std::size_t i = 0; i < lengths.size(); ++i) ends[i + 1] = ends[i] + lengths[i];
-  const double lr = static_cast<double>(r.Lr);
   const double x_min = std::min({*std::min_element(ends.begin(), ends.end()), 0.0});
-  const double x_max = std::max({*std::max_element(ends.begin(), ends.end()), lr});
-  const double d1 = static_cast<double>(in.d1);
-  const double d3 = static_cast<double>(r.D3);
-  const double d5 = static_cast<double>(r.D5);
-  const double diameter = std::max({d1, d3, d5});
+  const double x_max = std::max({*std::max_element(ends.begin(), ends.end()), static_cast<double>(r.Lr)});
+  const double diameter = std::max({static_cast<double>(in.d1), static_cast<double>(r.D3), static_cast<double>(r.D5)});
+  CheckDrawingSize(x_max - x_min, "a chamber length");
+  CheckDrawingSize(diameter, "a chamber diameter");
 
+  // The view takes the upper half of the page; when its dimensions need more
+  // tiers it may grow down to the tables, and failing that a smaller scale
+  // is tried.
   const QRectF area(content.left() + 6, content.top() + 8, content.width() - 40,
                     content.height() * kDrawingShare - 8);
-  const double dimension_rows = 4 * kDimRow;
-  const double n = SideViewScale(x_max - x_min, diameter, area.width(), area.height() - dimension_rows);
-  // The drawing stands in the middle of its area: Lr and the diameters'
-  // texts above the outline, the lengths below it.
-  const double drawing_height = diameter / n + dimension_rows;
-  const double axis_y = area.top() + (area.height() - drawing_height) / 2 + 2 * kDimRow + diameter / n / 2;
-  const auto X = [&](double mm) { return area.left() + (mm - x_min) / n; };
-  const auto Y = [&](double offset_mm) { return axis_y - offset_mm / n; };
+  const double warning_height = r.L3 < 0 ? kRowHeight * 1.5 : 0;
+  const double tables_height = kRowHeight * 1.4 + kTableRows * kRowHeight;
+  const double room = content.bottom() - tables_height - warning_height - kTableGap - area.top();
+  const TTextMeasure measure = [&canvas](const QString& text, double em) { return canvas.TextSize(text, em); };
+  double n = SideViewScale(x_max - x_min, diameter, area.width(), area.height() - 4 * kDimRow);
+  const auto lay_out = [&](double scale) {
+    return LayOutSideView(state, scale, content.left() - area.left(), content.right() - area.left(), measure);
+  };
+  TSideView view = lay_out(n);
+  const double first_n = n;
+  const auto fits = [&](const TSideView& v) { return !v.crowded && v.bounds.height() <= room; };
+  for (int step = 0; step < kMaxScaleSteps && !fits(view); ++step) {
+    n = NextScale(n);
+    view = lay_out(n);
+  }
+  // No scale clears every text: the largest scale crowds the least.
+  if (!fits(view)) {
+    n = first_n;
+    view = lay_out(n);
+  }
+  // In the middle of its half of the page when it fits there.
+  const double spare = area.height() - view.bounds.height();
+  const double view_top = area.top() + std::max(0.0, spare / 2);
+  DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
 
   canvas.Text(zones.header.topLeft(),
               QStringLiteral("Expansion chamber \u2014 side view, scale 1:%1 \u2014 dimensions in mm").arg(n),
               kTitleEm, Qt::AlignLeft | Qt::AlignTop, kLineColor);
 
-  // The outline: header, diffuser, belly, konfuzor, tailpipe.
-  const std::array<double, 6> radii{d1 / 2, d1 / 2, d3 / 2, d3 / 2, d5 / 2, d5 / 2};
-  const TStroke outline{kLineColor, kOutlineWidth};
-  const TStroke thin{kLineColor, kAnnotationWidth};
-  for (const double side : {1.0, -1.0}) {
-    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
-      canvas.Line({X(ends[i]), Y(side * radii[i])}, {X(ends[i + 1]), Y(side * radii[i + 1])}, outline);
-    }
-  }
-  canvas.Line({X(ends[0]), Y(radii[0])}, {X(ends[0]), Y(-radii[0])}, outline);
-  canvas.Line({X(ends[5]), Y(radii[5])}, {X(ends[5]), Y(-radii[5])}, outline);
-  for (std::size_t i = 1; i + 1 < ends.size(); ++i) {
-    canvas.Line({X(ends[i]), Y(radii[i])}, {X(ends[i]), Y(-radii[i])}, thin);
-  }
-  canvas.Line({X(x_min) - 3, axis_y}, {X(x_max) + 3, axis_y}, {kLineColor, kAnnotationWidth, true});
-
-  // Section names inside their sections, where they fit.
-  const std::array<QString, 5> names{QStringLiteral("header"), QStringLiteral("diffuser"), QStringLiteral("belly"),
-                                     QStringLiteral("konfuzor"), QStringLiteral("tailpipe")};
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const double width = std::abs(lengths[i]) / n;
-    const double height = 2 * std::min(radii[i], radii[i + 1]) / n;
-    const TPoint size = canvas.TextSize(names[i], kDimEm);
-    if (size.x < width - 2 && size.y < height / 2 - 1) {
-      canvas.Text({(X(ends[i]) + X(ends[i + 1])) / 2, axis_y + 0.8}, names[i], kDimEm,
-                  Qt::AlignHCenter | Qt::AlignTop, InkColor(TInk::Annotation));
-    }
-  }
-
-  // Diameters across the cylinders, lengths below, Lr above.
-  const double top = Y(diameter / 2);
-  const double bottom = Y(-diameter / 2);
-  const double diameter_text_y = top - 2;
-  VerticalDimension(canvas, (X(ends[0]) + X(ends[1])) / 2, Y(radii[0]), Y(-radii[0]), diameter_text_y,
-                    "D1 = " + Tenths(in.d1));
-  VerticalDimension(canvas, (X(ends[2]) + X(ends[3])) / 2, Y(radii[2]), Y(-radii[2]), diameter_text_y,
-                    "D3 = " + Tenths(r.D3));
-  VerticalDimension(canvas, (X(ends[4]) + X(ends[5])) / 2, Y(radii[4]), Y(-radii[4]), diameter_text_y,
-                    "D5 = " + Tenths(r.D5));
-  const std::array<long double, 5> shown{r.L1, r.L2, r.L3, r.L4, r.L5};
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
-    HorizontalDimension(canvas, X(ends[i]), X(ends[i + 1]), bottom + kDimRow, bottom + 1,
-                        QStringLiteral("L%1 = ").arg(i + 1) + Tenths(shown[i]));
-  }
-  HorizontalDimension(canvas, X(ends[0]), X(ends[5]), bottom + 2 * kDimRow, bottom + kDimRow, "L = " + Tenths(r.L));
-  HorizontalDimension(canvas, X(0), X(lr), top - 2 * kDimRow, top - 1,
-                      "Lr = " + Tenths(r.Lr) + " (from the port to the middle of the konfuzor)");
-
-  double y = area.bottom() + 6;
+  double y = std::max(area.bottom(), view_top + view.bounds.height()) + kTableGap;
   if (r.L3 < 0) {
-    canvas.Text({content.left(), y},
-                "L3 is negative (" + Tenths(r.L3) +
-                    " mm): the two cones overlap, and this chamber cannot be built as calculated.",
-                kTextEm, Qt::AlignLeft | Qt::AlignTop, WarningColor());
+    canvas.Text({content.left(), y}, NegativeBellyWarning(r), kTextEm, Qt::AlignLeft | Qt::AlignTop, WarningColor());
     y += kRowHeight * 1.5;
   }
 

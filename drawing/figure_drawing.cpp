@@ -28,7 +28,7 @@ void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTrans
 }
 
 void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page,
-                const std::vector<TBox>& boxes, TFigureDetail detail) {
+                const std::vector<TBox>& boxes, TFigureDetail detail, const std::optional<TBox>& labels_within) {
   const QColor annotation = InkColor(TInk::Annotation);
   const auto page_box = [&](std::size_t i) {
     const TBox& box = boxes[i];
@@ -50,6 +50,7 @@ void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransf
       canvas.Line(centre - QPointF(0, kMarkReach), centre + QPointF(0, kMarkReach), {annotation, kAnnotationWidth});
     }
     for (std::size_t i = 0; i < figure.texts.size(); ++i) {
+      if (labels_within && !BoxesMeet(boxes[i], *labels_within)) continue;
       canvas.TextInBox(page_box(i), figure.texts[i].text, figure.texts[i].em, annotation);
     }
   } else {

@@ -7,3 +7,7 @@ QString Tenths(long double value) {
   const QString text = QString::number(shown, 'f', 1);
   return text == QLatin1String("-0.0") ? QStringLiteral("0.0") : text;
 }
+
+QString CountOf(long long count, const QString& one, const QString& many) {
+  return QString::number(count) + " " + (count == 1 ? one : many);
+}

@@ -15,6 +15,7 @@ constexpr double kExtensionOvershoot = 2;
 constexpr double kArrowLength = 2.5;
 constexpr double kLabelStep = 1;  // mm a crowded label moves at a time
 constexpr int kMaxLabelSteps = 80;
+constexpr double kLabelClearance = 3;  // mm between two labels, so that they do not read as one
 
 TPoint Plus(TPoint p, TPoint q) { return {p.x + q.x, p.y + q.y}; }
 TPoint Times(double k, TPoint p) { return {k * p.x, k * p.y}; }
@@ -102,6 +103,12 @@ TBox TextBox(const TFigureText& text, const TTextMeasure& measure) {
   return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
 }
 
+bool LabelsCrowd(const TBox& a, const TBox& b) {
+  const double half = kLabelClearance / 2;
+  return BoxesMeet({a.x0 - half, a.y0 - half, a.x1 + half, a.y1 + half},
+                   {b.x0 - half, b.y0 - half, b.x1 + half, b.y1 + half});
+}
+
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
   // On a small or nearly closed pattern the labels crowd each other; each
   // gives way to the ones before it along its own direction (downwards for
@@ -111,7 +118,7 @@ std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& m
     TBox box = TextBox(text, measure);
     const TPoint way = text.away.x == 0 && text.away.y == 0 ? TPoint{0, -1} : text.away;
     for (int step = 0; step < kMaxLabelSteps; ++step) {
-      const bool clear = std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return BoxesMeet(box, other); });
+      const bool clear = std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(box, other); });
       if (clear) break;
       box = {box.x0 + kLabelStep * way.x, box.y0 + kLabelStep * way.y, box.x1 + kLabelStep * way.x,
              box.y1 + kLabelStep * way.y};

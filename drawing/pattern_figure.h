@@ -61,6 +61,9 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
 TPatternFigure Rotated(const TPatternFigure& figure, double degrees);
 
 TBox TextBox(const TFigureText& text, const TTextMeasure& measure);
+// Two labels, or a label and a mark, nearer than a small gap: they would
+// read as one.
+bool LabelsCrowd(const TBox& a, const TBox& b);
 // Where the labels stand, in the order of `texts`, crowded ones moved
 // clear of the others; then the boxes of the marks.
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure);

@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kCaptionEm = 3.2;
 constexpr double kSmallEm = 2.6;
+constexpr double kMinMapEm = 2;  // mm: the smallest text that reads at print size
+constexpr double kMaxMapEm = 3.5;
+constexpr double kMapCellPadding = 1;
+constexpr double kMapGap = 4;          // between the notes and the map
+constexpr double kMapEdgeNumbers = 5;  // room for the numbers along the map's edges
 constexpr double kBarLength = 100;
 constexpr double kBarHeight = 3;
 constexpr double kMarkArm = 4;
@@ -22,8 +27,6 @@ const QString kDash = QStringLiteral(" \u2014 ");
 QString RowColumn(int row, int column) {
   return QStringLiteral("row %1, column %2").arg(row).arg(column);
 }
-
-QString Short(int row, int column) { return QStringLiteral("r%1 c%2").arg(row).arg(column); }
 
 // Maps the turned pattern's frame (y up) into the page's content zone so
 // that `window` fills it; 1 mm stays 1 mm.
@@ -58,26 +61,25 @@ void DrawJoins(TPageCanvas& canvas, const QRectF& content, double overlap) {
   }
 }
 
-void DrawNeighbours(TPageCanvas& canvas, const QRectF& content, double overlap, const TTile& tile,
+void DrawNeighbours(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& tile, const QTransform& to_page,
                     const std::set<std::pair<int, int>>& printed) {
-  const QRectF cell = content.adjusted(overlap, overlap, -overlap, -overlap);
-  const QColor color = PageTextColor();
-  const auto has = [&](int row, int column) { return printed.count({row, column}) > 0; };
-  const int r = tile.row;
-  const int c = tile.column;
-  if (has(r - 1, c)) canvas.Text({cell.center().x(), cell.top()}, "\u2191 " + Short(r - 1, c), kSmallEm,
-                                 Qt::AlignHCenter | Qt::AlignTop, color);
-  if (has(r + 1, c)) canvas.Text({cell.center().x(), cell.bottom()}, "\u2193 " + Short(r + 1, c), kSmallEm,
-                                 Qt::AlignHCenter | Qt::AlignBottom, color);
-  if (has(r, c - 1)) canvas.Text({cell.left(), cell.center().y() + 8}, "\u2190 " + Short(r, c - 1), kSmallEm,
-                                 Qt::AlignLeft | Qt::AlignTop, color);
-  if (has(r, c + 1)) canvas.Text({cell.right(), cell.center().y() + 8}, Short(r, c + 1) + " \u2192", kSmallEm,
-                                 Qt::AlignRight | Qt::AlignTop, color);
+  const TTextMeasure measure = [&canvas](const QString& text, double em) { return canvas.TextSize(text, em); };
+  for (const TNeighbourNote& note : NeighbourNotes(*plan.tiling, tile, plan.sheet, measure)) {
+    if (!printed.count({note.row, note.column})) continue;
+    const QRectF box = to_page.mapRect(QRectF(note.box.x0, note.box.y0, note.box.Width(), note.box.Height()));
+    canvas.TextInBox(box, note.text, kNeighbourNoteEm, PageTextColor());
+  }
 }
 
-void Caption(TPageCanvas& canvas, const TPageZones& zones, const QString& text) {
-  canvas.Text({zones.header.left(), zones.header.center().y()}, text, kCaptionEm, Qt::AlignLeft | Qt::AlignVCenter,
-              PageTextColor());
+// The page's caption, and under it the plan's warning when it has one.
+void Caption(TPageCanvas& canvas, const TPageZones& zones, const QString& text, const QString& warning) {
+  if (warning.isEmpty()) {
+    canvas.Text({zones.header.left(), zones.header.center().y()}, text, kCaptionEm, Qt::AlignLeft | Qt::AlignVCenter,
+                PageTextColor());
+    return;
+  }
+  canvas.Text(zones.header.topLeft(), text, kCaptionEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
+  canvas.Text(zones.header.bottomLeft(), warning, kSmallEm, Qt::AlignLeft | Qt::AlignBottom, WarningColor());
 }
 
 QString ValuesLine(const TConePattern& p) {
@@ -94,19 +96,93 @@ QTransform ScaledInto(const TBox& bounds, const QRectF& area, double* scale) {
   return QTransform(*scale, 0, 0, -*scale, dx, dy);
 }
 
+// How the map names the page of each cell: both in the cell when they fit
+// at a readable size, else only the page number, else neither and a list
+// beside the map, whose rows and columns are numbered along its edges.
+enum class TMapNames { RowColumnAndPage, PageOnly, Listed };
+
+struct TMapLabelling {
+  TMapNames names = TMapNames::Listed;
+  double em = kMinMapEm;
+};
+
+// The largest font size up to kMaxMapEm at which `text` fits a cell.
+double FittingEm(TPageCanvas& canvas, const QString& text, double cell_width, double cell_height) {
+  const TPoint at_one = canvas.TextSize(text, 1);
+  return std::min({kMaxMapEm, (cell_width - kMapCellPadding) / at_one.x, (cell_height - kMapCellPadding) / at_one.y});
+}
+
+TMapLabelling MapLabelling(TPageCanvas& canvas, const TPatternPlan& plan, double cell_width, double cell_height) {
+  const TTiling& tiling = *plan.tiling;
+  const int last_page = plan.first_page + static_cast<int>(tiling.tiles.size());
+  const double both = FittingEm(canvas, QStringLiteral("%1,%2\np. %3").arg(tiling.rows).arg(tiling.columns).arg(last_page),
+                                cell_width, cell_height);
+  if (both >= kMinMapEm) return {TMapNames::RowColumnAndPage, both};
+  const double page = FittingEm(canvas, QString::number(last_page), cell_width, cell_height);
+  if (page >= kMinMapEm) return {TMapNames::PageOnly, page};
+  return {};
+}
+
+// "page: row,column" for every printed cell, wrapped to `width`.
+QString PageList(TPageCanvas& canvas, const TPatternPlan& plan, double width) {
+  QString text = QStringLiteral("Pages by cell (row,column):");
+  QString line = text;
+  for (std::size_t i = 0; i < plan.tiling->tiles.size(); ++i) {
+    const TTile& tile = plan.tiling->tiles[i];
+    const QString entry = QStringLiteral("%1: %2,%3").arg(plan.first_page + 1 + static_cast<int>(i)).arg(tile.row).arg(tile.column);
+    if (canvas.TextSize(line + "   " + entry, kSmallEm).x > width) {
+      text += "\n" + entry;
+      line = entry;
+    } else {
+      text += "   " + entry;
+      line += "   " + entry;
+    }
+  }
+  return text;
+}
+
+// Numbers along the top and the left of the grid, as many as stand apart.
+void NumberRowsAndColumns(TPageCanvas& canvas, const TTiling& tiling, const QTransform& to_page) {
+  const QRectF grid = to_page.mapRect(QRectF(tiling.grid.x0, tiling.grid.y0, tiling.grid.Width(), tiling.grid.Height()));
+  const double cell_width = grid.width() / tiling.columns;
+  const double cell_height = grid.height() / tiling.rows;
+  const TPoint widest_column = canvas.TextSize(QString::number(tiling.columns), kMinMapEm);
+  const TPoint widest_row = canvas.TextSize(QString::number(tiling.rows), kMinMapEm);
+  // Capped before the cast: a cell of no width leaves one number only.
+  const auto step = [](double room, double cell, int count) {
+    return static_cast<int>(std::clamp(std::ceil(room / cell), 1.0, static_cast<double>(count)));
+  };
+  const int column_step = step(widest_column.x + kMapCellPadding, cell_width, tiling.columns);
+  const int row_step = step(widest_row.y + kMapCellPadding, cell_height, tiling.rows);
+  const QColor color = PageTextColor();
+  for (int column = 1; column <= tiling.columns; column += column_step) {
+    canvas.Text({grid.left() + (column - 0.5) * cell_width, grid.top() - 1}, QString::number(column), kMinMapEm,
+                Qt::AlignHCenter | Qt::AlignBottom, color);
+  }
+  for (int row = 1; row <= tiling.rows; row += row_step) {
+    canvas.Text({grid.left() - 1, grid.top() + (row - 0.5) * cell_height}, QString::number(row), kMinMapEm,
+                Qt::AlignRight | Qt::AlignVCenter, color);
+  }
+}
+
 void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones) {
   const TTiling& tiling = *plan.tiling;
   const TPatternFigure turned = Rotated(plan.figure, tiling.rotation);
   const int count = static_cast<int>(tiling.tiles.size());
   Caption(canvas, zones,
-          plan.figure.name + kDash + QStringLiteral("map of its %1 true-scale pages (this page is not to scale)").arg(count));
+          plan.figure.name + kDash +
+              QStringLiteral("map of its %1 (this page is not to scale)").arg(CountOf(count, "true-scale page", "true-scale pages")),
+          plan.warning);
 
-  const QRectF notes(zones.content.left(), zones.content.top(), zones.content.width(), 34);
-  const QString text =
-      ValuesLine(plan.values) + "\n" +
-      QStringLiteral("Grid of %1 rows and %2 columns; only the %3 cells that the pattern reaches are printed.")
-          .arg(tiling.rows).arg(tiling.columns).arg(count) +
-      "\n" +
+  const QString grid = QStringLiteral("Grid of %1 and %2; ").arg(CountOf(tiling.rows, "row", "rows"),
+                                                                CountOf(tiling.columns, "column", "columns"));
+  const QString printed_cells =
+      count == tiling.rows * tiling.columns
+          ? (count == 1 ? QStringLiteral("its cell is printed.") : QStringLiteral("all %1 cells are printed.").arg(count))
+          : QStringLiteral("only the %1 that the pattern reaches %2 printed.")
+                .arg(CountOf(count, "cell", "cells"), count == 1 ? "is" : "are");
+  QString text =
+      ValuesLine(plan.values) + "\n" + grid + printed_cells + "\n" +
       QStringLiteral("Neighbouring pages share %1 mm. Trim a page along its dashed join line, lay it over its "
                      "neighbour so that the magenta crosses meet, and tape.")
           .arg(kTileOverlap) +
@@ -114,15 +190,25 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
       QStringLiteral("On paper the pattern is turned by %1\u00B0; its first straight edge is green, the second teal, "
                      "arc a red, arc b blue.")
           .arg(tiling.rotation);
-  canvas.Text(notes.topLeft(), text, kSmallEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
 
-  const QRectF area = zones.content.adjusted(0, notes.height() + 4, 0, 0);
+  // The map's scale and its cells' size decide how the cells are named.
+  const double notes_height = canvas.TextSize(text + "\n", kSmallEm).y;
+  QRectF area = zones.content.adjusted(0, notes_height + kMapGap, 0, 0);
   double scale = 1;
+  ScaledInto(tiling.grid, area, &scale);
+  const double step_x = tiling.grid.Width() / tiling.columns;
+  const double step_y = tiling.grid.Height() / tiling.rows;
+  TMapLabelling labelling = MapLabelling(canvas, plan, step_x * scale, step_y * scale);
+  if (labelling.names == TMapNames::PageOnly) text += "\nEach cell shows the number of its page.";
+  if (labelling.names == TMapNames::Listed) {
+    text += "\n" + PageList(canvas, plan, zones.content.width());
+    area = zones.content.adjusted(kMapEdgeNumbers, canvas.TextSize(text, kSmallEm).y + kMapGap + kMapEdgeNumbers, 0, 0);
+  }
+  canvas.Text(zones.content.topLeft(), text, kSmallEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
+
   const QTransform to_page = ScaledInto(tiling.grid, area, &scale);
   std::set<std::pair<int, int>> printed;
   for (const TTile& tile : tiling.tiles) printed.insert({tile.row, tile.column});
-  const double step_x = tiling.grid.Width() / tiling.columns;
-  const double step_y = tiling.grid.Height() / tiling.rows;
   for (int row = 1; row <= tiling.rows; ++row) {
     for (int column = 1; column <= tiling.columns; ++column) {
       if (printed.count({row, column})) continue;
@@ -133,18 +219,26 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
     }
   }
   DrawOutline(canvas, turned, to_page, kOutlineWidth);
-  const double em = std::clamp(std::min(step_x, step_y) * scale / 5, 1.2, 3.5);
   for (int i = 0; i < count; ++i) {
     const TTile& tile = tiling.tiles[static_cast<std::size_t>(i)];
     const QRectF cell = to_page.mapRect(QRectF(tile.cell.x0, tile.cell.y0, tile.cell.Width(), tile.cell.Height()));
     canvas.StrokeRect(cell, {PageTextColor(), 0.2});
-    canvas.TextInBox(cell, QStringLiteral("%1,%2\np. %3").arg(tile.row).arg(tile.column).arg(plan.first_page + 1 + i),
-                     em, PageTextColor());
+    const int page = plan.first_page + 1 + i;
+    if (labelling.names == TMapNames::Listed) continue;
+    const QString name = labelling.names == TMapNames::RowColumnAndPage
+                             ? QStringLiteral("%1,%2\np. %3").arg(tile.row).arg(tile.column).arg(page)
+                             : QString::number(page);
+    // On a clear ground, so that the outline does not run through it.
+    const TPoint size = canvas.TextSize(name, labelling.em);
+    const QRectF ground(cell.center().x() - size.x / 2, cell.center().y() - size.y / 2, size.x, size.y);
+    canvas.FillRect(ground, Qt::white);
+    canvas.TextInBox(ground, name, labelling.em, PageTextColor());
   }
+  if (labelling.names == TMapNames::Listed) NumberRowsAndColumns(canvas, tiling, to_page);
 }
 
 void DrawTooLargePage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones, TPaper paper) {
-  Caption(canvas, zones, plan.figure.name + kDash + QStringLiteral("not printed at true scale"));
+  Caption(canvas, zones, plan.figure.name + kDash + QStringLiteral("not printed at true scale"), plan.warning);
   const QString text = ValuesLine(plan.values) + "\n" +
                        QStringLiteral("At true scale this pattern would need more than %1 pages of %2. "
                                       "Cut it from the DXF or the SVG sheet instead.")
@@ -163,11 +257,12 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
   const TTiling& tiling = *plan.tiling;
   const TBox window = PageWindow(tiling, tile, plan.sheet);
   const TPatternFigure turned = Rotated(plan.figure, tiling.rotation);
+  const QTransform to_page = FrameToPage(window, zones.content);
   canvas.ClipTo(zones.content);
-  DrawFigure(canvas, turned, FrameToPage(window, zones.content), tiling.labels, TFigureDetail::Full);
+  DrawFigure(canvas, turned, to_page, tiling.labels, TFigureDetail::Full, window);
   if (!tiling.single_page) {
     DrawJoins(canvas, zones.content, plan.sheet.overlap);
-    DrawNeighbours(canvas, zones.content, plan.sheet.overlap, tile, printed);
+    DrawNeighbours(canvas, plan, tile, to_page, printed);
   }
   canvas.NoClip();
 
@@ -179,7 +274,7 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
                QStringLiteral(" (of %1 \u00D7 %2)").arg(tiling.rows).arg(tiling.columns) + kDash +
                QStringLiteral("%1 of %2").arg(page_in_plan).arg(tiling.tiles.size());
   }
-  Caption(canvas, zones, caption);
+  Caption(canvas, zones, caption, plan.warning);
   DrawCalibrationBar(canvas, zones);
 }
 

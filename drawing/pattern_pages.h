@@ -23,6 +23,7 @@ struct TPatternPlan {
   std::optional<TTiling> tiling;  // empty: too large to print
   TTileSheet sheet;
   int first_page = 0;             // PDF page number of its first page
+  QString warning;                // said on each of its pages, as on the first page
 };
 
 TPatternPlan PlanPattern(const QString& name, const TConePattern& values, const TConeSector& sector,

@@ -1,13 +1,20 @@
 #include "drawing/sheet_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "drawing/belly_warning.h"
 #include "drawing/design_sectors.h"
+#include "drawing/drawing_limits.h"
 
 namespace {
 
 constexpr double kSheetMargin = 10;
 constexpr double kPatternGap = 20;
+// Room for a line of warning: its height and, generously, the width of one
+// character, both per mm of font size.
+constexpr double kLineHeightPerEm = 1.25;
+constexpr double kCharWidthPerEm = 0.62;
 
 }  // namespace
 
@@ -35,7 +42,19 @@ TSheet LayOutSheet(const TDesignResults& results) {
       corner.y += b.Height() + kPatternGap;
     }
   }
+  // The warning stands above the patterns, where a reader starts.
+  sheet.warning = NegativeBellyWarningLines(results);
+  if (!sheet.warning.isEmpty()) {
+    qsizetype longest = 0;
+    for (const QString& line : sheet.warning) longest = std::max(longest, line.size());
+    const double bottom = extent.y + kPatternGap / 2;
+    sheet.warning_box = {kSheetMargin, bottom, kSheetMargin + static_cast<double>(longest) * kCharWidthPerEm * kSheetWarningEm,
+                         bottom + static_cast<double>(sheet.warning.size()) * kLineHeightPerEm * kSheetWarningEm};
+    extent = {std::max(extent.x, sheet.warning_box.x1), sheet.warning_box.y1};
+  }
   sheet.width = std::ceil(extent.x + kSheetMargin);
   sheet.height = std::ceil(extent.y + kSheetMargin);
+  CheckDrawingSize(sheet.width, "a sheet width");
+  CheckDrawingSize(sheet.height, "a sheet height");
   return sheet;
 }

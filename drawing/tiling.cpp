@@ -1,5 +1,6 @@
 #include "drawing/tiling.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -9,7 +10,10 @@ namespace {
 constexpr double kCoarseStep = 10;
 constexpr double kFineStep = 1;
 constexpr double kCellsPerPageVisited = 100;
-constexpr double kLabelRoom = 1;  // mm kept between a label and its page's edge
+constexpr double kLabelRoom = 1;  // mm kept between a label and the edge of its page's own area
+constexpr double kSettleStep = 1;  // mm between the places tried for a crowded label
+constexpr int kSettleRings = 60;
+constexpr double kSideNoteDrop = 8;  // mm from the middle of a side down to its note
 
 TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels, const TTileSheet& sheet,
                    double rotation) {
@@ -33,23 +37,70 @@ TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels
   return tiling;
 }
 
-// A label across a join would be cut in two; each label moves, as little as
-// it must, into the page of the cell that holds its middle. A cell that
-// then holds nothing is not printed.
-void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TTileSheet& sheet) {
-  for (std::size_t i = 0; i < turned.texts.size(); ++i) {
-    TBox& box = tiling.labels[i];
-    const TPoint middle{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-    for (const TTile& tile : tiling.tiles) {
-      if (!BoxContains(tile.cell, middle)) continue;
-      const TBox window = PageWindow(tiling, tile, sheet);
-      const double room = kLabelRoom;
-      if (box.Width() > window.Width() - 2 * room || box.Height() > window.Height() - 2 * room) break;
-      const double dx = std::max(0.0, window.x0 + room - box.x0) - std::max(0.0, box.x1 - (window.x1 - room));
-      const double dy = std::max(0.0, window.y0 + room - box.y0) - std::max(0.0, box.y1 - (window.y1 - room));
-      box = {box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy};
-      break;
+TBox Moved(const TBox& box, double dx, double dy) { return {box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}; }
+
+// `box` moved the least way that brings it inside `area`; empty when it is
+// larger than the area.
+std::optional<TBox> ShiftedInto(const TBox& box, const TBox& area) {
+  if (box.Width() > area.Width() || box.Height() > area.Height()) return std::nullopt;
+  const double dx = std::max(0.0, area.x0 - box.x0) - std::max(0.0, box.x1 - area.x1);
+  const double dy = std::max(0.0, area.y0 - box.y0) - std::max(0.0, box.y1 - area.y1);
+  return Moved(box, dx, dy);
+}
+
+// The nearest place to `box` inside `area` that meets none of `clear_of`,
+// tried on rings of growing size around the least shift into the area.
+std::optional<TBox> NearestFreePlace(const TBox& box, const TBox& area, const std::vector<TBox>& clear_of) {
+  const std::optional<TBox> base = ShiftedInto(box, area);
+  if (!base) return std::nullopt;
+  const auto free = [&](const TBox& place) {
+    return std::none_of(clear_of.begin(), clear_of.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
+  };
+  const double base_shift = std::hypot(base->x0 - box.x0, base->y0 - box.y0);
+  std::optional<TBox> best;
+  double best_distance = 0;
+  for (int ring = 0; ring <= kSettleRings; ++ring) {
+    if (best && ring * kSettleStep - base_shift > best_distance) break;
+    for (int i = -ring; i <= ring; ++i) {
+      for (int j = -ring; j <= ring; ++j) {
+        if (std::max(std::abs(i), std::abs(j)) != ring) continue;
+        const std::optional<TBox> place = ShiftedInto(Moved(*base, i * kSettleStep, j * kSettleStep), area);
+        if (!place || !free(*place)) continue;
+        const double distance = std::hypot(place->x0 - box.x0, place->y0 - box.y0);
+        if (!best || distance < best_distance) {
+          best = place;
+          best_distance = distance;
+        }
+      }
     }
+  }
+  return best;
+}
+
+// A label across a join would be cut in two, and one in the strip that two
+// pages share would be printed twice; each label moves, as little as it
+// must, into the own area of a page that it reaches, clear of the other
+// labels, the marks and the notes to the neighbours. A cell that then holds
+// nothing is not printed.
+void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TTileSheet& sheet,
+                  const TTextMeasure& measure) {
+  std::vector<TBox> settled(tiling.labels.begin() + static_cast<std::ptrdiff_t>(turned.texts.size()),
+                            tiling.labels.end());  // the marks
+  for (std::size_t i = 0; i < turned.texts.size(); ++i) {
+    TBox& label = tiling.labels[i];
+    std::optional<TBox> best;
+    for (const TTile& tile : tiling.tiles) {
+      if (!BoxesMeet(tile.cell, label)) continue;
+      std::vector<TBox> clear_of = settled;
+      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, sheet, measure)) clear_of.push_back(note.box);
+      const TBox own = OwnArea(tiling, tile, sheet);
+      const TBox area{own.x0 + kLabelRoom, own.y0 + kLabelRoom, own.x1 - kLabelRoom, own.y1 - kLabelRoom};
+      const std::optional<TBox> place = NearestFreePlace(label, area, clear_of);
+      const auto distance = [&](const TBox& b) { return std::hypot(b.x0 - label.x0, b.y0 - label.y0); };
+      if (place && (!best || distance(*place) < distance(*best))) best = place;
+    }
+    if (best) label = *best;
+    settled.push_back(label);
   }
   std::vector<TTile> kept;
   for (const TTile& tile : tiling.tiles) {
@@ -92,8 +143,10 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
   }
 
   // No turn can beat the sheet's area; refuse early what could never print.
+  // Written so that a size beyond any count (or not a number) refuses too,
+  // before it reaches the integer counts of rows and columns.
   const double cell_area = (sheet.width - sheet.overlap) * (sheet.height - sheet.overlap);
-  if (SectorArea(figure.sector) / cell_area > max_pages) return std::nullopt;
+  if (!(cell_area > 0) || !(SectorArea(figure.sector) / cell_area <= max_pages)) return std::nullopt;
 
   std::optional<TTiling> best;
   const auto consider = [&](double rotation) {
@@ -103,7 +156,7 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
     const TBox bounds = FigureBounds(turned, labels);
     const double cells = std::ceil(bounds.Width() / (sheet.width - sheet.overlap)) *
                          std::ceil(bounds.Height() / (sheet.height - sheet.overlap));
-    if (cells > kCellsPerPageVisited * max_pages) return;
+    if (!(cells <= kCellsPerPageVisited * max_pages)) return;
     TTiling tiling = GridTiling(turned, labels, sheet, rotation);
     if (!best || Fewer(tiling, *best)) best = std::move(tiling);
   };
@@ -113,7 +166,7 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
   for (double offset = -kCoarseStep + kFineStep; offset < kCoarseStep; offset += kFineStep) {
     if (offset != 0) consider(std::fmod(coarse_best + offset + 360, 360));
   }
-  SettleLabels(Rotated(figure, best->rotation), *best, sheet);
+  SettleLabels(Rotated(figure, best->rotation), *best, sheet, measure);
   if (static_cast<int>(best->tiles.size()) > max_pages) return std::nullopt;
   return best;
 }
@@ -122,4 +175,35 @@ TBox PageWindow(const TTiling& tiling, const TTile& tile, const TTileSheet& shee
   if (tiling.single_page) return tile.cell;
   const double half = sheet.overlap / 2;
   return {tile.cell.x0 - half, tile.cell.y0 - half, tile.cell.x1 + half, tile.cell.y1 + half};
+}
+
+TBox OwnArea(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet) {
+  if (tiling.single_page) return tile.cell;
+  const double half = sheet.overlap / 2;
+  return {tile.cell.x0 + half, tile.cell.y0 + half, tile.cell.x1 - half, tile.cell.y1 - half};
+}
+
+std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet,
+                                           const TTextMeasure& measure) {
+  const TBox own = OwnArea(tiling, tile, sheet);
+  const double middle_x = (own.x0 + own.x1) / 2;
+  // The side notes stand a little below the middle mark, clear of its cross.
+  const double side_top = (own.y0 + own.y1) / 2 - kSideNoteDrop;
+  const auto name = [](int row, int column) { return QStringLiteral("r%1 c%2").arg(row).arg(column); };
+  const auto note = [&](int row, int column, QString text, auto place) {
+    const TPoint size = measure(text, kNeighbourNoteEm);
+    return TNeighbourNote{row, column, text, place(size)};
+  };
+  const int r = tile.row;
+  const int c = tile.column;
+  return {
+      note(r - 1, c, "\u2191 " + name(r - 1, c),
+           [&](TPoint s) { return TBox{middle_x - s.x / 2, own.y1 - s.y, middle_x + s.x / 2, own.y1}; }),
+      note(r + 1, c, "\u2193 " + name(r + 1, c),
+           [&](TPoint s) { return TBox{middle_x - s.x / 2, own.y0, middle_x + s.x / 2, own.y0 + s.y}; }),
+      note(r, c - 1, "\u2190 " + name(r, c - 1),
+           [&](TPoint s) { return TBox{own.x0, side_top - s.y, own.x0 + s.x, side_top}; }),
+      note(r, c + 1, name(r, c + 1) + " \u2192",
+           [&](TPoint s) { return TBox{own.x1 - s.x, side_top - s.y, own.x1, side_top}; }),
+  };
 }

@@ -7,6 +7,8 @@
 // neighbouring pages share a strip of `overlap` millimetres with the join
 // line in its middle.
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -33,8 +35,20 @@ struct TTiling {
   TBox grid;                 // all cells together
   std::vector<TTile> tiles;  // the pages, row by row
   // Where the turned figure's labels and marks stand (as LabelBoxes gives
-  // them), each label moved off the joins into one page.
+  // them), each label moved into the own area of one page.
   std::vector<TBox> labels;
+};
+
+// Font size in mm of the notes that name a page's neighbours.
+inline constexpr double kNeighbourNoteEm = 2.6;
+
+// A page names the neighbour on each side in the middle of that side of its
+// own area.
+struct TNeighbourNote {
+  int row = 0;
+  int column = 0;
+  QString text;
+  TBox box;  // in the turned pattern's frame
 };
 
 // Empty when the pattern needs more than `max_pages` pages.
@@ -43,3 +57,11 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
 
 // The part of the turned pattern's frame that a tile's page shows.
 TBox PageWindow(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet);
+// The part that only this page shows: its cell less the half overlap on
+// every side, which the neighbour prints too. Labels stand only here, so
+// that trimming along a join line cuts none and none is printed twice.
+TBox OwnArea(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet);
+// The notes towards the four neighbours above, below, left and right, in
+// that order, whether those pages are printed or not.
+std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet,
+                                           const TTextMeasure& measure);

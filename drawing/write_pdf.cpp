@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "drawing/belly_warning.h"
 #include "drawing/chamber_page.h"
 #include "drawing/design_sectors.h"
 #include "drawing/drawing_error.h"
+#include "drawing/number_text.h"
 #include "drawing/output_file.h"
 #include "drawing/path_text.h"
 #include "drawing/pattern_pages.h"
@@ -24,7 +26,8 @@ QStringList Contents(const TPatternPlan& plan) {
   if (!plan.tiling) return {QStringLiteral("%1: %2, too large to print").arg(plan.first_page).arg(plan.figure.name)};
   if (plan.tiling->single_page) return {QStringLiteral("%1: %2, on one page").arg(plan.first_page).arg(plan.figure.name)};
   return {QStringLiteral("%1: %2, map of the tiles").arg(plan.first_page).arg(plan.figure.name),
-          QStringLiteral("%1: %2, %3 tiles").arg(PageRange(plan.first_page + 1, pages - 1), plan.figure.name).arg(pages - 1)};
+          QStringLiteral("%1: %2, %3").arg(PageRange(plan.first_page + 1, pages - 1), plan.figure.name,
+                                           CountOf(pages - 1, "tile", "tiles"))};
 }
 
 }  // namespace
@@ -49,6 +52,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
                                       tile_zones, measure);
   TPatternPlan konfuzor = PlanPattern(QStringLiteral("Konfúzor"), state.results.konfuzor, sectors.konfuzor,
                                       tile_zones, measure);
+  diffuzor.warning = konfuzor.warning = NegativeBellyWarning(state.results);
   diffuzor.first_page = 2;
   konfuzor.first_page = diffuzor.first_page + PageCount(diffuzor);
 

@@ -6,6 +6,7 @@
 
 #include "drawing/drawing_error.h"
 #include "drawing/figure_drawing.h"
+#include "drawing/ink_colors.h"
 #include "drawing/output_file.h"
 #include "drawing/path_text.h"
 #include "drawing/sheet_layout.h"
@@ -16,6 +17,15 @@ namespace {
 // pixels while the painter works in millimetres through the view box.
 constexpr int kSvgDpi = 254;
 constexpr int kPixelsPerMm = 10;
+
+// The warning in its box, smaller when this font runs wider than the box.
+void DrawSheetWarning(TPageCanvas& canvas, const TSheet& sheet, const TTextMeasure& measure) {
+  if (sheet.warning.isEmpty()) return;
+  const QString text = sheet.warning.join('\n');
+  const TBox& box = sheet.warning_box;
+  const double em = kSheetWarningEm * std::min(1.0, box.Width() / measure(text, kSheetWarningEm).x);
+  canvas.Text({box.x0, sheet.height - box.y1}, text, em, Qt::AlignLeft | Qt::AlignTop, WarningColor());
+}
 
 }  // namespace
 
@@ -41,6 +51,7 @@ void WriteSvg(const TDesignState& state, const QString& path) {
       DrawFigure(canvas, placed.figure, frame_to_sheet, LabelBoxes(placed.figure, measure),
                  TFigureDetail::OutlineAndName);
     }
+    DrawSheetWarning(canvas, sheet, measure);
     if (!painter.end()) throw EDrawingError("cannot finish the drawing for " + PathBytes(path));
   }
   WriteWhole(path, svg.data());

@@ -310,19 +310,35 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
       const int n = static_cast<int>(s.outer - s.inner) + 2;
       for (int i = 0; i <= n; ++i) EXPECT_TRUE(on_printed_cell(Polar(s.inner + (s.outer - s.inner) * i / n, angle)));
     }
-    // Every label stands whole on one printed page, none cut by a join;
+    // Every label stands whole in the part of one printed page that no
+    // neighbour prints, clear of that page's notes and of the other labels;
     // the marks' boxes lie on printed cells.
     for (std::size_t i = turned.texts.size(); i < labels.size(); ++i) {
       EXPECT_TRUE(on_printed_cell({labels[i].x0, labels[i].y0}));
       EXPECT_TRUE(on_printed_cell({labels[i].x1, labels[i].y1}));
     }
+    const auto overlap = [](const TBox& a, const TBox& b) {
+      return std::min(a.x1, b.x1) > std::max(a.x0, b.x0) && std::min(a.y1, b.y1) > std::max(a.y0, b.y0);
+    };
     for (std::size_t i = 0; i < turned.texts.size(); ++i) {
       const TBox& label = labels[i];
-      const bool whole = std::any_of(tiling->tiles.begin(), tiling->tiles.end(), [&](const TTile& tile) {
-        const TBox w = PageWindow(*tiling, tile, sheet);
-        return label.x0 >= w.x0 && label.x1 <= w.x1 && label.y0 >= w.y0 && label.y1 <= w.y1;
-      });
-      EXPECT_TRUE(whole) << turned.texts[i].text.toStdString();
+      int pages = 0;
+      for (const TTile& tile : tiling->tiles) {
+        if (!overlap(label, PageWindow(*tiling, tile, sheet))) continue;
+        ++pages;
+        const TBox own{tile.cell.x0 + sheet.overlap / 2, tile.cell.y0 + sheet.overlap / 2,
+                       tile.cell.x1 - sheet.overlap / 2, tile.cell.y1 - sheet.overlap / 2};
+        EXPECT_TRUE(label.x0 >= own.x0 && label.x1 <= own.x1 && label.y0 >= own.y0 && label.y1 <= own.y1)
+            << turned.texts[i].text.toStdString() << " on page " << tile.row << ',' << tile.column;
+        for (const TNeighbourNote& note : NeighbourNotes(*tiling, tile, sheet, measure)) {
+          EXPECT_FALSE(overlap(label, note.box)) << turned.texts[i].text.toStdString() << " and " << note.text.toStdString();
+        }
+      }
+      EXPECT_EQ(pages, 1) << turned.texts[i].text.toStdString();
+      for (std::size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(overlap(label, labels[j])) << turned.texts[i].text.toStdString() << " and "
+                                                << turned.texts[j].text.toStdString();
+      }
     }
   }
 }

@@ -25,40 +25,6 @@ double Dot(TVec a, TVec b) { return a.x * b.x + a.y * b.y; }
 double CrossUp(TVec a, TVec b) { return -(a.x * b.y - a.y * b.x); }
 double Length(TVec a) { return std::hypot(a.x, a.y); }
 
-// Centres of the blobs of one colour: the alignment marks.
-std::vector<TVec> BlobCentres(const TImage& image, TRgb color) {
-  std::vector<char> seen(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
-  std::vector<TVec> centres;
-  for (int y0 = 0; y0 < image.height; ++y0) {
-    for (int x0 = 0; x0 < image.width; ++x0) {
-      const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x); };
-      if (seen[index(x0, y0)] || !(image.At(x0, y0) == color)) continue;
-      std::vector<std::pair<int, int>> stack{{x0, y0}};
-      seen[index(x0, y0)] = 1;
-      double sx = 0, sy = 0;
-      int n = 0;
-      while (!stack.empty()) {
-        const auto [x, y] = stack.back();
-        stack.pop_back();
-        sx += x + 0.5;
-        sy += y + 0.5;
-        ++n;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) continue;
-            if (seen[index(nx, ny)] || !(image.At(nx, ny) == color)) continue;
-            seen[index(nx, ny)] = 1;
-            stack.push_back({nx, ny});
-          }
-        }
-      }
-      if (n >= 10) centres.push_back({sx / n, sy / n});
-    }
-  }
-  return centres;
-}
-
 // Splits sorted values into three groups at the two widest gaps.
 std::array<double, 2> TwoCuts(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -169,6 +135,39 @@ struct TPixels {
 };
 
 }  // namespace
+
+std::vector<TVec> BlobCentres(const TImage& image, TRgb color) {
+  std::vector<char> seen(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
+  std::vector<TVec> centres;
+  for (int y0 = 0; y0 < image.height; ++y0) {
+    for (int x0 = 0; x0 < image.width; ++x0) {
+      const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x); };
+      if (seen[index(x0, y0)] || !(image.At(x0, y0) == color)) continue;
+      std::vector<std::pair<int, int>> stack{{x0, y0}};
+      seen[index(x0, y0)] = 1;
+      double sx = 0, sy = 0;
+      int n = 0;
+      while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        sx += x + 0.5;
+        sy += y + 0.5;
+        ++n;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) continue;
+            if (seen[index(nx, ny)] || !(image.At(nx, ny) == color)) continue;
+            seen[index(nx, ny)] = 1;
+            stack.push_back({nx, ny});
+          }
+        }
+      }
+      if (n >= 10) centres.push_back({sx / n, sy / n});
+    }
+  }
+  return centres;
+}
 
 TMeasuredPattern MeasurePattern(const std::vector<TTilePage>& pages, int dpi, TApexFrom apex_from) {
   TMeasuredPattern result;

@@ -48,6 +48,9 @@ struct TMeasuredPattern {
   std::vector<TVec> annotation;
 };
 
+// Centres of the blobs of one colour, such as the alignment marks.
+std::vector<TVec> BlobCentres(const TImage& image, TRgb color);
+
 // Raises std::runtime_error when the pages cannot be put together.
 TMeasuredPattern MeasurePattern(const std::vector<TTilePage>& pages, int dpi, TApexFrom apex_from);
 

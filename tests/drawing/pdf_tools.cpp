@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <stdexcept>
 
@@ -14,18 +15,30 @@ TImage ReadPpm(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
   const QByteArray bytes = file.readAll();
-  // P6, width, height, maxval, each followed by one whitespace byte.
+  // P6, width, height, maxval, each followed by one whitespace byte; a
+  // comment (ghostscript writes one) runs from # to the end of its line.
   qsizetype at = 0;
   const auto token = [&] {
-    while (at < bytes.size() && QChar(bytes[at]).isSpace()) ++at;
+    while (at < bytes.size() && (QChar(bytes[at]).isSpace() || bytes[at] == '#')) {
+      if (bytes[at] == '#') {
+        while (at < bytes.size() && bytes[at] != '\n') ++at;
+      } else {
+        ++at;
+      }
+    }
     const qsizetype from = at;
     while (at < bytes.size() && !QChar(bytes[at]).isSpace()) ++at;
     return bytes.mid(from, at - from);
   };
   if (token() != "P6") throw std::runtime_error("not a PPM: " + path.toStdString());
   TImage image;
-  image.width = token().toInt();
-  image.height = token().toInt();
+  bool width_ok = false;
+  bool height_ok = false;
+  image.width = token().toInt(&width_ok);
+  image.height = token().toInt(&height_ok);
+  if (!width_ok || !height_ok || image.width <= 0 || image.height <= 0) {
+    throw std::runtime_error("a PPM without a size: " + path.toStdString());
+  }
   token();
   ++at;
   const auto size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
@@ -80,4 +93,49 @@ std::vector<std::string> PageTexts(const std::string& pdf) {
     }
   }
   return pages;
+}
+
+std::vector<TTextPage> TextLayout(const std::string& pdf) {
+  const ProcessResult run = RunProcess(PDFTOTEXT, {"-enc", "UTF-8", "-bbox-layout", pdf, "-"});
+  if (run.exit_code != 0) throw std::runtime_error("pdftotext failed: " + run.err);
+  constexpr double kMmPerPoint = 25.4 / 72;
+  const auto mm = [&](const QXmlStreamAttributes& attributes, const char* name) {
+    bool ok = false;
+    const double value = attributes.value(QLatin1String(name)).toDouble(&ok);
+    if (!ok) throw std::runtime_error(std::string("pdftotext gave no ") + name);
+    return value * kMmPerPoint;
+  };
+  const auto box = [&](const QXmlStreamAttributes& a) {
+    return TTextBox{mm(a, "xMin"), mm(a, "yMin"), mm(a, "xMax"), mm(a, "yMax")};
+  };
+  std::vector<TTextPage> pages;
+  QXmlStreamReader xml(QByteArray::fromStdString(run.out));
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes attributes = xml.attributes();
+    if (xml.name() == QLatin1String("page")) {
+      pages.push_back({mm(attributes, "width"), mm(attributes, "height"), {}});
+    } else if (xml.name() == QLatin1String("line")) {
+      if (pages.empty()) throw std::runtime_error("pdftotext gave a line outside a page");
+      pages.back().lines.push_back({{}, box(attributes), {}});
+    } else if (xml.name() == QLatin1String("word")) {
+      if (pages.empty() || pages.back().lines.empty()) throw std::runtime_error("pdftotext gave a word outside a line");
+      TTextLine& line = pages.back().lines.back();
+      const TTextBox word_box = box(attributes);
+      const std::string text = xml.readElementText().toStdString();
+      line.text += (line.text.empty() ? "" : " ") + text;
+      line.words.push_back({text, word_box});
+    }
+  }
+  if (xml.hasError()) throw std::runtime_error("pdftotext gave unreadable XML: " + xml.errorString().toStdString());
+  return pages;
+}
+
+TImage RenderWithoutText(const std::string& pdf, int page, int dpi) {
+  QTemporaryDir dir;
+  const std::string out = dir.filePath("lines.ppm").toStdString();
+  Run(GHOSTSCRIPT, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dFILTERTEXT", "-sDEVICE=ppmraw",
+                    "-r" + std::to_string(dpi), "-dGraphicsAlphaBits=1", "-dFirstPage=" + std::to_string(page),
+                    "-dLastPage=" + std::to_string(page), "-sOutputFile=" + out, pdf});
+  return ReadPpm(QString::fromStdString(out));
 }

@@ -2,7 +2,8 @@
 
 // The PDF as poppler sees it: pages rendered to pixels without smoothing,
 // so that every pixel has exactly one of the drawing's colours, and the
-// text of each page.
+// text of each page with the boxes of its lines and words. Ghostscript
+// renders a page without its text, so that lines can be told from letters.
 
 #include <cstdint>
 #include <string>
@@ -31,3 +32,34 @@ std::vector<TImage> RenderPages(const std::string& pdf, int first, int last, int
 TImage RenderCrop(const std::string& pdf, int page, int dpi, int x, int y, int width, int height);
 // The text of every page, in order.
 std::vector<std::string> PageTexts(const std::string& pdf);
+
+// A box in mm from the page's top-left corner, y down.
+struct TTextBox {
+  double x0 = 0;
+  double y0 = 0;
+  double x1 = 0;
+  double y1 = 0;
+};
+
+struct TTextWord {
+  std::string text;
+  TTextBox box;
+};
+
+// A line of text as poppler's layout analysis groups the words.
+struct TTextLine {
+  std::string text;  // its words joined by single spaces
+  TTextBox box;
+  std::vector<TTextWord> words;
+};
+
+struct TTextPage {
+  double width = 0;  // mm
+  double height = 0;
+  std::vector<TTextLine> lines;
+};
+
+// Every page's text lines and word boxes (pdftotext -bbox-layout).
+std::vector<TTextPage> TextLayout(const std::string& pdf);
+// One page at `dpi` with everything but its text (ghostscript -dFILTERTEXT).
+TImage RenderWithoutText(const std::string& pdf, int page, int dpi);

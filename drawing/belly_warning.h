@@ -1,0 +1,22 @@
+#pragma once
+
+// The warning that every drawing of a chamber with a negative belly length
+// carries: its cones overlap, and no sheet cut from it makes that chamber.
+
+#include <QStringList>
+
+#include "drawing/number_text.h"
+#include "engine/design_state.h"
+
+// Two halves, for a drawing that breaks the sentence; empty when L3 is not
+// negative.
+inline QStringList NegativeBellyWarningLines(const TDesignResults& results) {
+  if (!(results.L3 < 0)) return {};
+  return {"L3 is negative (" + Tenths(results.L3) + " mm): the two cones overlap,",
+          QStringLiteral("and this chamber cannot be built as calculated.")};
+}
+
+// The warning on one line; empty when L3 is not negative.
+inline QString NegativeBellyWarning(const TDesignResults& results) {
+  return NegativeBellyWarningLines(results).join(' ');
+}

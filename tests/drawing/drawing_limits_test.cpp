@@ -1,0 +1,122 @@
+// Sizes far beyond any chamber (from a report, say) are refused with a
+// clear error, or printed as too large, before they reach the integer
+// counts of pages, tiles and pixels; under UndefinedBehaviorSanitizer these
+// cases would abort on an overflow.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "drawing/cone_sector.h"
+#include "drawing/drawing_error.h"
+#include "drawing/page_canvas.h"
+#include "drawing/paper.h"
+#include "drawing/sheet_layout.h"
+#include "drawing/tiling.h"
+#include "drawing/write_pdf.h"
+#include "drawing/write_svg.h"
+#include "tests/drawing/design_for.h"
+#include "tests/drawing/pdf_tools.h"
+
+namespace {
+
+// Both patterns of the default design, unrounded and scaled by `k`: still
+// patterns whose numbers agree, only `k` times larger.
+TDesignState ScaledPatterns(long double k) {
+  TDesignState state = DesignFor({});
+  TExactPatterns exact = ExactPatterns(state.inputs);
+  for (TConePattern* p : {&exact.diffuzor, &exact.konfuzor}) {
+    for (long double TConePattern::*length :
+         {&TConePattern::a, &TConePattern::b, &TConePattern::c, &TConePattern::d, &TConePattern::e, &TConePattern::f,
+          &TConePattern::g}) {
+      p->*length *= k;
+    }
+  }
+  state.results.diffuzor = exact.diffuzor;
+  state.results.konfuzor = exact.konfuzor;
+  return state;
+}
+
+template <typename F>
+std::string ErrorOf(F&& write) {
+  try {
+    write();
+  } catch (const EDrawingError& e) {
+    return e.what();
+  }
+  return {};
+}
+
+struct TLimitCase {
+  const char* name;
+  long double scale;
+};
+
+void PrintTo(const TLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class SheetTooLarge : public testing::TestWithParam<TLimitCase> {};
+
+// 300 km is wider than the SVG's pixel count can hold; 1e30 times the
+// default beyond any double's integer.
+TEST_P(SheetTooLarge, IsRefusedByTheSheetAndTheSvg) {
+  const TDesignState state = ScaledPatterns(GetParam().scale);
+  ASSERT_TRUE(CheckConeSector(state.results.diffuzor).sector) << CheckConeSector(state.results.diffuzor).problem;
+  EXPECT_NE(ErrorOf([&] { LayOutSheet(state.results); }).find("too large to draw"), std::string::npos);
+  QTemporaryDir dir;
+  EXPECT_NE(ErrorOf([&] { WriteSvg(state, dir.filePath("patterns.svg")); }).find("too large to draw"),
+            std::string::npos);
+}
+
+const TLimitCase kLimitCases[] = {
+    {"ThreeHundredKilometres", 5e5L},
+    {"BeyondAnyInteger", 1e30L},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SheetTooLarge, testing::ValuesIn(kLimitCases),
+                         [](const testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.name); });
+
+// Just within the limit the sheet is laid out as always.
+TEST(SheetTooLarge, NotWhileItFits) {
+  const TSheet sheet = LayOutSheet(ScaledPatterns(1e3L).results);
+  EXPECT_GT(std::max(sheet.width, sheet.height), 4e5);
+}
+
+// On paper a pattern that large is not tiled but said to be too large.
+TEST(PdfTooLarge, PatternGetsItsTooLargePage) {
+  const TDesignState state = ScaledPatterns(1e30L);
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("chamber.pdf").toStdString();
+  WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
+  const std::vector<std::string> pages = PageTexts(pdf);
+  ASSERT_EQ(pages.size(), 3u);
+  for (const std::size_t page : {1u, 2u}) {
+    EXPECT_NE(pages[page].find("not printed at true scale"), std::string::npos) << "page " << page + 1;
+  }
+}
+
+// A chamber far longer than any, as a report could give it, is refused
+// before its side view is drawn.
+TEST(PdfTooLarge, ChamberIsRefused) {
+  TDesignState state = DesignFor({});
+  state.results.L2 = 1e32L;
+  QTemporaryDir dir;
+  const std::string error = ErrorOf([&] { WritePdf(state, TPaper::A4, dir.filePath("chamber.pdf")); });
+  EXPECT_NE(error.find("too large to draw"), std::string::npos) << error;
+}
+
+// The tiling refuses, rather than counts, cells of a pattern beyond any
+// page count, and one whose size is not a number.
+TEST(TilingTooLarge, GivesNoTiling) {
+  QImage device(8, 8, QImage::Format_RGB32);
+  const TPageZones zones = PageZones(TPaper::A4, QPageLayout::Portrait);
+  const TTileSheet sheet{zones.content.width(), zones.content.height(), kTileOverlap};
+  const TConePattern values = DesignFor({}).results.diffuzor;
+  for (const double outer : {1e200, 1e300, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+    const TPatternFigure figure = PatternFigure("cone", values, TConeSector{outer, outer / 2, 30});
+    EXPECT_FALSE(TilePattern(figure, MeasureOn(device), sheet, 400)) << outer;
+  }
+}
+
+}  // namespace
