@@ -59,8 +59,8 @@ void AddDrawingOptions(QCommandLineParser& parser) {
   parser.addOption({kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE.", "FILE"});
   parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE.", "FILE"});
   parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3 or Letter.", "NAME", "A4"});
-  parser.addOption({kFromReport, "Draw from the values of a report saved by the window instead of calculating.",
-                    "FILE"});
+  parser.addOption({kFromReport, "Draw from the values of a report saved by the window instead of calculating, "
+                                 "once its results are those its inputs give.", "FILE"});
 }
 
 TDrawingRequest ReadDrawingOptions(const QCommandLineParser& parser, QString& problem) {
