@@ -35,10 +35,11 @@ constexpr std::array<TInputPrecision, 10> kInputPrecision{{
 // Every result is linear or monotonic in each input other than the two
 // angles, so its extremes over those lie at the ends of their ranges. In its
 // cone's angle a pattern's far corners and g may turn inside the range (a
-// slender konfuzor's g by 0.7 mm between the ends); the angles are stepped
-// through their ranges together, which is enough because every result
-// depends on one angle only, except L3, which grows with both. 33 steps find
-// every extreme to within 0.001 mm for the widest chamber (D3 = 2000 mm).
+// slender konfuzor's g dips up to 0.7 mm below both ends); so the angles are
+// stepped through their ranges, together, which is enough because every
+// result depends on one angle only, except L3, which grows with both. 33
+// steps find every extreme to within 0.001 mm for the widest chamber
+// (D3 = 2000 mm).
 constexpr int kAngleSteps = 33;
 
 // A shown result lies within half a tenth of the computed one; the rest is
