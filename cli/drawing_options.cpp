@@ -1,24 +1,27 @@
 #include "cli/drawing_options.h"
 
-#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <string_view>
 
 #include "drawing/cone_sector.h"
+#include "drawing/path_text.h"
 #include "drawing/write_dxf.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
+#include "engine/error_box_text.h"
 #include "engine/errors.h"
 #include "engine/messages.h"
-#include "engine/validate_inputs.h"
+#include "report/check_report_values.h"
 #include "report/read_report.h"
+#include "report/read_report_file.h"
 
 namespace {
 
-// The statuses zelvanor-cli already gives for bad input and file errors.
+// The statuses zelvanor-cli already gives for bad input, faults and file errors.
 constexpr int kExitMessageShown = 1;
+constexpr int kExitFault = 2;
 constexpr int kExitFileError = 3;
 
 constexpr const char* kPdf = "pdf";
@@ -50,10 +53,6 @@ void WithoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& conte
 
 void Fail(const std::string& text) { std::fprintf(stderr, "zelvanor-cli: %s\n", text.c_str()); }
 
-bool AllResultsZero(const TDesignResults& r) {
-  return r.Lr == 0 && r.D3 == 0 && r.D5 == 0 && r.L == 0 && r.diffuzor.a == 0 && r.konfuzor.a == 0;
-}
-
 }  // namespace
 
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
@@ -75,8 +74,8 @@ void AddDrawingOptions(QCommandLineParser& parser) {
   parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).",
                     "FILE"});
   parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3 or Letter.", "NAME", "A4"});
-  parser.addOption({kFromReport, "Draw from the values of a report saved by the window instead of calculating.",
-                    "FILE"});
+  parser.addOption({kFromReport, "Draw from the values of a report saved by the window instead of calculating, "
+                                 "once its results are those its inputs give.", "FILE"});
 }
 
 TDrawingRequest ReadDrawingOptions(const QCommandLineParser& parser, QString& problem) {
@@ -116,37 +115,43 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
 }
 
 int DrawFromReport(const TDrawingRequest& request) {
-  const QString& path = *request.from_report;
-  const std::string name = path.toStdString();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Fail("cannot read " + name + ": " + file.errorString().toStdString());
-    return kExitFileError;
-  }
-  const QByteArray bytes = file.readAll();
+  const std::string name = PathBytes(*request.from_report);
   TDesignState state;
   try {
-    state = ReadReport(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    state = ReadReport(ReadReportFile(name));
+  } catch (const EReportFile& failure) {
+    Fail(failure.Message());
+    return kExitFileError;
   } catch (const EReportFormat& mismatch) {
     Fail(name + ": " + mismatch.Message());
     return kExitFileError;
   }
 
-  // The report does not say whether its Calculate was valid; its inputs do.
-  if (InputsOutOfRange(state.inputs)) {
-    std::fprintf(stderr, "%s\n", kRangeMessage);
-    return kExitMessageShown;
+  // The report does not say whether its Calculate was valid; its inputs do,
+  // and they give the results it must hold.
+  const TReportCheck check = CheckReportValues(state);
+  if (check.inputs_out_of_range) std::fprintf(stderr, "%s\n", kRangeMessage);
+  if (check.fault) {
+    std::fprintf(stderr, "%s\n", ErrorBoxText(*check.fault).c_str());
+    return kExitFault;
   }
-  if (AllResultsZero(state.results)) {
+  if (check.inputs_out_of_range) return kExitMessageShown;
+  if (check.no_results) {
     Fail(name + " holds no results: the Calculate before its Save had unreadable input; nothing is drawn");
     return kExitMessageShown;
   }
+  if (check.disagreement) {
+    Fail(name + ": " + *check.disagreement + "; nothing is drawn");
+    return kExitFileError;
+  }
+  // Results that each lie within what the rounded inputs allow may still
+  // not fit together as one pattern.
   for (const auto& [pattern, cone] : {std::pair{&state.results.diffuzor, "diffuser"},
                                       std::pair{&state.results.konfuzor, "konfuzor"}}) {
-    const TConeSectorCheck check = CheckConeSector(*pattern);
-    if (!check.sector) {
-      Fail(name + ": line " + std::to_string(ConeTableLine(check.field)) + " does not fit a report: the " + cone +
-           " pattern's " + check.problem);
+    const TConeSectorCheck sector = CheckConeSector(*pattern);
+    if (!sector.sector) {
+      Fail(name + ": line " + std::to_string(ConeTableLine(sector.field)) + " does not fit a report: the " + cone +
+           " pattern's " + sector.problem);
       return kExitFileError;
     }
   }

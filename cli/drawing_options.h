@@ -35,7 +35,9 @@ TDrawingRequest ReadDrawingOptions(const QCommandLineParser& parser, QString& pr
 // 0 or the file error's.
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state);
 
-// Draws from the report named by --from-report. A file that is not a report
-// or whose patterns do not fit together exits 3, naming the first line that
-// does not fit; a report of an invalid Calculate draws nothing and exits 1.
+// Draws from the report named by --from-report, once its results are those
+// its inputs give. A file that cannot be read, is larger than a report, is
+// not a report, or holds a result its inputs do not give exits 3, naming the
+// line or the value; a report of an invalid Calculate draws nothing and
+// exits 1 after the window's message, or 2 after the fault its inputs meet.
 int DrawFromReport(const TDrawingRequest& request);

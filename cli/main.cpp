@@ -15,6 +15,7 @@
 #include "cli/drawing_options.h"
 #include "cli/output_collisions.h"
 #include "cli/raw_arguments.h"
+#include "cli/separator_option.h"
 #include "cli/terminal_window.h"
 #include "drawing/path_text.h"
 #include "engine/calculate_command.h"
@@ -99,11 +100,16 @@ TCliOptions ParseOptions(const QCoreApplication& app, int argc, char** argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Runs one Calculate of the expansion chamber from the command line.\n"
-      "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz; TEXT is read as the window reads it.");
+      "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz, each given at most once; TEXT is read as the "
+      "window reads it.");
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption separator_option(
-      "separator", "Decimal separator (default: the one of the regional settings).", "C");
+      "separator",
+      "Decimal separator (default: the one of the regional settings): one character that cannot be part of a "
+      "number, so not a digit, a sign, \"e\", \"E\", \"=\", a space or a control or invisible character. "
+      "Not with --from-report: a report always has a decimal point.",
+      "C");
   const QCommandLineOption json_option("json", "Print one JSON object instead of the result table.");
   const QCommandLineOption report_option(
       "report", "After the Calculate, save the report into FILE as the window's Save does (- for standard output).",
@@ -124,9 +130,13 @@ TCliOptions ParseOptions(const QCoreApplication& app, int argc, char** argv) {
   TCliOptions options;
   options.separator = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
   if (parser.isSet(separator_option)) {
-    const std::string text = parser.value(separator_option).toStdString();
-    options.separator = DecimalSeparatorFromSetting(text);
-    if (EncodeUtf8(options.separator) != text) UsageError(parser, "the separator must be one character");
+    const QString text = parser.value(separator_option);
+    const QString problem = SeparatorProblem(text);
+    if (!problem.isEmpty()) UsageError(parser, problem);
+    if (parser.isSet("from-report")) {
+      UsageError(parser, "--separator does not go with --from-report: a report always has a decimal point");
+    }
+    options.separator = DecimalSeparatorFromSetting(text.toStdString());
   }
   options.json = parser.isSet(json_option);
   if (parser.isSet(report_option)) {
@@ -151,6 +161,12 @@ TCliOptions ParseOptions(const QCoreApplication& app, int argc, char** argv) {
     const std::string name = argument.left(equals).toStdString();
     if (equals < 0 || !names.HasInputField(name)) {
       UsageError(parser, QString("not an input field assignment: %1").arg(argument));
+    }
+    for (const auto& [given, text] : options.assignments) {
+      if (given == name) {
+        UsageError(parser, QString("%1 is given twice: %1=%2 and %3").arg(argument.left(equals),
+                                                                          QString::fromStdString(text), argument));
+      }
     }
     options.assignments.emplace_back(name, argument.mid(equals + 1).toStdString());
   }

@@ -2,21 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/compute_chamber.h"
-#include "engine/develop_cone.h"
+#include "engine/compute_results.h"
 #include "engine/finalise_results.h"
 #include "engine/format_result_text.h"
 #include "engine/result_fields.h"
 #include "engine/validate_inputs.h"
 
 namespace {
-
-void ComputeResults(TDesignState& state) {
-  TDesignResults& r = state.results;
-  const TConeAngles angles = ComputeChamber(state.inputs, r);
-  DevelopCone(r.D3, angles.diffuzor, r.L2, r.diffuzor);
-  DevelopCone(r.D3, angles.konfuzor, r.L4, r.konfuzor);
-}
 
 void ShowResults(TWindowOperations& window, TDesignState& state, char32_t separator) {
   for (std::size_t i = 0; i < kResultFields.size(); ++i) {
@@ -47,7 +39,7 @@ void MarkNegativeBelly(TWindowOperations& window, const TDesignState& state) {
 void CalculateCommand(TWindowOperations& window, TDesignState& state, char32_t separator) {
   ConvertInputs(window, state, separator);
   ValidateInputs(window, state);
-  ComputeResults(state);
+  ComputeResults(state.inputs, state.results);
   FinaliseResults(state);
   ShowResults(window, state, separator);
   ColourResults(window, state);

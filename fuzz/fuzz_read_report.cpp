@@ -3,8 +3,15 @@
 // again as a report, is a report that reads back to the same design state,
 // as long as the values keep to the digits a report field carries (a field
 // shows 18 significant digits, so wider values come back rounded).
+//
+// The check of a report's results against its inputs never crashes either,
+// passes only results of the size valid designs have, and passes the report
+// that the window would save from the same inputs, whatever digits beyond
+// those the report shows they carry, as long as the inputs it shows are in
+// range.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/compute_results.h"
+#include "engine/finalise_results.h"
+#include "engine/validate_inputs.h"
+#include "report/check_report_values.h"
 #include "report/read_report.h"
 #include "report/write_report.h"
 
@@ -49,6 +60,33 @@ bool SameState(const TDesignState& x, const TDesignState& y) {
   return true;
 }
 
+// No valid design has a length near 10 m, let alone 10 km.
+constexpr long double kLongerThanAnyDesign = 1e7L;
+
+void CheckAgainstInputs(const TDesignState& state) {
+  const TReportCheck check = CheckReportValues(state);
+  if (check.Agrees()) {
+    ForEachValue(state, [](long double v) {
+      if (!(std::fabs(v) < kLongerThanAnyDesign)) std::abort();
+    });
+  }
+  if (InputsOutOfRange(state.inputs)) return;
+  // The window's Calculate and Save of these inputs.
+  TDesignState saved;
+  saved.inputs = state.inputs;
+  ComputeResults(saved.inputs, saved.results);
+  FinaliseResults(saved);
+  saved.results.L = TotalLength(saved.results);
+  StringOutput written;
+  WriteReport(written, saved.inputs, saved.results);
+  const TDesignState shown = ReadReport(written.text);
+  // Rounded for the report, inputs at the edge of their ranges may leave
+  // them (D3 1.3049 and D5 1.2 show as 1.30 and 1.20): such a report gets the
+  // range message for the inputs it shows.
+  if (InputsOutOfRange(shown.inputs)) return;
+  if (!CheckReportValues(shown).Agrees()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (failure.Line() < 1 || failure.Line() > lines + 1) std::abort();
     return 0;
   }
+  CheckAgainstInputs(state);
   bool within_field_digits = true;
   ForEachValue(state, [&](long double v) { within_field_digits = within_field_digits && v > -1e12L && v < 1e12L; });
   if (!within_field_digits) return 0;

@@ -191,4 +191,83 @@ TEST(CliUsage, ErrorsExitWith64) {
   }
 }
 
+struct TSeparatorCase {
+  const char* name;
+  std::string separator;
+  std::string problem;  // empty when the separator is taken
+};
+
+void PrintTo(const TSeparatorCase& c, std::ostream* os) { *os << c.name; }
+
+class CliSeparator : public testing::TestWithParam<TSeparatorCase> {};
+
+// A separator is one character that no input text can hold as part of its
+// number; anything else would make the texts read otherwise than meant.
+TEST_P(CliSeparator, TakesOnlyACharacterThatCannotBePartOfANumber) {
+  const std::string& c = GetParam().separator;
+  const ProcessResult run = Cli({"--separator", c, "d3=2" + c + "5", "d5=0" + c + "62", "dsz=3" + c + "5"});
+  if (GetParam().problem.empty()) {
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("L :   1365" + c + "9"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+  } else {
+    EXPECT_EQ(run.exit_code, 64);
+    EXPECT_EQ(run.err.rfind("zelvanor-cli: " + GetParam().problem + "\n\nUsage:", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, CliSeparator,
+    testing::Values(TSeparatorCase{"Point", ".", ""}, TSeparatorCase{"Comma", ",", ""},
+                    TSeparatorCase{"MiddleDot", "\u00B7", ""}, TSeparatorCase{"ArabicDecimalSeparator", "\u066B", ""},
+                    TSeparatorCase{"Apostrophe", "'", ""}, TSeparatorCase{"Letter", "x", ""},
+                    TSeparatorCase{"Digit", "5", "--separator \"5\" is a digit, which is part of a number"},
+                    TSeparatorCase{"ArabicIndicDigit", "\u0663", "--separator \"\u0663\" is a digit, which is part of a number"},
+                    TSeparatorCase{"Plus", "+", "--separator \"+\" is a sign, which is part of a number"},
+                    TSeparatorCase{"Minus", "-", "--separator \"-\" is a sign, which is part of a number"},
+                    TSeparatorCase{"SmallE", "e", "--separator \"e\" marks the exponent of a number"},
+                    TSeparatorCase{"CapitalE", "E", "--separator \"E\" marks the exponent of a number"},
+                    TSeparatorCase{"Equals", "=", "--separator \"=\" parts NAME from TEXT"},
+                    TSeparatorCase{"Space", " ", "--separator U+0020 is a space, which may stand around a number"},
+                    TSeparatorCase{"NoBreakSpace", "\u00A0", "--separator U+00A0 is a space, which may stand around a number"},
+                    TSeparatorCase{"Tab", "\t", "--separator U+0009 is a control or invisible character"},
+                    TSeparatorCase{"Delete", "\x7F", "--separator U+007F is a control or invisible character"},
+                    TSeparatorCase{"ZeroWidthSpace", "\u200B", "--separator U+200B is a control or invisible character"},
+                    TSeparatorCase{"CombiningAccent", "\u0301", "--separator U+0301 is a control or invisible character"},
+                    TSeparatorCase{"NonCharacter", "\uFDD0", "--separator U+FDD0 is a control or invisible character"},
+                    TSeparatorCase{"InvalidByte", "\xFF", "--separator is given bytes that form no character"},
+                    TSeparatorCase{"TwoCharacters", "ab", "--separator needs exactly one character, not \"ab\""},
+                    TSeparatorCase{"Nothing", "", "--separator needs exactly one character, not \"\""}),
+    [](const testing::TestParamInfo<TSeparatorCase>& info) { return std::string(info.param.name); });
+
+struct TUsageCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string problem;
+};
+
+void PrintTo(const TUsageCase& c, std::ostream* os) { *os << c.name; }
+
+class CliUsageProblem : public testing::TestWithParam<TUsageCase> {};
+
+TEST_P(CliUsageProblem, NamesTheCulprit) {
+  const ProcessResult run = Cli(GetParam().arguments);
+  EXPECT_EQ(run.exit_code, 64);
+  // Drawing starts the GUI application, whose own notes may come first.
+  EXPECT_NE(run.err.find("zelvanor-cli: " + GetParam().problem + "\n\nUsage:"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliUsageProblem,
+    testing::Values(TUsageCase{"FieldTwice", {"ford=1", "ford=2"}, "ford is given twice: ford=1 and ford=2"},
+                    TUsageCase{"FieldTwiceApart",
+                               {"--separator", ",", "d3=2,5", "ford=6000", "d3=2,6"},
+                               "d3 is given twice: d3=2,5 and d3=2,6"},
+                    TUsageCase{"SeparatorWithReport",
+                               {"--separator", ",", "--from-report", "saved.txt", "--pdf", "chamber.pdf"},
+                               "--separator does not go with --from-report: a report always has a decimal point"}),
+    [](const testing::TestParamInfo<TUsageCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

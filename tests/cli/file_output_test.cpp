@@ -363,6 +363,12 @@ const THostileCase kHostileTargets[] = {
      {"out.svg"}, nullptr},
     {"NamesThatAreNotUtf8", nullptr, Plus(kDefault, {"--report", "r\xe9.txt", "--svg", "s\xe9\xff.svg"}), 0, nullptr,
      {"r\xe9.txt", "s\xe9\xff.svg"}, nullptr},
+    {"ReportNamedInBytesThatAreNotUtf8",
+     [](THostileRun& run) {
+       SavedReport(run);
+       std::filesystem::rename(run.scratch.Path("r.txt"), run.scratch.Path("r\xe9.txt"));
+     },
+     {"--from-report", "r\xe9.txt", "--svg", "s.svg"}, 0, nullptr, {"r\xe9.txt", "s.svg"}, nullptr},
     {"FullStandardOutput",
      [](THostileRun& run) {
        run.setup.standard_output = ChildSetup::Output::kFile;

@@ -7,10 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include "engine/messages.h"
 #include "tests/cli/run_process.h"
 #include "tests/drawing/dxf_contents.h"
 #include "tests/drawing/report_lines.h"
@@ -119,6 +123,7 @@ const TUsageCase kUsage[] = {
     {"ReportWithoutOutput", {"--from-report", "@"}},
     {"ReportAndInputs", {"--from-report", "@", "ford=7000", "--pdf", "PDF"}},
     {"ReportAndJson", {"--from-report", "@", "--json", "--pdf", "PDF"}},
+    {"ReportAndSeparator", {"--from-report", "@", "--separator", ",", "--pdf", "PDF"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, DrawingUsage, testing::ValuesIn(kUsage),
@@ -180,8 +185,6 @@ const TNotAReportCase kNotReports[] = {
     {"CutShort", [](const std::string& r) { return FirstLines(r, 24); }, 25},
     {"TitleMissing", [](const std::string& r) { return ReplaceLine(r, 20, " "); }, 20},
     {"InputLabelChanged", [](const std::string& r) { return ReplaceLine(r, 10, "      D2 =                      30.0 mm"); }, 10},
-    // A report by its form whose cone values do not fit together.
-    {"SectorAngleEdited", [](const std::string& r) { return ReplaceLine(r, 35, "      t          90.0          43.9"); }, 35},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, NotAReport, testing::ValuesIn(kNotReports),
@@ -204,6 +207,189 @@ TEST(FromReport, ReportOfAnInvalidCalculateDrawsNothing) {
     EXPECT_EQ(QDir(out.dir.path()).entryList(QDir::Files).join(","), QString("saved.txt"));
   }
 }
+
+// Standard error without Qt's note on its runtime folder, which the
+// offscreen platform gives when XDG_RUNTIME_DIR is not set.
+std::string ProgramMessages(const std::string& err) {
+  std::string out;
+  std::size_t from = 0;
+  while (from < err.size()) {
+    const std::size_t end = std::min(err.find('\n', from), err.size() - 1) + 1;
+    const std::string line = err.substr(from, end - from);
+    if (line.rfind("QStandardPaths: ", 0) != 0) out += line;
+    from = end;
+  }
+  return out;
+}
+
+std::string WithPath(std::string text, const std::string& path) {
+  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + path.size())) {
+    text.replace(at, 1, path);
+  }
+  return text;
+}
+
+bool AnyDrawn(const TOutputs& out) {
+  return QFile::exists(QString::fromStdString(out.pdf)) || QFile::exists(QString::fromStdString(out.svg)) ||
+         QFile::exists(QString::fromStdString(out.dxf));
+}
+
+struct TCheckCase {
+  const char* name;
+  std::vector<std::string> texts;  // of the design saved
+  std::string (*edit)(const std::string& report);
+  int exit_code;
+  std::string err;  // exactly; "@" stands for the report's path
+};
+
+void PrintTo(const TCheckCase& c, std::ostream* os) { *os << c.name; }
+
+class FromReportCheck : public testing::TestWithParam<TCheckCase> {};
+
+// A saved report, edited or not, is drawn only when its results are those
+// its inputs give.
+TEST_P(FromReportCheck, DrawsOnlyAnAgreeingReport) {
+  const TOutputs out;
+  const std::string report = SavedReport(out, GetParam().texts);
+  WriteAll(report, GetParam().edit(ReadAll(report)));
+  const ProcessResult run = Cli(Join({"--from-report", report}, out.Options()));
+  EXPECT_EQ(run.exit_code, GetParam().exit_code);
+  EXPECT_EQ(ProgramMessages(run.err), WithPath(GetParam().err, report));
+  if (GetParam().exit_code == 0) {
+    EXPECT_EQ(ReadAll(out.pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_NE(ReadAll(out.svg).find("<svg"), std::string::npos);
+    EXPECT_EQ(ReadDxf(out.dxf).arcs.size(), 4u);
+  } else {
+    EXPECT_FALSE(AnyDrawn(out));
+  }
+}
+
+std::string NoResults(const std::string& report) {
+  std::string out = report;
+  int line = 22;
+  for (const char* label : {"D3", "D5", "L1", "L2", "L3", "L4", "L5", "L ", "Lr"}) {
+    out = ReplaceLine(out, line++, std::string("      ") + label + " =     0.0 mm");
+  }
+  line = 35;
+  for (const char letter : std::string("tabcdefg")) {
+    out = ReplaceLine(out, line++, std::string("      ") + letter + "           0.0           0.0");
+  }
+  return out;
+}
+
+const TCheckCase kChecks[] = {
+    {"Unedited", {}, [](const std::string& r) { return r; }, 0, ""},
+    {"InputEdited", {}, [](const std::string& r) { return ReplaceLine(r, 10, "      D1 =                      45.0 mm"); },
+     kExitFileError, "zelvanor-cli: @: D3 is 75.0 in the report, its inputs give 112.5; nothing is drawn\n"},
+    {"ResultEdited", {}, [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =    80.0 mm"); }, kExitFileError,
+     "zelvanor-cli: @: D3 is 80.0 in the report, its inputs give 75.0; nothing is drawn\n"},
+    {"ResultBeyondAnyNumberDrawn", {}, [](const std::string& r) { return ReplaceLine(r, 25, "      L2 = 1.0E+4000 mm"); },
+     kExitFileError, "zelvanor-cli: @: L2 is 1.0E+4000 in the report, its inputs give 367.9; nothing is drawn\n"},
+    {"BellyNegative", {}, [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =   -75.0 mm"); }, kExitFileError,
+     "zelvanor-cli: @: D3 is -75.0 in the report, its inputs give 75.0; nothing is drawn\n"},
+    {"InputsOutOfRange", {}, [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =     90.0 fok"); },
+     kExitMessageShown, std::string(kRangeMessage) + "\n"},
+    {"InputsThatFault", {}, [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =      0.0 fok"); },
+     kExitFault, std::string(kRangeMessage) + "\nFloating point division by zero.\n"},
+    {"NoResults", {}, NoResults, kExitMessageShown,
+     "zelvanor-cli: @ holds no results: the Calculate before its Save had unreadable input; nothing is drawn\n"},
+    // Shown as 3.8 degrees, the diffuser's angle leaves c some 8 mm of room,
+    // but not off the arc that a and e fix.
+    {"CornerOffItsArc", {"dsz=3,75"}, [](const std::string& r) { return ReplaceLine(r, 38, "      c         520.0         221.8"); },
+     kExitFileError,
+     "zelvanor-cli: @: line 38 does not fit a report: the diffuser pattern's (c, e) does not lie on the outer arc a\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reports, FromReportCheck, testing::ValuesIn(kChecks),
+                         [](const testing::TestParamInfo<TCheckCase>& info) { return std::string(info.param.name); });
+
+// The default report with blank lines after it, `size` bytes in all.
+std::string PaddedTo(const std::string& report, std::size_t size) {
+  std::string out = report;
+  while (out.size() + 2 <= size) out += "\r\n";
+  if (out.size() < size) out += " ";
+  return out;
+}
+
+struct TSourceCase {
+  const char* name;
+  // The path to read, made in the scratch folder from a good report there.
+  std::string (*source)(const TOutputs& out, const std::string& report);
+  // When set, a shell command whose output the program reads as /dev/stdin
+  // ($1 is the good report).
+  const char* feeder;
+  int exit_code;
+  std::string err;  // exactly; "@" stands for the path read
+};
+
+void PrintTo(const TSourceCase& c, std::ostream* os) { *os << c.name; }
+
+class FromReportSource : public testing::TestWithParam<TSourceCase> {};
+
+// Whatever the source, no more than a report's worth is read, nothing waits
+// for a writer that never comes, and nothing is drawn from what is refused.
+TEST_P(FromReportSource, ReadsAReportsWorthAtMost) {
+  const TOutputs out;
+  const std::string report = SavedReport(out, {});
+  const TSourceCase& c = GetParam();
+  std::string path = "/dev/stdin";
+  ProcessResult run;
+  if (c.feeder) {
+    const std::string script = std::string(c.feeder) + " | \"$0\" --from-report /dev/stdin \"$2\" \"$3\" \"$4\" \"$5\"";
+    run = RunProcess("/bin/sh", {"-c", script, ZELVANOR_CLI, report, "--pdf", out.pdf, "--svg", out.svg});
+  } else {
+    path = c.source(out, report);
+    run = Cli({"--from-report", path, "--pdf", out.pdf, "--svg", out.svg});
+  }
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  EXPECT_EQ(ProgramMessages(run.err), WithPath(c.err, path));
+  EXPECT_EQ(AnyDrawn(out), c.exit_code == 0);
+}
+
+const TSourceCase kSources[] = {
+    {"DevZero", [](const TOutputs&, const std::string&) { return std::string("/dev/zero"); }, nullptr, kExitFileError,
+     "zelvanor-cli: @ is too large for a report: more than 65536 bytes, and a report is read only up to 65536 bytes\n"},
+    {"SparseGigabyte",
+     [](const TOutputs& out, const std::string&) {
+       const std::string path = out.File("huge.txt");
+       QFile file(QString::fromStdString(path));
+       EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64{1} << 30));
+       return path;
+     },
+     nullptr, kExitFileError,
+     "zelvanor-cli: @ is too large for a report: 1073741824 bytes, and a report is read only up to 65536 bytes\n"},
+    {"OneByteBeyondTheLimit",
+     [](const TOutputs& out, const std::string& report) {
+       const std::string path = out.File("padded.txt");
+       WriteAll(path, PaddedTo(ReadAll(report), 65537));
+       return path;
+     },
+     nullptr, kExitFileError,
+     "zelvanor-cli: @ is too large for a report: 65537 bytes, and a report is read only up to 65536 bytes\n"},
+    {"AtTheLimit",
+     [](const TOutputs& out, const std::string& report) {
+       const std::string path = out.File("padded.txt");
+       WriteAll(path, PaddedTo(ReadAll(report), 65536));
+       return path;
+     },
+     nullptr, 0, ""},
+    {"FifoWithoutWriter",
+     [](const TOutputs& out, const std::string&) {
+       const std::string path = out.File("fifo");
+       EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+       return path;
+     },
+     nullptr, kExitFileError,
+     "zelvanor-cli: @: line 1 does not fit a report: the file ends before it; a report has 42 lines\n"},
+    {"Folder", [](const TOutputs& out, const std::string&) { return out.dir.path().toStdString(); }, nullptr,
+     kExitFileError, "zelvanor-cli: cannot read @: Is a directory\n"},
+    {"ReportThroughAPipe", nullptr, "cat \"$1\"", 0, ""},
+    {"EndlessPipe", nullptr, "yes", kExitFileError,
+     "zelvanor-cli: @ is too large for a report: more than 65536 bytes, and a report is read only up to 65536 bytes\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sources, FromReportSource, testing::ValuesIn(kSources),
+                         [](const testing::TestParamInfo<TSourceCase>& info) { return std::string(info.param.name); });
 
 struct TRoundTripCase {
   const char* name;

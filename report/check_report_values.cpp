@@ -1,0 +1,142 @@
+#include "report/check_report_values.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/compute_results.h"
+#include "engine/finalise_results.h"
+#include "engine/result_fields.h"
+#include "engine/validate_inputs.h"
+#include "report/format_fixed.h"
+
+namespace {
+
+struct TInputPrecision {
+  long double TDesignInputs::*value;
+  long double half_unit;  // of the last digit the report prints
+  bool angle;
+};
+
+constexpr std::array<TInputPrecision, 10> kInputPrecision{{
+    {&TDesignInputs::ford, 0.05L, false},
+    {&TDesignInputs::szog, 0.05L, false},
+    {&TDesignInputs::seb, 0.05L, false},
+    {&TDesignInputs::d1, 0.05L, false},
+    {&TDesignInputs::d3, 0.005L, false},
+    {&TDesignInputs::d5, 0.005L, false},
+    {&TDesignInputs::l1, 0.005L, false},
+    {&TDesignInputs::l5, 0.005L, false},
+    {&TDesignInputs::dsz, 0.05L, true},
+    {&TDesignInputs::ksz, 0.05L, true},
+}};
+
+// Every result is linear or monotonic in each input other than the two
+// angles, so its extremes over those lie at the ends of their ranges. In its
+// cone's angle a pattern's far corners and g may turn inside the range (a
+// slender konfuzor's g dips up to 0.7 mm below both ends); so the angles are
+// stepped through their ranges, together, which is enough because every
+// result depends on one angle only, except L3, which grows with both. 33
+// steps find every extreme to within 0.001 mm for the widest chamber
+// (D3 = 2000 mm).
+constexpr int kAngleSteps = 33;
+
+// A shown result lies within half a tenth of the computed one; the rest is
+// room for the arithmetic and for the extremes between the angle steps.
+constexpr long double kHalfTenth = 0.05L;
+constexpr long double kArithmeticSlack = 1e-6L;
+constexpr long double kStepSlack = 0.01L;
+
+constexpr std::size_t kFirstDiffuserField = 9;
+constexpr std::size_t kFirstKonfuzorField = 17;
+
+struct TRange {
+  long double low = INFINITY;
+  long double high = -INFINITY;
+  void Take(long double x) {
+    low = std::min(low, x);
+    high = std::max(high, x);
+  }
+};
+
+// Each result's range over the inputs that the report would print as its own.
+std::array<TRange, kResultFields.size()> ResultRanges(const TDesignInputs& printed) {
+  constexpr unsigned kCorners = 1U << 8;  // of the eight inputs other than the angles
+  std::array<TRange, kResultFields.size()> ranges;
+  for (unsigned corner = 0; corner < kCorners; ++corner) {
+    for (int step = 0; step < kAngleSteps; ++step) {
+      TDesignInputs inputs = printed;
+      unsigned bit = 0;
+      for (const TInputPrecision& p : kInputPrecision) {
+        const long double side = p.angle ? 2.0L * step / (kAngleSteps - 1) - 1 : ((corner >> bit++) & 1U) ? 1 : -1;
+        inputs.*p.value = printed.*p.value + side * p.half_unit;
+      }
+      // Within half a unit of valid inputs every operation stays clear of a fault.
+      TDesignResults results;
+      ComputeResults(inputs, results);
+      for (std::size_t f = 0; f < kResultFields.size(); ++f) ranges[f].Take(kResultFields[f].value(results));
+    }
+  }
+  return ranges;
+}
+
+std::string Shown(long double value) {
+  std::string text = FormatFixed(value, 1, 1);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+std::string ResultName(std::size_t field) {
+  const std::string_view caption = kResultFields[field].caption;
+  const std::string name(caption.substr(0, caption.find(' ')));
+  if (field >= kFirstKonfuzorField) return "konfuzor " + name;
+  if (field >= kFirstDiffuserField) return "diffuser " + name;
+  return name;
+}
+
+bool AllZero(const TDesignResults& results) {
+  return std::all_of(kResultFields.begin(), kResultFields.end(),
+                     [&](const TResultField& field) { return field.value(results) == 0; });
+}
+
+}  // namespace
+
+TReportCheck CheckReportValues(const TDesignState& report) {
+  TReportCheck check;
+  check.inputs_out_of_range = InputsOutOfRange(report.inputs);
+  // The window computes after a range message too, and may fault.
+  TDesignState again;
+  again.inputs = report.inputs;
+  try {
+    ComputeResults(again.inputs, again.results);
+  } catch (const EMathError& fault) {
+    check.fault = fault.Message();
+    return check;
+  }
+  if (check.inputs_out_of_range) return check;
+  if (AllZero(report.results)) {
+    check.no_results = true;
+    return check;
+  }
+
+  FinaliseResults(again);
+  again.results.L = TotalLength(again.results);
+  const std::array<TRange, kResultFields.size()> ranges = ResultRanges(report.inputs);
+  for (std::size_t f = 0; f < kResultFields.size(); ++f) {
+    const long double shown = kResultFields[f].value(report.results);
+    if (f == kTotalLengthField) {
+      // The sections have agreed by now, so their sum stays in range.
+      const long double sum = TotalLength(report.results);
+      if (std::fabs(shown - sum) <= kHalfTenth + kArithmeticSlack) continue;
+      check.disagreement = "L is " + Shown(shown) + " in the report, its sections L1 to L5 give " + Shown(sum);
+      return check;
+    }
+    const long double slack = kHalfTenth + kArithmeticSlack + kStepSlack;
+    if (shown >= ranges[f].low - slack && shown <= ranges[f].high + slack) continue;
+    check.disagreement = ResultName(f) + " is " + Shown(shown) + " in the report, its inputs give " +
+                         Shown(kResultFields[f].value(again.results));
+    return check;
+  }
+  return check;
+}

@@ -1,0 +1,66 @@
+#include "report/read_report_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+class TReadHandle {
+ public:
+  explicit TReadHandle(int handle) : handle_(handle) {}
+  ~TReadHandle() { ::close(handle_); }
+  TReadHandle(const TReadHandle&) = delete;
+  TReadHandle& operator=(const TReadHandle&) = delete;
+  int Get() const { return handle_; }
+
+ private:
+  int handle_;
+};
+
+[[noreturn]] void Refuse(const std::string& path, int error_number) {
+  throw EReportFile("cannot read " + path + ": " + std::strerror(error_number));
+}
+
+[[noreturn]] void TooLarge(const std::string& path, const std::string& size) {
+  throw EReportFile(path + " is too large for a report: " + size + ", and a report is read only up to " +
+                    std::to_string(kReportFileLimit) + " bytes");
+}
+
+}  // namespace
+
+std::string ReadReportFile(const std::string& path) {
+  // Opened without waiting for a writer, as a FIFO's open would; reads wait
+  // again afterwards, so a pipe that is being written is read whole.
+  int opened;
+  do {
+    opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (opened < 0 && errno == EINTR);
+  if (opened < 0) Refuse(path, errno);
+  const TReadHandle handle(opened);
+
+  struct stat info {};
+  if (::fstat(handle.Get(), &info) != 0) Refuse(path, errno);
+  if (S_ISREG(info.st_mode) && info.st_size > static_cast<off_t>(kReportFileLimit)) {
+    TooLarge(path, std::to_string(info.st_size) + " bytes");
+  }
+  const int flags = ::fcntl(handle.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(handle.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) Refuse(path, errno);
+
+  // One byte beyond the limit tells a stream that goes on from one that ends there.
+  std::string bytes(kReportFileLimit + 1, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t n = ::read(handle.Get(), bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Refuse(path, errno);
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  if (filled > kReportFileLimit) TooLarge(path, "more than " + std::to_string(kReportFileLimit) + " bytes");
+  bytes.resize(filled);
+  return bytes;
+}
