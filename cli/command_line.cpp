@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr const char* kSeparator = "separator";
+constexpr const char* kJson = "json";
+constexpr const char* kReport = "report";
 constexpr const char* kPdf = "pdf";
 constexpr const char* kSvg = "svg";
 constexpr const char* kDxf = "dxf";
@@ -24,7 +27,7 @@ constexpr const char* kFromReport = "from-report";
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
-const std::vector<std::string_view> kOptionsWithValues = {"separator", "report", kPdf, kSvg, kDxf, kPaper, kFromReport};
+const std::vector<std::string_view> kOptionsWithValues = {kSeparator, kReport, kPdf, kSvg, kDxf, kPaper, kFromReport};
 
 // Ends the parse at the first problem.
 struct TUsageProblem {
@@ -45,19 +48,19 @@ void AddOptions(QCommandLineParser& parser) {
       "window reads it.");
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addOption({"separator",
+  parser.addOption({kSeparator,
                     "Decimal separator (default: the one of the regional settings): one character that cannot be part "
                     "of a number, so not a digit, a sign, \"e\", \"E\", \"=\", a space or a control or invisible "
                     "character. Not with --from-report: a report always has a decimal point.",
                     "C"});
-  parser.addOption({"json", "Print one JSON object instead of the result table."});
+  parser.addOption({kJson, "Print one JSON object instead of the result table."});
   parser.addOption(
-      {"report", "After the Calculate, save the report into FILE as the window's Save does (- for standard output).",
+      {kReport, "After the Calculate, save the report into FILE as the window's Save does (- for standard output).",
        "FILE"});
   parser.addOption({kPdf, "After a valid Calculate, write the chamber drawing and the true-scale cone templates, "
                           "tiled over pages, into FILE as PDF (- for standard output).", "FILE"});
-  parser.addOption({kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE (- for standard output).",
-                    "FILE"});
+  parser.addOption(
+      {kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE (- for standard output).", "FILE"});
   parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).",
                     "FILE"});
   parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3 or Letter.", "NAME", "A4"});
@@ -88,8 +91,8 @@ std::optional<QString> DrawingPath(bool given, const QCommandLineParser& parser,
 
 void ReadSeparator(const QCommandLineParser& parser, TCommandLine& command) {
   command.separator = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
-  if (!parser.isSet("separator")) return;
-  const QString text = parser.value("separator");
+  if (!parser.isSet(kSeparator)) return;
+  const QString text = parser.value(kSeparator);
   const QString problem = SeparatorProblem(text);
   if (!problem.isEmpty()) throw TUsageProblem{problem};
   if (parser.isSet(kFromReport)) {
@@ -99,8 +102,8 @@ void ReadSeparator(const QCommandLineParser& parser, TCommandLine& command) {
 }
 
 void ReadReportOption(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
-  if (!parser.isSet("report")) return;
-  command.report = FileNameBytes(parser, argc, argv, "report");
+  if (!parser.isSet(kReport)) return;
+  command.report = FileNameBytes(parser, argc, argv, kReport);
   if (command.report->empty()) throw TUsageProblem{"the report needs a file name"};
   if (command.json && *command.report == "-") throw TUsageProblem{"--json and --report - both need standard output"};
 }
@@ -109,7 +112,9 @@ void ReadReportOption(const QCommandLineParser& parser, int argc, char** argv, T
 void CheckDrawingOptions(const QCommandLineParser& parser, TCommandLine& command) {
   QString problem;
   for (const char* name : {kPdf, kSvg, kDxf, kFromReport}) {
-    if (parser.isSet(name) && parser.value(name).isEmpty()) problem = QStringLiteral("--%1 needs a file name").arg(name);
+    if (parser.isSet(name) && parser.value(name).isEmpty()) {
+      problem = QStringLiteral("--%1 needs a file name").arg(name);
+    }
   }
   const std::optional<TPaper> paper = PaperNamed(parser.value(kPaper));
   if (!paper) problem = "unknown paper " + parser.value(kPaper) + ": use A4, A3 or Letter";
@@ -118,7 +123,7 @@ void CheckDrawingOptions(const QCommandLineParser& parser, TCommandLine& command
     if (!parser.isSet(kPdf) && !parser.isSet(kSvg) && !parser.isSet(kDxf)) {
       problem = "--from-report needs --pdf, --svg or --dxf";
     }
-    if (!parser.positionalArguments().isEmpty() || parser.isSet("json") || parser.isSet("report")) {
+    if (!parser.positionalArguments().isEmpty() || parser.isSet(kJson) || parser.isSet(kReport)) {
       problem = "--from-report draws from the report alone: no NAME=TEXT, --json or --report";
     }
   }
@@ -181,7 +186,7 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
   if (command.version || command.help) return command;
   try {
     ReadSeparator(parser, command);
-    command.json = parser.isSet("json");
+    command.json = parser.isSet(kJson);
     ReadReportOption(parser, argc, argv, command);
     ReadDrawingOptions(parser, argc, argv, command);
     ReadAssignments(parser, command);

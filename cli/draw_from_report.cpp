@@ -60,7 +60,8 @@ int Check(const std::string& name, const TDesignState& state) {
                                       std::pair{&state.results.konfuzor, "konfuzor"}}) {
     const TConeSectorCheck sector = CheckConeSector(*pattern);
     if (!sector.sector) {
-      const EReportFormat misfit(ConeTableLine(sector.field), std::string("the ") + cone + " pattern's " + sector.problem);
+      const std::string problem = std::string("the ") + cone + " pattern's " + sector.problem;
+      const EReportFormat misfit(ConeTableLine(sector.field), problem);
       PrintFailure(name + ": " + misfit.Message());
       return kExitFileError;
     }
