@@ -254,8 +254,7 @@ class CliUsageProblem : public testing::TestWithParam<TUsageCase> {};
 TEST_P(CliUsageProblem, NamesTheCulprit) {
   const ProcessResult run = Cli(GetParam().arguments);
   EXPECT_EQ(run.exit_code, 64);
-  // Drawing starts the GUI application, whose own notes may come first.
-  EXPECT_NE(run.err.find("zelvanor-cli: " + GetParam().problem + "\n\nUsage:"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.rfind("zelvanor-cli: " + GetParam().problem + "\n\nUsage:", 0), 0u) << run.err;
   EXPECT_EQ(run.out, "");
 }
 
@@ -267,7 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "d3 is given twice: d3=2,5 and d3=2,6"},
                     TUsageCase{"SeparatorWithReport",
                                {"--separator", ",", "--from-report", "saved.txt", "--pdf", "chamber.pdf"},
-                               "--separator does not go with --from-report: a report always has a decimal point"}),
+                               "--separator does not go with --from-report: a report always has a decimal point"},
+                    // The arguments are the driver's alone, in a drawing run too: none is taken for one of
+                    // Qt's own options, which could pick a platform that needs a display.
+                    TUsageCase{"QtOptionWithDrawing",
+                               {"--svg", "/nonexistent-directory/chamber.svg", "-platform", "xcb"},
+                               "Unknown options: p, l, a, t, f, o, r, m."}),
     [](const testing::TestParamInfo<TUsageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+// The Qt application a run needs, made once its command line is known.
+
+#include <QCoreApplication>
+
+#include <memory>
+
+// Drawing sets type, which needs the GUI application on the offscreen
+// platform; the other runs keep the plain core application. The command line
+// is the program's own and has been parsed already: the application sees
+// only the program's name, so that Qt takes no argument for one of its own.
+std::unique_ptr<QCoreApplication> MakeApplication(char* program_name, bool draws);

@@ -1,0 +1,203 @@
+#include "cli/command_line.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <cstdio>
+#include <string_view>
+
+#include "cli/exit_codes.h"
+#include "cli/output_collisions.h"
+#include "cli/raw_arguments.h"
+#include "cli/separator_option.h"
+#include "cli/terminal_window.h"
+#include "drawing/path_text.h"
+#include "engine/decimal_separator.h"
+
+namespace {
+
+constexpr const char* kSeparator = "separator";
+constexpr const char* kJson = "json";
+constexpr const char* kReport = "report";
+constexpr const char* kPdf = "pdf";
+constexpr const char* kSvg = "svg";
+constexpr const char* kDxf = "dxf";
+constexpr const char* kPaper = "paper";
+constexpr const char* kFromReport = "from-report";
+
+// Every option that takes a value; file names among them pass on byte for
+// byte.
+const std::vector<std::string_view> kOptionsWithValues = {kSeparator, kReport, kPdf, kSvg, kDxf, kPaper, kFromReport};
+
+// Ends the parse at the first problem.
+struct TUsageProblem {
+  QString text;
+};
+
+// The arguments decoded as the application decodes them.
+QStringList DecodedArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+void AddOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      "Runs one Calculate of the expansion chamber from the command line.\n"
+      "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz, each given at most once; TEXT is read as the "
+      "window reads it.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption({kSeparator,
+                    "Decimal separator (default: the one of the regional settings): one character that cannot be part "
+                    "of a number, so not a digit, a sign, \"e\", \"E\", \"=\", a space or a control or invisible "
+                    "character. Not with --from-report: a report always has a decimal point.",
+                    "C"});
+  parser.addOption({kJson, "Print one JSON object instead of the result table."});
+  parser.addOption(
+      {kReport, "After the Calculate, save the report into FILE as the window's Save does (- for standard output).",
+       "FILE"});
+  parser.addOption({kPdf, "After a valid Calculate, write the chamber drawing and the true-scale cone templates, "
+                          "tiled over pages, into FILE as PDF (- for standard output).", "FILE"});
+  parser.addOption(
+      {kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE (- for standard output).", "FILE"});
+  parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).",
+                    "FILE"});
+  parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3 or Letter.", "NAME", "A4"});
+  parser.addOption({kFromReport, "Draw from the values of a report saved by the window instead of calculating, "
+                                 "once its results are those its inputs give.", "FILE"});
+  parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
+}
+
+// The value of a file name option as the bytes given, which the parser's
+// decoded text must match.
+std::string FileNameBytes(const QCommandLineParser& parser, int argc, char** argv, std::string_view name) {
+  const QString decoded = parser.value(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  const std::optional<std::string> raw = RawOptionValue(argc, argv, name, kOptionsWithValues);
+  if (!raw || QString::fromLocal8Bit(*raw) != decoded) {
+    throw TUsageProblem{QStringLiteral("cannot tell the bytes of the file name given to --%1").arg(name.data())};
+  }
+  return *raw;
+}
+
+// A drawing's path: the given bytes in a text that keeps them, "-" for
+// standard output.
+std::optional<QString> DrawingPath(bool given, const QCommandLineParser& parser, int argc, char** argv,
+                                   std::string_view name) {
+  if (!given) return std::nullopt;
+  const std::string bytes = FileNameBytes(parser, argc, argv, name);
+  return PathText(bytes == "-" ? kStandardOutput : bytes);
+}
+
+void ReadSeparator(const QCommandLineParser& parser, TCommandLine& command) {
+  command.separator = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
+  if (!parser.isSet(kSeparator)) return;
+  const QString text = parser.value(kSeparator);
+  const QString problem = SeparatorProblem(text);
+  if (!problem.isEmpty()) throw TUsageProblem{problem};
+  if (parser.isSet(kFromReport)) {
+    throw TUsageProblem{"--separator does not go with --from-report: a report always has a decimal point"};
+  }
+  command.separator = DecimalSeparatorFromSetting(text.toStdString());
+}
+
+void ReadReportOption(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
+  if (!parser.isSet(kReport)) return;
+  command.report = FileNameBytes(parser, argc, argv, kReport);
+  if (command.report->empty()) throw TUsageProblem{"the report needs a file name"};
+  if (command.json && *command.report == "-") throw TUsageProblem{"--json and --report - both need standard output"};
+}
+
+// Of several problems among these options the last one checked is told.
+void CheckDrawingOptions(const QCommandLineParser& parser, TCommandLine& command) {
+  QString problem;
+  for (const char* name : {kPdf, kSvg, kDxf, kFromReport}) {
+    if (parser.isSet(name) && parser.value(name).isEmpty()) {
+      problem = QStringLiteral("--%1 needs a file name").arg(name);
+    }
+  }
+  const std::optional<TPaper> paper = PaperNamed(parser.value(kPaper));
+  if (!paper) problem = "unknown paper " + parser.value(kPaper) + ": use A4, A3 or Letter";
+  if (paper) command.drawing.paper = *paper;
+  if (parser.isSet(kFromReport)) {
+    if (!parser.isSet(kPdf) && !parser.isSet(kSvg) && !parser.isSet(kDxf)) {
+      problem = "--from-report needs --pdf, --svg or --dxf";
+    }
+    if (!parser.positionalArguments().isEmpty() || parser.isSet(kJson) || parser.isSet(kReport)) {
+      problem = "--from-report draws from the report alone: no NAME=TEXT, --json or --report";
+    }
+  }
+  if (!problem.isEmpty()) throw TUsageProblem{problem};
+}
+
+void ReadDrawingOptions(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
+  CheckDrawingOptions(parser, command);
+  command.drawing.pdf = DrawingPath(parser.isSet(kPdf), parser, argc, argv, kPdf);
+  command.drawing.svg = DrawingPath(parser.isSet(kSvg), parser, argc, argv, kSvg);
+  command.drawing.dxf = DrawingPath(parser.isSet(kDxf), parser, argc, argv, kDxf);
+  if (parser.isSet(kFromReport)) command.from_report = FileNameBytes(parser, argc, argv, kFromReport);
+}
+
+void ReadAssignments(const QCommandLineParser& parser, TCommandLine& command) {
+  const TerminalWindow names(command.separator);
+  for (const QString& argument : parser.positionalArguments()) {
+    const qsizetype equals = argument.indexOf('=');
+    const std::string name = argument.left(equals).toStdString();
+    if (equals < 0 || !names.HasInputField(name)) {
+      throw TUsageProblem{QString("not an input field assignment: %1").arg(argument)};
+    }
+    for (const auto& [given, text] : command.assignments) {
+      if (given == name) {
+        throw TUsageProblem{QString("%1 is given twice: %1=%2 and %3")
+                                .arg(argument.left(equals), QString::fromStdString(text), argument)};
+      }
+    }
+    command.assignments.emplace_back(name, argument.mid(equals + 1).toStdString());
+  }
+}
+
+void CheckOutputsApart(const TCommandLine& command) {
+  std::vector<TNamedFile> outputs;
+  if (command.json) outputs.push_back({"--json", kStandardOutput});
+  if (command.report) outputs.push_back({"--report", *command.report == "-" ? kStandardOutput : *command.report});
+  for (const auto& [option, path] : {std::pair{"--pdf", &command.drawing.pdf}, std::pair{"--svg", &command.drawing.svg},
+                                     std::pair{"--dxf", &command.drawing.dxf}}) {
+    if (*path) outputs.push_back({option, PathBytes(**path)});
+  }
+  std::optional<TNamedFile> source;
+  if (command.from_report) source = TNamedFile{"--from-report", *command.from_report};
+  const bool results_to_standard_output = !command.from_report;
+  if (const std::optional<std::string> problem = OutputCollision(outputs, source, results_to_standard_output)) {
+    throw TUsageProblem{QString::fromLocal8Bit(*problem)};
+  }
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv) {
+  AddOptions(parser);
+  TCommandLine command;
+  if (!parser.parse(DecodedArguments(argc, argv))) {
+    command.problem = parser.errorText();
+    return command;
+  }
+  command.version = parser.isSet("version");
+  command.help = parser.isSet("help");
+  if (command.version || command.help) return command;
+  try {
+    ReadSeparator(parser, command);
+    command.json = parser.isSet(kJson);
+    ReadReportOption(parser, argc, argv, command);
+    ReadDrawingOptions(parser, argc, argv, command);
+    ReadAssignments(parser, command);
+    CheckOutputsApart(command);
+  } catch (const TUsageProblem& problem) {
+    command.problem = problem.text;
+  }
+  return command;
+}
+
+int UsageError(const QCommandLineParser& parser, const QString& problem) {
+  std::fprintf(stderr, "zelvanor-cli: %s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
+  return kExitUsage;
+}

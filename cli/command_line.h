@@ -1,0 +1,36 @@
+#pragma once
+
+// The command line of zelvanor-cli, parsed once from its arguments before
+// the application exists, so that the run can get the application it needs.
+
+#include <QCommandLineParser>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/write_outputs.h"
+
+struct TCommandLine {
+  // Why the arguments make no run, for the usage message; empty when they do.
+  QString problem;
+  bool help = false;
+  bool version = false;
+
+  char32_t separator = U'.';
+  bool json = false;
+  std::optional<std::string> report;                             // "-" for standard output
+  std::vector<std::pair<std::string, std::string>> assignments;  // NAME=TEXT
+  TDrawingRequest drawing;
+  std::optional<std::string> from_report;  // the bytes of the report's name
+};
+
+// Declares the options to `parser`, which must live on for its help text,
+// and reads argv through it; the file names keep the bytes given. The first
+// problem found ends the parse.
+TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv);
+
+// The problem and the help text on standard error; the usage status.
+int UsageError(const QCommandLineParser& parser, const QString& problem);

@@ -1,0 +1,16 @@
+#pragma once
+
+// The exit statuses of zelvanor-cli, from the mildest outcome to the worst;
+// scripts tell a message from a fault and a fault from a file error by them.
+
+// Results shown, no message.
+inline constexpr int kExitSuccess = 0;
+// The window would have shown its message: an input text is unreadable or a
+// value lies outside its range.
+inline constexpr int kExitMessageShown = 1;
+// The Calculate met an arithmetic fault and the error box's text is shown.
+inline constexpr int kExitFault = 2;
+// A file could not be read or written, or a report does not hold up.
+inline constexpr int kExitFileError = 3;
+// The command line asks for no run that can be made (EX_USAGE).
+inline constexpr int kExitUsage = 64;

@@ -1,0 +1,62 @@
+#include "cli/run_calculate.h"
+
+#include <cstdio>
+
+#include "cli/calculate_output.h"
+#include "cli/exit_codes.h"
+#include "cli/terminal_window.h"
+#include "drawing/path_text.h"
+#include "engine/calculate_command.h"
+#include "engine/error_box_text.h"
+#include "engine/errors.h"
+#include "report/output_target.h"
+
+namespace {
+
+// A report or drawing on standard output takes the place of the results.
+bool StandardOutputTaken(const TCommandLine& command) {
+  const auto to_standard_output = [](const std::optional<QString>& path) {
+    return path && OwnDescriptorNamed(PathBytes(*path)) == 1;
+  };
+  const bool report_to_standard_output =
+      command.report && (*command.report == "-" || OwnDescriptorNamed(*command.report) == 1);
+  return report_to_standard_output || to_standard_output(command.drawing.pdf) ||
+         to_standard_output(command.drawing.svg) || to_standard_output(command.drawing.dxf);
+}
+
+}  // namespace
+
+int RunCalculate(const TCommandLine& command) {
+  TerminalWindow window(command.separator);
+  for (const auto& [name, text] : command.assignments) window.SetInputText(name, text);
+
+  TDesignState state;
+  std::optional<std::string> error;
+  try {
+    CalculateCommand(window, state, command.separator);
+  } catch (const Exception& fault) {
+    error = ErrorBoxText(fault.Message());
+  }
+
+  const TCalculateOutcome outcome{window, state, error};
+  if (command.json) {
+    if (!WriteStandardOutput(JsonOutcome(outcome))) return kExitFileError;
+  } else {
+    for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
+    if (error) std::fprintf(stderr, "%s\n", error->c_str());
+    if (!window.ResultTexts().empty() && !StandardOutputTaken(command) && !WriteStandardOutput(PlainResults(outcome))) {
+      return kExitFileError;
+    }
+  }
+
+  // Saved whether or not the Calculate was valid or ended in a fault, as
+  // the window's Save would.
+  if (command.report) {
+    if (const int status = SaveReport(*command.report, state); status != kExitSuccess) return status;
+  }
+
+  if (error) return kExitFault;
+  if (!window.Messages().empty()) return kExitMessageShown;
+  // Only a valid Calculate is drawn.
+  return command.drawing.Any() ? WriteDrawings(command.drawing, state) : kExitSuccess;
+}

@@ -1,0 +1,58 @@
+#include "cli/write_outputs.h"
+
+#include <cstdio>
+
+#include "cli/exit_codes.h"
+#include "drawing/write_dxf.h"
+#include "drawing/write_pdf.h"
+#include "drawing/write_svg.h"
+#include "engine/error_box_text.h"
+#include "engine/errors.h"
+#include "report/output_target.h"
+#include "report/save_command.h"
+
+namespace {
+
+// The save dialog's answer, given on the command line.
+class TGivenPath : public TFileChooser {
+ public:
+  explicit TGivenPath(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> Execute() override { return path_ == "-" ? kStandardOutput : path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+void PrintFailure(const std::string& text) { std::fprintf(stderr, "zelvanor-cli: %s\n", text.c_str()); }
+
+bool WriteStandardOutput(std::string_view text) {
+  const int error = WriteWholeOutput(kStandardOutput, text);
+  if (error == 0) return true;
+  PrintFailure("cannot write standard output: " + OutputFailureReason(kStandardOutput, error));
+  return false;
+}
+
+int SaveReport(const std::string& path, const TDesignState& state) {
+  try {
+    TGivenPath chooser(path);
+    SaveCommand(chooser, state);
+  } catch (const Exception& failure) {
+    std::fprintf(stderr, "%s\n", ErrorBoxText(failure.Message()).c_str());
+    return kExitFileError;
+  }
+  return kExitSuccess;
+}
+
+int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
+  try {
+    if (request.pdf) WritePdf(state, request.paper, *request.pdf);
+    if (request.svg) WriteSvg(state, *request.svg);
+    if (request.dxf) WriteDxf(state, *request.dxf);
+  } catch (const Exception& failure) {
+    PrintFailure(failure.Message());
+    return kExitFileError;
+  }
+  return kExitSuccess;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The outputs of one run besides its printed results: the report that the
+// window's Save writes, and the drawings. Each reports its own failure on
+// standard error and gives the exit status that goes with it.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drawing/paper.h"
+#include "engine/design_state.h"
+
+// What "-" stands for as a file name.
+inline constexpr const char* kStandardOutput = "/dev/stdout";
+
+// The files the drawing options ask for, as texts that keep the bytes of
+// their names (drawing/path_text.h).
+struct TDrawingRequest {
+  std::optional<QString> pdf;
+  std::optional<QString> svg;
+  std::optional<QString> dxf;
+  TPaper paper = TPaper::A4;
+  bool Any() const { return pdf || svg || dxf; }
+};
+
+// "zelvanor-cli: " and `text` on standard error.
+void PrintFailure(const std::string& text);
+
+// Every byte checked: results that did not arrive are a failure.
+bool WriteStandardOutput(std::string_view text);
+
+// Saves the report into `path` ("-" for standard output) as the window's
+// Save does; 0 or the file error's status.
+int SaveReport(const std::string& path, const TDesignState& state);
+
+// Writes the requested files from a valid design; 0 or the file error's
+// status.
+int WriteDrawings(const TDrawingRequest& request, const TDesignState& state);
