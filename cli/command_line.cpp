@@ -46,7 +46,9 @@ void AddOptions(QCommandLineParser& parser) {
       "Runs one Calculate of the expansion chamber from the command line.\n"
       "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz, each given at most once; TEXT is read as the "
       "window reads it.");
-  parser.addHelpOption();
+  // Qt's own --help-all would list options that the driver never hands to
+  // Qt, so help is declared here without it.
+  parser.addOption({{"h", "help"}, "Displays help on commandline options."});
   parser.addVersionOption();
   parser.addOption({kSeparator,
                     "Decimal separator (default: the one of the regional settings): one character that cannot be part "

@@ -271,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's own options, which could pick a platform that needs a display.
                     TUsageCase{"QtOptionWithDrawing",
                                {"--svg", "/nonexistent-directory/chamber.svg", "-platform", "xcb"},
-                               "Unknown options: p, l, a, t, f, o, r, m."}),
+                               "Unknown options: p, l, a, t, f, o, r, m."},
+                    TUsageCase{"HelpOnQtOptions", {"--help-all"}, "Unknown option 'help-all'."}),
     [](const testing::TestParamInfo<TUsageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
