@@ -10,7 +10,7 @@
 
 #include "app/message_boxes.h"
 #include "engine/errors.h"
-#include "tests/app/ui_watch.h"
+#include "tests/support/ui_watch.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/program_icon.h"
 #include "app/run_program.h"
 #include "engine/errors.h"
-#include "tests/app/ui_watch.h"
+#include "tests/support/ui_watch.h"
 
 namespace probe {
 class EWindowFailure : public Exception {
