@@ -28,6 +28,7 @@
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/worked_example.h"
+#include "tests/support/working_directory.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "tests/support/design_for.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/report_bytes.h"
+#include "tests/support/working_directory.h"
 
 namespace {
 
