@@ -4,21 +4,20 @@
 // the earlier working directory comes back when it goes.
 
 #include <QString>
-#include <QTemporaryDir>
+
+#include "tests/support/temporary_directory.h"
 
 class TWorkingDirectory {
  public:
   TWorkingDirectory();
   ~TWorkingDirectory();
-  TWorkingDirectory(const TWorkingDirectory&) = delete;
-  TWorkingDirectory& operator=(const TWorkingDirectory&) = delete;
 
-  bool IsValid() const { return dir_.isValid() && entered_; }
-  QString Path() const { return dir_.path(); }
-  QString FilePath(const QString& name) const { return dir_.filePath(name); }
+  bool IsValid() const { return entered_; }
+  QString Path() const;
+  QString FilePath(const QString& name) const;
 
  private:
   QString previous_;
-  QTemporaryDir dir_;
+  TemporaryDirectory dir_;
   bool entered_ = false;
 };
