@@ -14,9 +14,9 @@
 #include "app/message_boxes.h"
 #include "engine/messages.h"
 #include "engine/result_fields.h"
-#include "tests/Unit1/modal_boxes.h"
 #include "tests/Unit1/ui_environment.h"
-#include "tests/worked_example.h"
+#include "tests/support/modal_boxes.h"
+#include "tests/support/worked_example.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Unit1/form1.h"
-#include "tests/Unit1/modal_boxes.h"
 #include "tests/Unit1/ui_environment.h"
+#include "tests/support/modal_boxes.h"
 
 namespace {
 

@@ -25,9 +25,10 @@
 
 #include "Unit1/form1.h"
 #include "Unit1/form1_layout.h"
-#include "tests/Unit1/modal_boxes.h"
 #include "tests/Unit1/ui_environment.h"
-#include "tests/worked_example.h"
+#include "tests/support/modal_boxes.h"
+#include "tests/support/worked_example.h"
+#include "tests/support/working_directory.h"
 
 namespace {
 

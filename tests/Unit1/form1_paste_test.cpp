@@ -19,8 +19,8 @@
 
 #include "Unit1/form1.h"
 #include "engine/result_fields.h"
-#include "tests/Unit1/modal_boxes.h"
 #include "tests/Unit1/ui_environment.h"
+#include "tests/support/modal_boxes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "Unit1/form1.h"
 #include "app/message_boxes.h"
-#include "tests/Unit1/modal_boxes.h"
 #include "tests/Unit1/ui_environment.h"
+#include "tests/support/modal_boxes.h"
 
 class Form1PointSeparatorTest : public QObject {
   Q_OBJECT

@@ -24,9 +24,11 @@
 
 #include "Unit1/form1.h"
 #include "Unit1/save_dialog.h"
-#include "tests/Unit1/modal_boxes.h"
-#include "tests/Unit1/reference_report.h"
 #include "tests/Unit1/ui_environment.h"
+#include "tests/support/design_for.h"
+#include "tests/support/modal_boxes.h"
+#include "tests/support/report_bytes.h"
+#include "tests/support/working_directory.h"
 
 namespace {
 

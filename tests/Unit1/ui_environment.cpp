@@ -22,12 +22,6 @@ TUiEnvironment::TUiEnvironment() {
   SetApplicationTitle(DeriveApplicationTitle(QCoreApplication::applicationFilePath()));
 }
 
-TWorkingDirectory::TWorkingDirectory() : previous_(QDir::currentPath()) {
-  if (dir_.isValid()) QDir::setCurrent(dir_.path());
-}
-
-TWorkingDirectory::~TWorkingDirectory() { QDir::setCurrent(previous_); }
-
 std::unique_ptr<TForm1> OpenMainWindow() {
   auto form = std::make_unique<TForm1>();
   Form1 = form.get();

@@ -4,7 +4,6 @@
 // a fresh main window opened as start-up opens it, and keys sent where the
 // user's keys would go.
 
-#include <QString>
 #include <QTemporaryDir>
 #include <Qt>
 
@@ -22,20 +21,6 @@ class TUiEnvironment {
 
  private:
   QTemporaryDir home_;
-};
-
-// A fresh temporary folder that is the working directory while it lives.
-class TWorkingDirectory {
- public:
-  TWorkingDirectory();
-  ~TWorkingDirectory();
-  bool IsValid() const { return dir_.isValid(); }
-  QString Path() const { return dir_.path(); }
-  QString FilePath(const QString& name) const { return dir_.filePath(name); }
-
- private:
-  QString previous_;
-  QTemporaryDir dir_;
 };
 
 // Creates the main window as start-up does, shows it and waits until it is

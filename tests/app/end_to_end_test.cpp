@@ -2,18 +2,18 @@
 // system sees: the boxes carry the title taken from the executable's file
 // name, while the main window keeps its own caption.
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <functional>
 #include <memory>
+
+#include "tests/support/working_directory.h"
 
 namespace {
 
@@ -46,9 +46,8 @@ class EndToEndTest : public QObject {
   }
 
   void init() {
-    work_dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(work_dir_->isValid());
-    QVERIFY(QDir::setCurrent(work_dir_->path()));
+    work_dir_ = std::make_unique<TWorkingDirectory>();
+    QVERIFY(work_dir_->IsValid());
     StartXServer();
   }
 
@@ -75,7 +74,7 @@ class EndToEndTest : public QObject {
   void ShowsTheTitleOnBothBoxesWhileTheWindowKeepsItsCaption() {
     QFETCH(QString, file_name);
     QFETCH(QString, title);
-    const QString copy = work_dir_->filePath(file_name);
+    const QString copy = work_dir_->FilePath(file_name);
     QVERIFY(QFile::copy(QStringLiteral(ZELVANOR_EXECUTABLE), copy));
     QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     StartProgram(copy);
@@ -124,7 +123,7 @@ class EndToEndTest : public QObject {
   }
 
   void EndsWithZeroWhenTheWindowIsClosedAtOnce() {
-    const QString copy = work_dir_->filePath(QStringLiteral("zelvanor"));
+    const QString copy = work_dir_->FilePath(QStringLiteral("zelvanor"));
     QVERIFY(QFile::copy(QStringLiteral(ZELVANOR_EXECUTABLE), copy));
     QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     StartProgram(copy);
@@ -161,7 +160,7 @@ class EndToEndTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), work_dir_->path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), work_dir_->Path());
     return environment;
   }
 
@@ -219,7 +218,7 @@ class EndToEndTest : public QObject {
     Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
   }
 
-  std::unique_ptr<QTemporaryDir> work_dir_;
+  std::unique_ptr<TWorkingDirectory> work_dir_;
   std::unique_ptr<QProcess> x_server_;
   std::unique_ptr<QProcess> program_;
   QString display_;

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -10,7 +9,8 @@
 
 #include "app/message_boxes.h"
 #include "engine/errors.h"
-#include "tests/app/ui_watch.h"
+#include "tests/support/ui_watch.h"
+#include "tests/support/working_directory.h"
 
 namespace {
 
@@ -56,9 +56,8 @@ class ErrorBoxTest : public QObject {
 
  private slots:
   void init() {
-    work_dir_.reset(new QTemporaryDir);
-    QVERIFY(work_dir_->isValid());
-    QVERIFY(QDir::setCurrent(work_dir_->path()));
+    work_dir_ = std::make_unique<TWorkingDirectory>();
+    QVERIFY(work_dir_->IsValid());
     SetApplicationTitle(QStringLiteral("Alpha"));
   }
   void cleanup() {
@@ -249,7 +248,7 @@ class ErrorBoxTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> work_dir_;
+  std::unique_ptr<TWorkingDirectory> work_dir_;
 };
 
 QTEST_MAIN(ErrorBoxTest)

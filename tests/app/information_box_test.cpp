@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
 #include "app/message_boxes.h"
 #include "engine/messages.h"
-#include "tests/app/ui_watch.h"
+#include "tests/support/ui_watch.h"
+#include "tests/support/working_directory.h"
 
 namespace {
 
@@ -100,9 +100,8 @@ class InformationBoxTest : public QObject {
 
  private slots:
   void init() {
-    work_dir_.reset(new QTemporaryDir);
-    QVERIFY(work_dir_->isValid());
-    QVERIFY(QDir::setCurrent(work_dir_->path()));
+    work_dir_ = std::make_unique<TWorkingDirectory>();
+    QVERIFY(work_dir_->IsValid());
   }
   void cleanup() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -278,7 +277,7 @@ class InformationBoxTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> work_dir_;
+  std::unique_ptr<TWorkingDirectory> work_dir_;
 };
 
 QTEST_MAIN(InformationBoxTest)

@@ -2,7 +2,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -14,7 +13,8 @@
 #include "app/program_icon.h"
 #include "app/run_program.h"
 #include "engine/errors.h"
-#include "tests/app/ui_watch.h"
+#include "tests/support/ui_watch.h"
+#include "tests/support/working_directory.h"
 
 namespace probe {
 class EWindowFailure : public Exception {
@@ -43,9 +43,8 @@ class RunProgramTest : public QObject {
 
  private slots:
   void init() {
-    work_dir_.reset(new QTemporaryDir);
-    QVERIFY(work_dir_->isValid());
-    QVERIFY(QDir::setCurrent(work_dir_->path()));
+    work_dir_ = std::make_unique<TWorkingDirectory>();
+    QVERIFY(work_dir_->IsValid());
   }
   void cleanup() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -152,7 +151,7 @@ class RunProgramTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> work_dir_;
+  std::unique_ptr<TWorkingDirectory> work_dir_;
 };
 
 QTEST_MAIN(RunProgramTest)

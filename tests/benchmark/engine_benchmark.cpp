@@ -7,23 +7,10 @@
 #include "engine/calculate_command.h"
 #include "engine/decimal_digits.h"
 #include "engine/format_result_text.h"
-#include "engine/input_fields.h"
 #include "engine/parse_input_number.h"
+#include "tests/support/quiet_window.h"
 
 namespace {
-
-class QuietWindow : public TWindowOperations {
- public:
-  std::string ReadFieldText(std::string_view field) override {
-    for (const TInputField& input : kInputFields) {
-      if (input.name == field) return std::string(input.default_text);
-    }
-    return {};
-  }
-  void WriteFieldText(std::string_view, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-  void SetFontColor(std::string_view, TColor) override {}
-  void ShowInformation(const std::string&) override {}
-};
 
 void BM_Calculate(benchmark::State& run) {
   QuietWindow window;

@@ -6,15 +6,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/messages.h"
-#include "tests/cli/run_process.h"
-#include "tests/worked_example.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/support/whole_file.h"
+#include "tests/support/worked_example.h"
 
 namespace {
 
@@ -122,26 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"text_as_typed", {"--separator", ",", "ford= 6e3 "}, 0, {"Lr :  1065"}, ""}),
     [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::string Fixture(const char* name) {
-  return FileBytes(std::filesystem::path(ZELVANOR_SOURCE_DIR) / "tests/report/fixtures" / name);
+  return ReadWholeFile(std::string(ZELVANOR_SOURCE_DIR) + "/tests/report/fixtures/" + name);
 }
 
 class CliReport : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zelvanor-cli-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  TemporaryDirectory temporary_;
+  const std::filesystem::path dir_ = temporary_.path();
 };
 
 // The report is written by the window's own Save command, valid design or
@@ -159,7 +147,7 @@ TEST_F(CliReport, WritesTheSavedReport) {
     arguments.insert(arguments.end(), {"--report", file});
     const ProcessResult run = Cli(arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
-    EXPECT_EQ(FileBytes(file), Fixture(c.fixture)) << c.fixture;
+    EXPECT_EQ(ReadWholeFile(file), Fixture(c.fixture)) << c.fixture;
   }
 }
 

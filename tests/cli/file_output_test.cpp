@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -23,19 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/run_process.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/support/whole_file.h"
 
 namespace {
 
 constexpr int kExitFileError = 3;
 constexpr int kExitUsage = 64;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::set<std::string> Listing(const std::string& folder) {
   std::set<std::string> names;
@@ -48,32 +42,23 @@ std::set<std::string> Listing(const std::string& folder) {
 class Scratch {
  public:
   Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zelvanor-output-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    outer_ = pattern;
-    folder_ = outer_ + "/scratch";
     std::filesystem::create_directory(folder_);
-    WriteAll(outer_ + "/neighbour.txt", kNeighbour);
+    WriteWholeFile(outer_ + "/neighbour.txt", kNeighbour);
   }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(outer_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
 
   const std::string& Folder() const { return folder_; }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
   std::set<std::string> Names() const { return Listing(folder_); }
   void ExpectNothingOutsideChanged() const {
     EXPECT_EQ(Listing(outer_), (std::set<std::string>{"neighbour.txt", "scratch"}));
-    EXPECT_EQ(ReadAll(outer_ + "/neighbour.txt"), kNeighbour);
+    EXPECT_EQ(ReadWholeFile(outer_ + "/neighbour.txt"), kNeighbour);
   }
 
  private:
   static constexpr const char* kNeighbour = "left alone\n";
-  std::string outer_;
-  std::string folder_;
+  TemporaryDirectory temporary_;
+  std::string outer_ = temporary_.path().string();
+  std::string folder_ = outer_ + "/scratch";
 };
 
 ProcessResult Cli(const std::vector<std::string>& arguments, const ChildSetup& setup) {
@@ -122,7 +107,7 @@ TEST_P(WriteFailure, ExitsWith3AndLeavesTheTargetAsItWas) {
   if (c.existing) {
     const ProcessResult first = Cli(arguments, {});
     ASSERT_EQ(first.exit_code, 0) << first.err;
-    good = ReadAll(target);
+    good = ReadWholeFile(target);
     ASSERT_GT(good.size(), kFileSizeLimit);
   }
 
@@ -139,7 +124,7 @@ TEST_P(WriteFailure, ExitsWith3AndLeavesTheTargetAsItWas) {
     EXPECT_EQ(scratch.Names(), std::set<std::string>{"stdout.txt"});
   } else if (c.existing) {
     EXPECT_EQ(scratch.Names(), std::set<std::string>{c.target}) << "no temporary file is left";
-    EXPECT_EQ(ReadAll(target), good) << "the earlier output is untouched";
+    EXPECT_EQ(ReadWholeFile(target), good) << "the earlier output is untouched";
   } else {
     EXPECT_EQ(scratch.Names(), std::set<std::string>{}) << "no partial or temporary file is left";
   }
@@ -283,17 +268,17 @@ const THostileCase kHostileTargets[] = {
      }},
     {"SymlinkLeadsToItsFile",
      [](THostileRun& run) {
-       WriteAll(run.scratch.Path("real.svg"), "old");
+       WriteWholeFile(run.scratch.Path("real.svg"), "old");
        Symlink("real.svg", run.scratch.Path("link.svg"));
      },
      Plus(kDefault, {"--svg", "link.svg"}), 0, nullptr, {"link.svg", "real.svg"},
      [](THostileRun& run, const ProcessResult&) {
        EXPECT_EQ(KindOf(run.scratch.Path("link.svg")), S_IFLNK);
-       EXPECT_EQ(ReadAll(run.scratch.Path("real.svg")).rfind("<?xml", 0), 0u);
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("real.svg")).rfind("<?xml", 0), 0u);
      }},
     {"ExistingFileKeepsItsPermissionBits",
      [](THostileRun& run) {
-       WriteAll(run.scratch.Path("x.svg"), "old");
+       WriteWholeFile(run.scratch.Path("x.svg"), "old");
        ASSERT_EQ(chmod(run.scratch.Path("x.svg").c_str(), 0604), 0);
      },
      Plus(kDefault, {"--svg", "x.svg"}), 0, nullptr, {"x.svg"},
@@ -301,7 +286,7 @@ const THostileCase kHostileTargets[] = {
        struct stat info {};
        ASSERT_EQ(stat(run.scratch.Path("x.svg").c_str(), &info), 0);
        EXPECT_EQ(info.st_mode & 07777, 0604u);
-       EXPECT_EQ(ReadAll(run.scratch.Path("x.svg")).rfind("<?xml", 0), 0u);
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.svg")).rfind("<?xml", 0), 0u);
      }},
     {"DirectoryIsRefused", [](THostileRun& run) { std::filesystem::create_directory(run.scratch.Path("dir")); },
      Plus(kDefault, {"--pdf", "dir"}), kExitFileError, "cannot write dir: Is a directory", {"dir"},
@@ -323,17 +308,17 @@ const THostileCase kHostileTargets[] = {
      "--pdf and --svg name the same file", {}, nullptr},
     {"SameFileThroughASymlink",
      [](THostileRun& run) {
-       WriteAll(run.scratch.Path("x.pdf"), "old");
+       WriteWholeFile(run.scratch.Path("x.pdf"), "old");
        Symlink("x.pdf", run.scratch.Path("link"));
      },
      Plus(kDefault, {"--pdf", "x.pdf", "--svg", "link"}), kExitUsage, "--pdf and --svg name the same file",
-     {"link", "x.pdf"}, [](THostileRun& run, const ProcessResult&) { EXPECT_EQ(ReadAll(run.scratch.Path("x.pdf")), "old"); }},
+     {"link", "x.pdf"}, [](THostileRun& run, const ProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.pdf")), "old"); }},
     {"NewFileThroughASymlink", [](THostileRun& run) { Symlink("new.svg", run.scratch.Path("link")); },
      Plus(kDefault, {"--svg", "./new.svg", "--dxf", "link"}), kExitUsage, "--svg and --dxf name the same file", {"link"},
      nullptr},
     {"SameFileThroughAHardLink",
      [](THostileRun& run) {
-       WriteAll(run.scratch.Path("a.svg"), "old");
+       WriteWholeFile(run.scratch.Path("a.svg"), "old");
        ASSERT_EQ(link(run.scratch.Path("a.svg").c_str(), run.scratch.Path("b.svg").c_str()), 0);
      },
      Plus(kDefault, {"--svg", "a.svg", "--dxf", "b.svg"}), kExitUsage, "--svg and --dxf name the same file",
@@ -342,7 +327,7 @@ const THostileCase kHostileTargets[] = {
      "--report and --pdf name the same file", {}, nullptr},
     {"DrawingOverTheReportItReads", SavedReport, {"--from-report", "r.txt", "--svg", "r.txt"}, kExitUsage,
      "--from-report and --svg name the same file", {"r.txt"},
-     [](THostileRun& run, const ProcessResult&) { EXPECT_EQ(ReadAll(run.scratch.Path("r.txt")).size(), 967u); }},
+     [](THostileRun& run, const ProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("r.txt")).size(), 967u); }},
     {"DrawingOverTheReportThroughASymlink",
      [](THostileRun& run) {
        SavedReport(run);
@@ -403,7 +388,7 @@ const THostileCase kHostileTargets[] = {
     // Standard output redirected into a file is written there, not replaced.
     {"ReportOnStandardOutputIntoAFile",
      [](THostileRun& run) {
-       WriteAll(run.scratch.Path("out.txt"), "old");
+       WriteWholeFile(run.scratch.Path("out.txt"), "old");
        struct stat info {};
        ASSERT_EQ(stat(run.scratch.Path("out.txt").c_str(), &info), 0);
        run.inode = info.st_ino;

@@ -13,8 +13,8 @@
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
-#include "tests/drawing/design_for.h"
 #include "tests/drawing/pdf_tools.h"
+#include "tests/support/design_for.h"
 
 namespace {
 

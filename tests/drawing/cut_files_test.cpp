@@ -17,8 +17,10 @@
 #include "drawing/write_svg.h"
 #include "report/read_report.h"
 #include "report/write_report.h"
-#include "tests/drawing/design_for.h"
 #include "tests/drawing/dxf_contents.h"
+#include "tests/drawing/exact_patterns.h"
+#include "tests/support/design_for.h"
+#include "tests/support/string_output.h"
 
 namespace {
 
@@ -314,13 +316,6 @@ TEST_P(DxfFile, ArcsCarryThePatternsInMillimetres) {
 INSTANTIATE_TEST_SUITE_P(Designs, DxfFile, testing::ValuesIn(kCutCases), Name);
 
 // --- Round trip ----------------------------------------------------------
-
-class TStringOutput : public TReportOutput {
- public:
-  void WriteBytes(std::string_view bytes) override { text.append(bytes); }
-  void EndLine() override { text += "\r\n"; }
-  std::string text;
-};
 
 class ReportToDrawing : public testing::TestWithParam<TCutCase> {};
 

@@ -15,9 +15,9 @@
 #include <iterator>
 
 #include "engine/messages.h"
-#include "tests/cli/run_process.h"
 #include "tests/drawing/dxf_contents.h"
-#include "tests/drawing/report_lines.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/run_process.h"
 
 namespace {
 

@@ -16,8 +16,9 @@
 #include "drawing/tiling.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
-#include "tests/drawing/design_for.h"
+#include "tests/drawing/exact_patterns.h"
 #include "tests/drawing/pdf_tools.h"
+#include "tests/support/design_for.h"
 
 namespace {
 

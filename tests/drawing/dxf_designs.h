@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/drawing/design_for.h"
+#include "tests/support/design_for.h"
 
 struct TDxfDesign {
   const char* name;

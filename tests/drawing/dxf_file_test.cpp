@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/cli/run_process.h"
 #include "tests/drawing/dxf_designs.h"
+#include "tests/support/run_process.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "drawing/pattern_figure.h"
 #include "drawing/sector_geometry.h"
 #include "drawing/tiling.h"
-#include "tests/drawing/design_for.h"
+#include "tests/drawing/exact_patterns.h"
+#include "tests/support/design_for.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
-#include "tests/drawing/design_for.h"
 #include "tests/drawing/pattern_measure.h"
 #include "tests/drawing/pdf_tools.h"
+#include "tests/support/design_for.h"
 
 namespace {
 

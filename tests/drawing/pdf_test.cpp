@@ -14,9 +14,10 @@
 
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
-#include "tests/drawing/design_for.h"
+#include "tests/drawing/exact_patterns.h"
 #include "tests/drawing/pattern_measure.h"
 #include "tests/drawing/pdf_tools.h"
+#include "tests/support/design_for.h"
 
 namespace {
 

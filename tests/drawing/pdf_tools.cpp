@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "tests/cli/run_process.h"
+#include "tests/support/run_process.h"
 
 namespace {
 

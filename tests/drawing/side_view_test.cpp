@@ -10,7 +10,7 @@
 
 #include "drawing/page_canvas.h"
 #include "drawing/side_view.h"
-#include "tests/drawing/design_for.h"
+#include "tests/support/design_for.h"
 
 namespace {
 

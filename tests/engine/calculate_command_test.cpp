@@ -10,8 +10,8 @@
 #include "engine/errors.h"
 #include "engine/messages.h"
 #include "engine/result_fields.h"
-#include "recording_window.h"
-#include "tests/worked_example.h"
+#include "tests/support/recording_window.h"
+#include "tests/support/worked_example.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "default_inputs.h"
-#include "expect_digits.h"
+#include "tests/engine/expect_digits.h"
+#include "tests/support/default_inputs.h"
 
 namespace {
 

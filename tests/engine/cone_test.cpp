@@ -7,8 +7,8 @@
 
 #include "engine/compute_chamber.h"
 #include "engine/errors.h"
-#include "default_inputs.h"
-#include "expect_digits.h"
+#include "tests/engine/expect_digits.h"
+#include "tests/support/default_inputs.h"
 
 namespace {
 

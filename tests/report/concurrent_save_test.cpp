@@ -12,8 +12,8 @@
 
 #include "engine/calculate_command.h"
 #include "report/save_command.h"
-#include "tests/engine/recording_window.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/recording_window.h"
 
 namespace {
 

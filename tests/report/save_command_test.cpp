@@ -20,9 +20,9 @@
 #include "engine/errors.h"
 #include "report/in_out_error.h"
 #include "report/save_command.h"
-#include "tests/engine/recording_window.h"
 #include "tests/report/file_calls_recorder.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/recording_window.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "engine/errors.h"
 #include "report/in_out_error.h"
 #include "report/save_command.h"
-#include "tests/engine/recording_window.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/recording_window.h"
 
 namespace {
 

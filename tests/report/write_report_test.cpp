@@ -7,29 +7,11 @@
 #include <vector>
 
 #include "report/write_report.h"
-#include "tests/engine/default_inputs.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/default_inputs.h"
+#include "tests/support/string_output.h"
 
 namespace {
-
-// Collects the report in memory; can fail at a given line end.
-class BufferOutput : public TReportOutput {
- public:
-  explicit BufferOutput(int failing_line = 0) : failing_line_(failing_line) {}
-  void WriteBytes(std::string_view bytes) override { bytes_ += bytes; }
-  void EndLine() override {
-    bytes_ += "\r\n";
-    ++lines_;
-    if (lines_ == failing_line_) throw std::runtime_error("line end failed");
-  }
-  const std::string& bytes() const { return bytes_; }
-  int lines() const { return lines_; }
-
- private:
-  int failing_line_;
-  std::string bytes_;
-  int lines_ = 0;
-};
 
 // The results of the worked design after rounding to tenths.
 TDesignResults WorkedResults() {
@@ -68,10 +50,10 @@ class WholeReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(WholeReport, Bytes) {
   const ReportCase& c = GetParam();
-  BufferOutput output;
+  TStringOutput output;
   WriteReport(output, c.inputs, c.results);
   EXPECT_EQ(output.lines(), 42);
-  EXPECT_EQ(output.bytes(), c.expected);
+  EXPECT_EQ(output.text, c.expected);
 }
 
 TDesignInputs WithInput(long double TDesignInputs::*field, long double value) {
@@ -114,10 +96,10 @@ class FailingLineEnd : public testing::TestWithParam<int> {};
 
 TEST_P(FailingLineEnd, EndsTheReportThere) {
   const int line = GetParam();
-  BufferOutput output(line);
+  TStringOutput output(line);
   EXPECT_THROW(WriteReport(output, DefaultInputs(), WorkedResults()), std::runtime_error);
   EXPECT_EQ(output.lines(), line);
-  EXPECT_EQ(output.bytes(), FirstLines(ReadFixture("worked_report.txt"), line));
+  EXPECT_EQ(output.text, FirstLines(ReadFixture("worked_report.txt"), line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, FailingLineEnd, testing::Values(1, 7, 34, 35, 41, 42));

@@ -2,34 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "report/read_report.h"
-#include "report/write_report.h"
-#include "tests/drawing/design_for.h"
-#include "tests/drawing/report_lines.h"
+#include "tests/report/report_test_support.h"
+#include "tests/support/design_for.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/string_output.h"
 
 namespace {
-
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(FIXTURES) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TStringOutput : public TReportOutput {
- public:
-  void WriteBytes(std::string_view bytes) override { text.append(bytes); }
-  void EndLine() override { text += "\r\n"; }
-  std::string text;
-};
-
-std::string ReportOf(const TDesignState& state) {
-  TStringOutput output;
-  WriteReport(output, state.inputs, state.results);
-  return output.text;
-}
 
 constexpr std::size_t kTotalLength = 17;
 
@@ -74,7 +55,7 @@ std::string Utf8(const std::string& cp1250) {
 
 // The report of the window's default design, as the window saves it.
 TEST(ReadReport, ReadsTheDefaultDesignsReport) {
-  const TDesignState read = ReadReport(Fixture("default_design_report.txt"));
+  const TDesignState read = ReadReport(ReadFixture("worked_report.txt"));
   std::vector<long double> expected = Values(DesignFor({}));
   std::vector<long double> values = Values(read);
   EXPECT_NEAR(static_cast<double>(values[kTotalLength]), static_cast<double>(expected[kTotalLength]), 1e-9);
@@ -94,7 +75,7 @@ void PrintTo(const TFormCase& c, std::ostream* os) { *os << c.name; }
 class ReadReportForms : public testing::TestWithParam<TFormCase> {};
 
 TEST_P(ReadReportForms, ReadsTheSameValues) {
-  const std::string report = Fixture("default_design_report.txt");
+  const std::string report = ReadFixture("worked_report.txt");
   EXPECT_EQ(Values(ReadReport(GetParam().reshape(report))), Values(ReadReport(report)));
 }
 
@@ -122,7 +103,7 @@ void PrintTo(const TMismatchCase& c, std::ostream* os) { *os << c.name; }
 class ReadReportMismatch : public testing::TestWithParam<TMismatchCase> {};
 
 TEST_P(ReadReportMismatch, NamesTheFirstLineThatDoesNotFit) {
-  const std::string damaged = GetParam().damage(Fixture("default_design_report.txt"));
+  const std::string damaged = GetParam().damage(ReadFixture("worked_report.txt"));
   try {
     ReadReport(damaged);
     FAIL() << "read without complaint";
@@ -162,7 +143,7 @@ class ReportRoundTrip : public testing::TestWithParam<TRoundTripCase> {};
 // What the Save command writes reads back to the state it was written from.
 TEST_P(ReportRoundTrip, GivesBackTheSavedState) {
   const TDesignState state = DesignFor(GetParam().texts);
-  const std::vector<long double> read = Values(ReadReport(ReportOf(state)));
+  const std::vector<long double> read = Values(ReadReport(ReportText(state)));
   const std::vector<long double> saved = Values(state);
   ASSERT_EQ(read.size(), saved.size());
   for (std::size_t i = 0; i < read.size(); ++i) {
@@ -191,14 +172,14 @@ INSTANTIATE_TEST_SUITE_P(Designs, ReportRoundTrip, testing::ValuesIn(kRoundTrips
 // A huge typed input is saved in exponent form, two digits of it.
 TEST(ReportRoundTrip, ReadsTheExponentForm) {
   const TDesignState state = DesignFor({{"ford", "2E40"}, {"seb", "-3,1E38"}});
-  const TDesignState read = ReadReport(ReportOf(state));
+  const TDesignState read = ReadReport(ReportText(state));
   EXPECT_NEAR(static_cast<double>(read.inputs.ford / state.inputs.ford), 1, 1e-15);
   EXPECT_NEAR(static_cast<double>(read.inputs.seb / state.inputs.seb), 1, 1e-15);
 }
 
 TEST(ConeTableLine, OfEachValue) {
   const std::string letters = "tabcdefg";
-  const std::string report = Fixture("default_design_report.txt");
+  const std::string report = ReadFixture("worked_report.txt");
   for (const char letter : letters) {
     const int line = ConeTableLine(letter);
     // That line of the report begins with the value's letter.

@@ -2,36 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include "report/check_report_values.h"
 #include "report/read_report.h"
-#include "report/write_report.h"
-#include "tests/drawing/design_for.h"
-#include "tests/drawing/report_lines.h"
+#include "tests/report/report_test_support.h"
+#include "tests/support/design_for.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/string_output.h"
 
 namespace {
 
-std::string DefaultReport() {
-  std::ifstream in(std::string(FIXTURES) + "/default_design_report.txt", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TStringOutput : public TReportOutput {
- public:
-  void WriteBytes(std::string_view bytes) override { text.append(bytes); }
-  void EndLine() override { text += "\r\n"; }
-  std::string text;
-};
+std::string DefaultReport() { return ReadFixture("worked_report.txt"); }
 
 // The report the window saves after a Calculate of these texts, as read back.
 TDesignState SavedAndRead(const TTexts& texts) {
-  const TDesignState state = DesignFor(texts);
-  TStringOutput output;
-  WriteReport(output, state.inputs, state.results);
-  return ReadReport(output.text);
+  return ReadReport(ReportText(DesignFor(texts)));
 }
 
 std::string Verdict(const TReportCheck& check) {
