@@ -28,6 +28,7 @@
 #include "engine/calculate_command.h"
 #include "engine/decimal_separator.h"
 #include "engine/design_state.h"
+#include "qt_text/to_qstring.h"
 #include "report/save_command.h"
 
 TForm1* Form1 = nullptr;
@@ -36,10 +37,6 @@ namespace {
 
 // What the last Calculate left behind and Save writes. All zero at start.
 TDesignState DesignState;
-
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QFont MakeFont(const TFontSpec& spec) {
   QFont font(ToQString(spec.face));

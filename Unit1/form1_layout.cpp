@@ -4,7 +4,7 @@
 #include <array>
 
 #ifndef ZELVANOR_VERSION
-#define ZELVANOR_VERSION "1.0.0"
+#error "the build defines ZELVANOR_VERSION"
 #endif
 
 namespace {

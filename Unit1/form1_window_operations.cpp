@@ -9,12 +9,9 @@
 #include "Unit1/form1.h"
 #include "app/message_boxes.h"
 #include "engine/errors.h"
+#include "qt_text/to_qstring.h"
 
 namespace {
-
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The command names only members of the window; any other name is a fault
 // of the program, shown like every other failure.

@@ -10,6 +10,7 @@
 #include "app/program_icon.h"
 #include "app/system_translations.h"
 #include "engine/error_box_text.h"
+#include "qt_text/to_qstring.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QString StartupFailureText(const QString& class_name, const QString& module,
                            const QString& message) {
   return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
       .arg(class_name, module, UnknownFaultAddress(),
-           QString::fromStdString(ErrorBoxText(message.toStdString())));
+           ToQString(ErrorBoxText(message.toStdString())));
 }
 
 void ShowStartupFailure(const QString& text) {
