@@ -48,13 +48,7 @@ QFont MakeFont(const TFontSpec& spec) {
 }
 
 QColor ColourOf(TTextColour colour) {
-  switch (colour) {
-    case TTextColour::kBlack: return QColor(0, 0, 0);
-    case TTextColour::kMaroon: return QColor(128, 0, 0);
-    case TTextColour::kWindowText:
-    case TTextColour::kNoColour: break;
-  }
-  return QGuiApplication::palette().color(QPalette::WindowText);
+  return colour ? ToQColor(*colour) : QGuiApplication::palette().color(QPalette::WindowText);
 }
 
 bool IsEnter(const QKeyEvent& key) {
@@ -84,7 +78,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   client_->setFixedSize(kClientExtentWidth, kClientExtentHeight);
   client_->setFont(MakeFont(kWindowFont));
   QPalette own_colour = client_->palette();
-  own_colour.setColor(QPalette::WindowText, ColourOf(TTextColour::kMaroon));
+  own_colour.setColor(QPalette::WindowText, ToQColor(clMaroon));
   client_->setPalette(own_colour);
   BuildControls();
   setWidget(client_);

@@ -45,7 +45,7 @@ void TForm1WindowOperations::SetFontColor(std::string_view control, TColor color
   const QPalette::ColorRole role =
       qobject_cast<QLineEdit*>(widget) != nullptr ? QPalette::Text : QPalette::WindowText;
   QPalette palette = widget->palette();
-  palette.setColor(role, QColor(color.r, color.g, color.b));
+  palette.setColor(role, ToQColor(color));
   widget->setPalette(palette);
 }
 
