@@ -24,7 +24,7 @@
 #include "Unit1/form1_window_operations.h"
 #include "Unit1/push_button.h"
 #include "Unit1/save_dialog.h"
-#include "app/message_boxes.h"
+#include "app/error_box.h"
 #include "engine/calculate_command.h"
 #include "engine/decimal_separator.h"
 #include "engine/design_state.h"

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "Unit1/form1.h"
-#include "app/message_boxes.h"
+#include "app/information_box.h"
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
 

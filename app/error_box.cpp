@@ -1,9 +1,11 @@
+#include "app/error_box.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
+#include "app/application_title.h"
 #include "app/caught_exception.h"
-#include "app/message_boxes.h"
 #include "app/restore_active_window.h"
 #include "engine/error_box_text.h"
 #include "qt_text/to_qstring.h"

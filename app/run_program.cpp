@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/caught_exception.h"
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 #include "app/program_icon.h"
 #include "app/system_translations.h"
 #include "engine/error_box_text.h"
@@ -30,8 +30,8 @@ QString UnknownFaultAddress() {
   return QStringLiteral("%1").arg(0, 2 * static_cast<int>(sizeof(void*)), 16, QLatin1Char('0'));
 }
 
-}  // namespace
-
+// "Exception <class> in module <module> at <address>." and, on the next line,
+// the message with the error-box full stop.
 QString StartupFailureText(const QString& class_name, const QString& module,
                            const QString& message) {
   return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
@@ -39,6 +39,7 @@ QString StartupFailureText(const QString& class_name, const QString& module,
            ToQString(ErrorBoxText(message.toStdString())));
 }
 
+// The task-modal "Application Error" box with the stop icon and OK.
 void ShowStartupFailure(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
                   QMessageBox::Ok);
@@ -47,6 +48,8 @@ void ShowStartupFailure(const QString& text) {
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
+
+}  // namespace
 
 int RunProgram(const TMainWindowFactory& create_main_window) {
   PrepareApplication();
