@@ -24,10 +24,11 @@
 #include "Unit1/form1_window_operations.h"
 #include "Unit1/push_button.h"
 #include "Unit1/save_dialog.h"
-#include "app/message_boxes.h"
+#include "app/error_box.h"
 #include "engine/calculate_command.h"
 #include "engine/decimal_separator.h"
 #include "engine/design_state.h"
+#include "qt_text/to_qstring.h"
 #include "report/save_command.h"
 
 TForm1* Form1 = nullptr;
@@ -36,10 +37,6 @@ namespace {
 
 // What the last Calculate left behind and Save writes. All zero at start.
 TDesignState DesignState;
-
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QFont MakeFont(const TFontSpec& spec) {
   QFont font(ToQString(spec.face));
@@ -51,13 +48,7 @@ QFont MakeFont(const TFontSpec& spec) {
 }
 
 QColor ColourOf(TTextColour colour) {
-  switch (colour) {
-    case TTextColour::kBlack: return QColor(0, 0, 0);
-    case TTextColour::kMaroon: return QColor(128, 0, 0);
-    case TTextColour::kWindowText:
-    case TTextColour::kNoColour: break;
-  }
-  return QGuiApplication::palette().color(QPalette::WindowText);
+  return colour ? ToQColor(*colour) : QGuiApplication::palette().color(QPalette::WindowText);
 }
 
 bool IsEnter(const QKeyEvent& key) {
@@ -87,7 +78,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   client_->setFixedSize(kClientExtentWidth, kClientExtentHeight);
   client_->setFont(MakeFont(kWindowFont));
   QPalette own_colour = client_->palette();
-  own_colour.setColor(QPalette::WindowText, ColourOf(TTextColour::kMaroon));
+  own_colour.setColor(QPalette::WindowText, ToQColor(clMaroon));
   client_->setPalette(own_colour);
   BuildControls();
   setWidget(client_);

@@ -3,11 +3,13 @@
 // The window's 103 members as data: one row each, built by one loop in
 // TForm1's constructor. Coordinates are pixels in the client area.
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
 
 #include "Unit1/form1.h"
+#include "engine/window_operations.h"
 
 enum class TControlKind { kLabel, kEdit, kButton, kSaveDialog };
 
@@ -20,7 +22,10 @@ enum class TFontRole {
   kCredits,     // the credit lines
 };
 
-enum class TTextColour { kNoColour, kWindowText, kBlack, kMaroon };
+// A control's text colour: one of the program's colours, or none of its own,
+// which leaves the desktop's window text colour.
+using TTextColour = std::optional<TColor>;
+inline constexpr TTextColour kWindowText = std::nullopt;
 
 // The member a row fills, for the members the program touches by name.
 using TMemberPointer = std::variant<std::monostate, QLabel* TForm1::*, QLineEdit* TForm1::*,

@@ -7,14 +7,11 @@
 #include <QString>
 
 #include "Unit1/form1.h"
-#include "app/message_boxes.h"
+#include "app/information_box.h"
 #include "engine/errors.h"
+#include "qt_text/to_qstring.h"
 
 namespace {
-
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The command names only members of the window; any other name is a fault
 // of the program, shown like every other failure.
@@ -48,7 +45,7 @@ void TForm1WindowOperations::SetFontColor(std::string_view control, TColor color
   const QPalette::ColorRole role =
       qobject_cast<QLineEdit*>(widget) != nullptr ? QPalette::Text : QPalette::WindowText;
   QPalette palette = widget->palette();
-  palette.setColor(role, QColor(color.r, color.g, color.b));
+  palette.setColor(role, ToQColor(color));
   widget->setPalette(palette);
 }
 

@@ -3,9 +3,13 @@
 // The four window operations of the Calculate command, bound to the widgets
 // of the main window.
 
+#include <QColor>
+
 #include "engine/window_operations.h"
 
 class TForm1;
+
+inline QColor ToQColor(TColor color) { return QColor(color.r, color.g, color.b); }
 
 class TForm1WindowOperations : public TWindowOperations {
  public:

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <cfenv>
+#include "engine/floating_point_environment.h"
 
 namespace {
 
@@ -37,21 +37,6 @@ class TPlacedFileDialog : public QFileDialog {
   QWidget* owner_;
 };
 
-// Whatever a dialog does to the floating-point environment stays inside it.
-class TFloatingPointGuard {
- public:
-  TFloatingPointGuard() { std::fegetenv(&saved_); }
-  ~TFloatingPointGuard() {
-    std::fesetenv(&saved_);
-    std::feclearexcept(FE_ALL_EXCEPT);
-  }
-  TFloatingPointGuard(const TFloatingPointGuard&) = delete;
-  TFloatingPointGuard& operator=(const TFloatingPointGuard&) = delete;
-
- private:
-  std::fenv_t saved_;
-};
-
 }  // namespace
 
 QString FirstSaveFolder() {
@@ -67,8 +52,11 @@ TSaveDialog::TSaveDialog(QWidget* owner) : QObject(owner), owner_(owner) {
 QString TSaveDialog::Filter() { return QStringLiteral("Rezonátor adatok (*.txt)"); }
 
 std::optional<std::string> TSaveDialog::Execute() {
-  TFloatingPointGuard floating_point_guard;
+  // Whatever the dialog does to the floating-point environment stays inside it.
+  return KeepingFloatingPointEnvironment([this] { return ChooseInDialog(); });
+}
 
+std::optional<std::string> TSaveDialog::ChooseInDialog() {
   // A fresh dialog each time, as the system dialog is: nothing typed into a
   // cancelled one comes back, only the last confirmed path.
   TPlacedFileDialog dialog(owner_);

@@ -34,6 +34,8 @@ class TSaveDialog : public QObject, public TFileChooser {
   static QString Filter();
 
  private:
+  std::optional<std::string> ChooseInDialog();
+
   QWidget* owner_;
   QString file_name_;
 };

@@ -1,4 +1,4 @@
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/errors.h"
+#include "qt_text/to_qstring.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ QString DemangledName(const std::type_info* type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
-  return QString::fromUtf8(status == 0 && name ? name.get() : type->name());
+  return ToQString(status == 0 && name ? name.get() : type->name());
 }
 
 }  // namespace
@@ -26,11 +27,11 @@ TCaughtException DescribeCaughtException() {
   try {
     throw;
   } catch (const Exception& e) {
-    caught.message = QString::fromStdString(e.Message());
+    caught.message = ToQString(e.Message());
   } catch (const std::bad_alloc&) {
     caught.message = QStringLiteral("Out of memory");
   } catch (const std::exception& e) {
-    caught.message = QString::fromUtf8(e.what());
+    caught.message = ToQString(e.what());
   } catch (...) {
     caught.message = QStringLiteral("Unexpected exception of class ") + caught.class_name;
   }

@@ -1,17 +1,20 @@
+#include "app/error_box.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
+#include "app/application_title.h"
 #include "app/caught_exception.h"
-#include "app/message_boxes.h"
 #include "app/restore_active_window.h"
 #include "engine/error_box_text.h"
+#include "qt_text/to_qstring.h"
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
   const TRestoreActiveWindow restore;
   if (parent == nullptr) parent = restore.WasActive();
 
-  const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
+  const QString text = ToQString(ErrorBoxText(message.toStdString()));
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("ErrorBox"));
   // A file name in a message must not be taken for markup.

@@ -1,3 +1,5 @@
+#include "app/information_box.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -7,7 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 #include "app/restore_active_window.h"
 
 namespace {

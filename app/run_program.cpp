@@ -6,10 +6,11 @@
 #include <QWidget>
 
 #include "app/caught_exception.h"
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 #include "app/program_icon.h"
 #include "app/system_translations.h"
 #include "engine/error_box_text.h"
+#include "qt_text/to_qstring.h"
 
 namespace {
 
@@ -29,15 +30,16 @@ QString UnknownFaultAddress() {
   return QStringLiteral("%1").arg(0, 2 * static_cast<int>(sizeof(void*)), 16, QLatin1Char('0'));
 }
 
-}  // namespace
-
+// "Exception <class> in module <module> at <address>." and, on the next line,
+// the message with the error-box full stop.
 QString StartupFailureText(const QString& class_name, const QString& module,
                            const QString& message) {
   return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
       .arg(class_name, module, UnknownFaultAddress(),
-           QString::fromStdString(ErrorBoxText(message.toStdString())));
+           ToQString(ErrorBoxText(message.toStdString())));
 }
 
+// The task-modal "Application Error" box with the stop icon and OK.
 void ShowStartupFailure(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
                   QMessageBox::Ok);
@@ -46,6 +48,8 @@ void ShowStartupFailure(const QString& text) {
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
+
+}  // namespace
 
 int RunProgram(const TMainWindowFactory& create_main_window) {
   PrepareApplication();

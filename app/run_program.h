@@ -3,8 +3,6 @@
 // The start-up order after the application object exists: the title from the
 // executable's name, the program icon, the main window, the event loop.
 
-#include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -16,11 +14,3 @@ using TMainWindowFactory = std::function<std::unique_ptr<QWidget>()>;
 // Returns the exit code: 0 once the main window has been closed, 1 after a
 // start-up failure, which the "Application Error" box has shown.
 int RunProgram(const TMainWindowFactory& create_main_window);
-
-// "Exception <class> in module <module> at <address>." and, on the next line,
-// the message with the error-box full stop.
-QString StartupFailureText(const QString& class_name, const QString& module,
-                           const QString& message);
-
-// The task-modal "Application Error" box with the stop icon and OK.
-void ShowStartupFailure(const QString& text);

@@ -11,6 +11,7 @@
 #include "cli/shortest_text.h"
 #include "engine/input_fields.h"
 #include "engine/result_fields.h"
+#include "qt_text/to_qstring.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string TextOf(const TerminalWindow& window, std::string_view field) {
   return found == window.ResultTexts().end() ? std::string() : found->second;
 }
 
-QJsonValue Text(const std::string& text) { return QString::fromStdString(text); }
+QJsonValue Text(const std::string& text) { return ToQString(text); }
 QJsonValue Number(long double value) { return Text(ShortestText(value)); }
 
 QJsonObject ConeJson(const TConePattern& p) {
@@ -40,7 +41,7 @@ QJsonObject ConeJson(const TConePattern& p) {
 QJsonObject StateJson(const TDesignState& state) {
   QJsonObject inputs;
   for (const TInputField& field : kInputFields) {
-    inputs.insert(QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())),
+    inputs.insert(ToQString(field.name),
                   Number(state.inputs.*field.value));
   }
   const TDesignResults& r = state.results;
@@ -81,7 +82,7 @@ std::string JsonOutcome(const TCalculateOutcome& outcome) {
   QJsonValue results = QJsonValue::Null;
   if (!outcome.window.ResultTexts().empty()) {
     QJsonObject texts;
-    for (const auto& [field, text] : outcome.window.ResultTexts()) texts.insert(QString::fromStdString(field), Text(text));
+    for (const auto& [field, text] : outcome.window.ResultTexts()) texts.insert(ToQString(field), Text(text));
     results = texts;
   }
   const QJsonObject root{{"messages", messages},

@@ -41,8 +41,6 @@ double Table(TPageCanvas& canvas, QPointF at, double width, const QString& title
   return y;
 }
 
-QString Fixed(long double value, int decimals) { return QString::number(static_cast<double>(value), 'f', decimals); }
-
 // The next smaller of the scales SideViewScale chooses from.
 double NextScale(double n) {
   const double decade = std::pow(10.0, std::floor(std::log10(n) + 1e-9));
@@ -125,16 +123,16 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   const double gap = 8;
   const auto x_of = [&](int i) { return content.left() + i * (column + gap); };
   Table(canvas, {x_of(0), y}, column, QStringLiteral("Inputs"),
-        {{"Engine speed (ford)", Fixed(in.ford, 1) + " 1/min"},
-         {"Exhaust open angle (szog)", Fixed(in.szog, 1) + QChar(0x00B0)},
-         {"Wave velocity (seb)", Fixed(in.seb, 1) + " m/s"},
-         {"D1 (d1)", Fixed(in.d1, 1) + " mm"},
-         {"D3 = D1 \u00D7 (d3)", Fixed(in.d3, 2)},
-         {"D5 = D1 \u00D7 (d5)", Fixed(in.d5, 2)},
-         {"L1 = D1 \u00D7 (l1)", Fixed(in.l1, 2)},
-         {"L5 = D5 \u00D7 (l5)", Fixed(in.l5, 2)},
-         {"Diffuser half-cone (dsz)", Fixed(in.dsz, 1) + QChar(0x00B0)},
-         {"Konfuzor half-cone (ksz)", Fixed(in.ksz, 1) + QChar(0x00B0)}});
+        {{"Engine speed (ford)", FixedText(in.ford, 1) + " 1/min"},
+         {"Exhaust open angle (szog)", FixedText(in.szog, 1) + QChar(0x00B0)},
+         {"Wave velocity (seb)", FixedText(in.seb, 1) + " m/s"},
+         {"D1 (d1)", FixedText(in.d1, 1) + " mm"},
+         {"D3 = D1 \u00D7 (d3)", FixedText(in.d3, 2)},
+         {"D5 = D1 \u00D7 (d5)", FixedText(in.d5, 2)},
+         {"L1 = D1 \u00D7 (l1)", FixedText(in.l1, 2)},
+         {"L5 = D5 \u00D7 (l5)", FixedText(in.l5, 2)},
+         {"Diffuser half-cone (dsz)", FixedText(in.dsz, 1) + QChar(0x00B0)},
+         {"Konfuzor half-cone (ksz)", FixedText(in.ksz, 1) + QChar(0x00B0)}});
   Table(canvas, {x_of(1), y}, column * 0.8, QStringLiteral("Chamber, mm"),
         {{"D3", Tenths(r.D3)}, {"D5", Tenths(r.D5)}, {"L1", Tenths(r.L1)}, {"L2", Tenths(r.L2)},
          {"L3", Tenths(r.L3)}, {"L4", Tenths(r.L4)}, {"L5", Tenths(r.L5)}, {"L", Tenths(r.L)},

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/compute_results.h"
+#include "engine/convert_inputs.h"
 #include "engine/finalise_results.h"
 #include "engine/format_result_text.h"
 #include "engine/result_fields.h"

@@ -1,6 +1,7 @@
 #include "engine/compute_chamber.h"
 
 #include "engine/extended.h"
+#include "engine/sin_cos_ext.h"
 
 namespace {
 

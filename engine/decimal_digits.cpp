@@ -106,9 +106,9 @@ std::optional<TDecimalDigits18> FastDigits(long double m) {
   return std::nullopt;
 }
 
-}  // namespace
-
-TDecimalDigits18 DecimalDigits18ByPrintf(long double m) {
+// Through the C library's exact decimal conversion: slower, for what the
+// integer arithmetic does not cover.
+TDecimalDigits18 DigitsByPrintf(long double m) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.17Le", m);
   // "d.ddddddddddddddddde+XX"
@@ -118,7 +118,9 @@ TDecimalDigits18 DecimalDigits18ByPrintf(long double m) {
   return {digits, exponent + 1};
 }
 
+}  // namespace
+
 TDecimalDigits18 DecimalDigits18(long double m) {
   if (const auto fast = FastDigits(m)) return *fast;
-  return DecimalDigits18ByPrintf(m);
+  return DigitsByPrintf(m);
 }

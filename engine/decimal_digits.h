@@ -11,7 +11,3 @@ struct TDecimalDigits18 {
 };
 
 TDecimalDigits18 DecimalDigits18(long double magnitude);
-
-// The same through the C library's exact decimal conversion. Slower; the
-// reference against which the fast path is checked.
-TDecimalDigits18 DecimalDigits18ByPrintf(long double magnitude);

@@ -1,6 +1,7 @@
 #include "engine/develop_cone.h"
 
 #include "engine/extended.h"
+#include "engine/sin_cos_ext.h"
 
 void DevelopCone(long double diameter, long double alpha, long double length, TConePattern& out) {
   const TSinCos angle = SinCosExt(alpha);

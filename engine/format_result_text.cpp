@@ -77,17 +77,8 @@ char* TenthsText(long double value, char32_t separator, char* end) {
   return p;
 }
 
-}  // namespace
-
-std::string FormatResultText(long double value, char32_t separator) {
-  // Sign, 14 integer digits, a separator of up to four bytes, one decimal.
-  char buffer[24];
-  char* const end = buffer + sizeof buffer;
-  if (char* start = TenthsText(value, separator, end)) return std::string(start, end);
-  return FormatResultTextByDigits(value, separator);
-}
-
-std::string FormatResultTextByDigits(long double value, char32_t separator) {
+// The general digit rule, for every value.
+std::string GeneralText(long double value, char32_t separator) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
@@ -140,4 +131,14 @@ std::string FormatResultTextByDigits(long double value, char32_t separator) {
     for (char c : exponent) put(c);
   }
   return std::string(text, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::string FormatResultText(long double value, char32_t separator) {
+  // Sign, 14 integer digits, a separator of up to four bytes, one decimal.
+  char buffer[24];
+  char* const end = buffer + sizeof buffer;
+  if (char* start = TenthsText(value, separator, end)) return std::string(start, end);
+  return GeneralText(value, separator);
 }

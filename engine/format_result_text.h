@@ -6,7 +6,3 @@
 // fixed notation for magnitudes from 0.0001 to below 10^15, exponent notation
 // otherwise, with the given decimal separator and no thousands separator.
 std::string FormatResultText(long double value, char32_t separator);
-
-// The same by the general digit rule alone, without the shortcut for whole
-// tenths; the reference against which that shortcut is checked.
-std::string FormatResultTextByDigits(long double value, char32_t separator);

@@ -3,12 +3,6 @@
 #include "engine/design_state.h"
 #include "engine/window_operations.h"
 
-// Reads and converts the ten input texts in order, storing each value as soon
-// as it is converted. The first text that cannot be read stops the conversion,
-// shows the conversion message and sets ParseFailed; otherwise ParseFailed
-// is cleared.
-void ConvertInputs(TWindowOperations& window, TDesignState& state, char32_t separator);
-
 // True when any stored input lies outside its allowed range.
 bool InputsOutOfRange(const TDesignInputs& inputs);
 

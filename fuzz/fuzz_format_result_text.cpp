@@ -12,6 +12,7 @@
 
 #include "engine/format_result_text.h"
 #include "engine/parse_input_number.h"
+#include "tests/engine/reference_format_result_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 10) return 0;
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&value, data, 10);
   const char32_t separator = size > 10 && (data[10] & 1) != 0 ? U',' : U'.';
   const std::string shown = FormatResultText(value, separator);
-  if (shown != FormatResultTextByDigits(value, separator)) std::abort();
+  if (shown != ReferenceResultText(value, separator)) std::abort();
   if (!std::isfinite(value) || (value != 0 && std::fabs(value) < LDBL_MIN)) return 0;
   const auto read_back = ParseInputNumber(shown, separator);
   if (!read_back || FormatResultText(*read_back, separator) != shown) std::abort();

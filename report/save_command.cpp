@@ -1,36 +1,14 @@
 #include "report/save_command.h"
 
-#include <cfenv>
-
-#include "engine/errors.h"
+#include "engine/floating_point_environment.h"
 #include "report/in_out_error.h"
 #include "report/write_report.h"
 
 namespace {
 
-// The chooser may run a system dialog that changes the floating-point
-// environment (precision, rounding, exception masks) the computations rely
-// on; it is put back with no exception flags pending, also when the chooser
-// throws.
-class TFloatingPointEnvironmentKeeper {
- public:
-  TFloatingPointEnvironmentKeeper() {
-    if (std::fegetenv(&saved_) != 0) throw Exception("The floating-point environment cannot be saved");
-  }
-  ~TFloatingPointEnvironmentKeeper() {
-    std::fesetenv(&saved_);
-    std::feclearexcept(FE_ALL_EXCEPT);
-  }
-  TFloatingPointEnvironmentKeeper(const TFloatingPointEnvironmentKeeper&) = delete;
-  TFloatingPointEnvironmentKeeper& operator=(const TFloatingPointEnvironmentKeeper&) = delete;
-
- private:
-  std::fenv_t saved_;
-};
-
+// The chooser may run a system dialog.
 std::optional<std::string> ChoosePath(TFileChooser& chooser) {
-  const TFloatingPointEnvironmentKeeper keeper;
-  return chooser.Execute();
+  return KeepingFloatingPointEnvironment([&chooser] { return chooser.Execute(); });
 }
 
 // Every line end checks for a failed write, so the command ends at the line

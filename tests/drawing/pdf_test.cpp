@@ -205,4 +205,41 @@ TEST(PdfChamberPage, ListsInputsAndDimensions) {
   EXPECT_NE(OneLine(PageTexts(pdf).at(0)).find("L3 is negative"), std::string::npos);
 }
 
+// The first word right of `label` on its row of the page.
+std::string WordRightOf(const TTextPage& page, const std::string& label) {
+  for (const TTextLine& line : page.lines) {
+    for (const TTextWord& word : line.words) {
+      if (word.text != label) continue;
+      const double middle = (word.box.y0 + word.box.y1) / 2;
+      const TTextWord* next = nullptr;
+      for (const TTextLine& other : page.lines) {
+        for (const TTextWord& candidate : other.words) {
+          const bool same_row = candidate.box.y0 < middle && candidate.box.y1 > middle;
+          if (same_row && candidate.box.x0 > word.box.x1 && (next == nullptr || candidate.box.x0 < next->box.x0)) {
+            next = &candidate;
+          }
+        }
+      }
+      return next == nullptr ? std::string() : next->text;
+    }
+  }
+  return {};
+}
+
+// Typed inputs halfway between the shown digits read as the report reads
+// them: the first hidden digit 5 rounds up (540.05 is stored a hair below
+// 540.05, and a double of it would show 540.0).
+TEST(PdfChamberPage, ShowsTheInputsWithTheReportsDigits) {
+  const TDesignState state =
+      DesignFor({{"ford", "6000,15"}, {"szog", "142,45"}, {"seb", "540,05"}, {"d3", "2,505"}, {"dsz", "3,35"}});
+  ASSERT_FALSE(state.ParseFailed || state.OutOfRange);
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("chamber.pdf").toStdString();
+  WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
+  const TTextPage first = TextLayout(pdf).at(0);
+  const std::pair<const char*, const char*> rows[] = {
+      {"(ford)", "6000.2"}, {"(szog)", "142.5\u00B0"}, {"(seb)", "540.1"}, {"(d3)", "2.51"}, {"(dsz)", "3.4\u00B0"}};
+  for (const auto& [label, shown] : rows) EXPECT_EQ(WordRightOf(first, label), shown) << label;
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/decimal_digits.h"
+#include "tests/engine/reference_decimal_digits.h"
+#include "tests/engine/reference_format_result_text.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ class FormatsResult : public testing::TestWithParam<FormatCase> {};
 TEST_P(FormatsResult, Text) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(FormatResultText(c.value, c.separator), c.expected);
-  EXPECT_EQ(FormatResultTextByDigits(c.value, c.separator), c.expected);
+  EXPECT_EQ(ReferenceResultText(c.value, c.separator), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,13 +65,13 @@ TEST(DecimalDigits18, TiesGoToEven) {
   EXPECT_EQ(DecimalDigits18(999999999999999999.5L).exponent, 19);
 }
 
-// The fast path agrees with the C library's exact conversion over every
+// The fast path agrees with the standard library's exact conversion over every
 // binade and at every decade boundary.
 TEST(DecimalDigits18, FastPathMatchesExactConversion) {
   std::mt19937_64 random(7);
   auto check = [](long double m) {
     const TDecimalDigits18 fast = DecimalDigits18(m);
-    const TDecimalDigits18 exact = DecimalDigits18ByPrintf(m);
+    const TDecimalDigits18 exact = ReferenceDecimalDigits18(m);
     ASSERT_EQ(fast.digits, exact.digits) << static_cast<double>(m);
     ASSERT_EQ(fast.exponent, exact.exponent) << static_cast<double>(m);
   };
@@ -96,7 +98,7 @@ TEST(FormatResultText, TenthsShortcutAgreesWithTheDigitRule) {
     const auto k = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(std::pow(10.0, magnitude) + 1));
     long double value = static_cast<long double>((random() & 1) ? -k : k) / 10;
     if (random() % 4 == 0) value = std::nextafter(value, (random() & 1) ? 0.0L : 1e20L);
-    ASSERT_EQ(FormatResultText(value, U','), FormatResultTextByDigits(value, U',')) << static_cast<double>(value);
+    ASSERT_EQ(FormatResultText(value, U','), ReferenceResultText(value, U',')) << static_cast<double>(value);
   }
 }
 
