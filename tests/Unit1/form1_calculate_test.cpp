@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Unit1/form1.h"
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 #include "engine/messages.h"
 #include "engine/result_fields.h"
 #include "tests/Unit1/ui_environment.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Unit1/form1.h"
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "Unit1/form1.h"
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 
 TUiEnvironment::TUiEnvironment() {
   if (!home_.isValid()) return;

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 
 class ApplicationTitleTest : public QObject {
   Q_OBJECT

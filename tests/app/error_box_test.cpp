@@ -7,7 +7,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "app/message_boxes.h"
+#include "app/application_title.h"
+#include "app/error_box.h"
 #include "engine/errors.h"
 #include "tests/support/ui_watch.h"
 #include "tests/support/working_directory.h"

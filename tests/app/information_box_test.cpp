@@ -7,7 +7,8 @@
 
 #include <functional>
 
-#include "app/message_boxes.h"
+#include "app/application_title.h"
+#include "app/information_box.h"
 #include "engine/messages.h"
 #include "tests/support/ui_watch.h"
 #include "tests/support/working_directory.h"

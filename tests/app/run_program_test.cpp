@@ -9,7 +9,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "app/message_boxes.h"
+#include "app/application_title.h"
 #include "app/program_icon.h"
 #include "app/run_program.h"
 #include "engine/errors.h"
