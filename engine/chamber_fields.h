@@ -8,6 +8,8 @@
 
 #include "engine/design_state.h"
 
+inline constexpr std::string_view kChamberUnit = "mm";  // on the window
+
 struct TChamberField {
   std::string_view symbol;  // as TDesignResults, the report and the drawings name it
   long double TDesignResults::*value;

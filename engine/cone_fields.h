@@ -31,12 +31,13 @@ inline constexpr std::array<TConeField, 8> kConeFields{{
 struct TCone {
   std::string_view member;  // of TDesignResults, as the driver's JSON names it
   TConePattern TDesignResults::*pattern;
+  std::string_view caption;  // heading its column of values (UTF-8)
   std::string_view english;  // in the driver's messages
 };
 
 inline constexpr std::array<TCone, 2> kCones{{
-    {"diffuzor", &TDesignResults::diffuzor, "diffuser"},
-    {"konfuzor", &TDesignResults::konfuzor, "konfuzor"},
+    {"diffuzor", &TDesignResults::diffuzor, "Diffúzor", "diffuser"},
+    {"konfuzor", &TDesignResults::konfuzor, "Konfúzor", "konfuzor"},
 }};
 
 // The symbol of a cone value as a text: "t", "a" … "g".

@@ -41,7 +41,7 @@ constexpr std::array<TResultField, kChamberFields.size() + kCones.size() * kCone
   std::array<TResultField, kChamberFields.size() + kCones.size() * kConeFields.size()> fields{};
   std::size_t i = 0;
   for (const TChamberField& f : kChamberFields) {
-    fields[i++] = {f.field, {.chamber = f.value}, f.caption, "mm", f.symbol, nullptr};
+    fields[i++] = {f.field, {.chamber = f.value}, f.caption, kChamberUnit, f.symbol, nullptr};
   }
   for (std::size_t c = 0; c < kCones.size(); ++c) {
     for (const TConeField& f : kConeFields) {
