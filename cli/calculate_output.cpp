@@ -30,22 +30,26 @@ std::string TextOf(const TerminalWindow& window, std::string_view field) {
 QJsonValue Text(const std::string& text) { return QString::fromStdString(text); }
 QJsonValue Number(long double value) { return Text(ShortestText(value)); }
 
-QString Key(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
-
 QJsonObject ConeJson(const TConePattern& p) {
   QJsonObject cone;
-  for (const TConeField& field : kConeFields) cone.insert(Key(LetterOf(field)), Number(p.*field.value));
+  for (const TConeField& field : kConeFields) {
+    cone.insert(QString::fromUtf8(LetterOf(field)), Number(p.*field.value));
+  }
   return cone;
 }
 
 QJsonObject StateJson(const TDesignState& state) {
   QJsonObject inputs;
-  for (const TInputField& field : kInputFields) inputs.insert(Key(field.name), Number(state.inputs.*field.value));
+  for (const TInputField& field : kInputFields) {
+    inputs.insert(QString::fromUtf8(field.name), Number(state.inputs.*field.value));
+  }
   QJsonObject results;
   for (const TChamberField& field : kChamberFields) {
-    results.insert(Key(field.symbol), Number(state.results.*field.value));
+    results.insert(QString::fromUtf8(field.symbol), Number(state.results.*field.value));
   }
-  for (const TCone& cone : kCones) results.insert(Key(cone.member), ConeJson(state.results.*cone.pattern));
+  for (const TCone& cone : kCones) {
+    results.insert(QString::fromUtf8(cone.member), ConeJson(state.results.*cone.pattern));
+  }
   return {{"inputs", inputs},
           {"results", results},
           {"ParseFailed", state.ParseFailed},
@@ -60,10 +64,12 @@ std::string PlainResults(const TCalculateOutcome& outcome) {
   for (const TChamberField& field : kChamberFields) {
     out += PadRight(std::string(field.caption), 6) + PadRight(TextOf(window, field.field), 10) + std::string(kChamberUnit);
     // The rows whose labels the window marks.
-    const bool marked = window.Warning() && (field.value == &TDesignResults::L3 || field.value == &TDesignResults::L);
+    const bool marked =
+        window.Warning() && (field.value == &TDesignResults::L3 || field.value == &TDesignResults::L);
     out += marked ? "  !\n" : "\n";
   }
-  out += "\n" + PadRight("", 6) + PadRight(std::string(kCones[0].caption), 12) + std::string(kCones[1].caption) + "\n";
+  out += "\n" + PadRight("", 6) + PadRight(std::string(kCones[0].caption), 12) + std::string(kCones[1].caption) +
+         "\n";
   for (const TConeField& field : kConeFields) {
     out += PadRight(std::string(field.caption), 6);
     for (const std::string_view name : field.fields) out += PadRight(TextOf(window, name), 12);

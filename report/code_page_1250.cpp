@@ -33,7 +33,9 @@ std::string Cp1250FromUtf8(std::string_view utf8) {
         break;
       }
     }
-    if (!mapped) throw std::invalid_argument("no code page 1250 letter of the report for \"" + std::string(utf8) + "\"");
+    if (!mapped) {
+      throw std::invalid_argument("no code page 1250 letter of the report in \"" + std::string(utf8) + "\"");
+    }
   }
   return out;
 }
