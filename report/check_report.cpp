@@ -5,6 +5,7 @@
 #include "engine/messages.h"
 #include "report/check_report_values.h"
 #include "report/cone_sector.h"
+#include "report/read_report.h"
 #include "report/report_layout.h"
 
 TReportVerdict CheckReport(const TDesignState& report, std::string_view name) {
@@ -39,8 +40,9 @@ TReportVerdict CheckReport(const TDesignState& report, std::string_view name) {
     const TConeSectorCheck sector = CheckConeSector(report.results.*cone.pattern);
     if (sector.sector) continue;
     verdict.refusal = TReportRefusal::BadFile;
-    verdict.problem = file + ": line " + std::to_string(ConeTableLine(sector.field)) + " does not fit a report: the " +
-                      std::string(cone.english) + " pattern's " + sector.problem;
+    const EReportFormat misfit(ConeTableLine(sector.field),
+                               "the " + std::string(cone.english) + " pattern's " + sector.problem);
+    verdict.problem = file + ": " + misfit.Message();
     return verdict;
   }
   return verdict;
