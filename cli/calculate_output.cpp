@@ -9,14 +9,12 @@
 #include <algorithm>
 
 #include "cli/shortest_text.h"
+#include "engine/chamber_fields.h"
+#include "engine/cone_fields.h"
 #include "engine/input_fields.h"
-#include "engine/result_fields.h"
 #include "qt_text/to_qstring.h"
 
 namespace {
-
-constexpr std::size_t kChamberRows = 9;
-constexpr std::size_t kConeRows = 8;
 
 // Pads by characters, not bytes: captions and texts are UTF-8.
 std::string PadRight(const std::string& text, std::size_t width) {
@@ -34,20 +32,25 @@ QJsonValue Text(const std::string& text) { return ToQString(text); }
 QJsonValue Number(long double value) { return Text(ShortestText(value)); }
 
 QJsonObject ConeJson(const TConePattern& p) {
-  return {{"t", Number(p.t)}, {"a", Number(p.a)}, {"b", Number(p.b)}, {"c", Number(p.c)},
-          {"d", Number(p.d)}, {"e", Number(p.e)}, {"f", Number(p.f)}, {"g", Number(p.g)}};
+  QJsonObject cone;
+  for (const TConeField& field : kConeFields) {
+    cone.insert(ToQString(LetterOf(field)), Number(p.*field.value));
+  }
+  return cone;
 }
 
 QJsonObject StateJson(const TDesignState& state) {
   QJsonObject inputs;
   for (const TInputField& field : kInputFields) {
-    inputs.insert(ToQString(field.name),
-                  Number(state.inputs.*field.value));
+    inputs.insert(ToQString(field.name), Number(state.inputs.*field.value));
   }
-  const TDesignResults& r = state.results;
-  QJsonObject results{{"Lr", Number(r.Lr)}, {"D3", Number(r.D3)}, {"D5", Number(r.D5)}, {"L1", Number(r.L1)},
-                      {"L2", Number(r.L2)}, {"L3", Number(r.L3)}, {"L4", Number(r.L4)}, {"L5", Number(r.L5)},
-                      {"L", Number(r.L)},   {"diffuzor", ConeJson(r.diffuzor)},     {"konfuzor", ConeJson(r.konfuzor)}};
+  QJsonObject results;
+  for (const TChamberField& field : kChamberFields) {
+    results.insert(ToQString(field.symbol), Number(state.results.*field.value));
+  }
+  for (const TCone& cone : kCones) {
+    results.insert(ToQString(cone.member), ConeJson(state.results.*cone.pattern));
+  }
   return {{"inputs", inputs},
           {"results", results},
           {"ParseFailed", state.ParseFailed},
@@ -59,19 +62,19 @@ QJsonObject StateJson(const TDesignState& state) {
 std::string PlainResults(const TCalculateOutcome& outcome) {
   const TerminalWindow& window = outcome.window;
   std::string out;
-  for (std::size_t i = 0; i < kChamberRows; ++i) {
-    const TResultField& field = kResultFields[i];
-    out += PadRight(std::string(field.caption), 6) + PadRight(TextOf(window, field.name), 10) +
-           std::string(field.unit);
-    const bool marked = window.Warning() && (field.name == "el3" || field.name == "el");
+  for (const TChamberField& field : kChamberFields) {
+    out += PadRight(std::string(field.caption), 6) + PadRight(TextOf(window, field.field), 10) + std::string(kChamberUnit);
+    // The rows whose labels the window marks.
+    const bool marked =
+        window.Warning() && (field.value == &TDesignResults::L3 || field.value == &TDesignResults::L);
     out += marked ? "  !\n" : "\n";
   }
-  out += "\n" + PadRight("", 6) + PadRight("Diffúzor", 12) + "Konfúzor\n";
-  for (std::size_t row = 0; row < kConeRows; ++row) {
-    const TResultField& diffuser = kResultFields[kChamberRows + row];
-    const TResultField& konfuzor = kResultFields[kChamberRows + kConeRows + row];
-    out += PadRight(std::string(diffuser.caption), 6) + PadRight(TextOf(window, diffuser.name), 12) +
-           PadRight(TextOf(window, konfuzor.name), 12) + std::string(diffuser.unit) + "\n";
+  out += "\n" + PadRight("", 6) + PadRight(std::string(kCones[0].caption), 12) + std::string(kCones[1].caption) +
+         "\n";
+  for (const TConeField& field : kConeFields) {
+    out += PadRight(std::string(field.caption), 6);
+    for (const std::string_view name : field.fields) out += PadRight(TextOf(window, name), 12);
+    out += std::string(field.unit) + "\n";
   }
   return out;
 }

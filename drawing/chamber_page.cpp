@@ -9,6 +9,8 @@
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/side_view.h"
+#include "engine/chamber_fields.h"
+#include "engine/cone_fields.h"
 
 namespace {
 
@@ -133,32 +135,34 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
          {"L5 = D5 \u00D7 (l5)", FixedText(in.l5, 2)},
          {"Diffuser half-cone (dsz)", FixedText(in.dsz, 1) + QChar(0x00B0)},
          {"Konfuzor half-cone (ksz)", FixedText(in.ksz, 1) + QChar(0x00B0)}});
-  Table(canvas, {x_of(1), y}, column * 0.8, QStringLiteral("Chamber, mm"),
-        {{"D3", Tenths(r.D3)}, {"D5", Tenths(r.D5)}, {"L1", Tenths(r.L1)}, {"L2", Tenths(r.L2)},
-         {"L3", Tenths(r.L3)}, {"L4", Tenths(r.L4)}, {"L5", Tenths(r.L5)}, {"L", Tenths(r.L)},
-         {"Lr", Tenths(r.Lr)}});
+  Table(canvas, {x_of(1), y}, column * 0.8, QStringLiteral("Chamber, mm"), [&] {
+    std::vector<TRow> rows;
+    for (const TChamberField& field : kChamberFields) {
+      rows.push_back({QString::fromUtf8(field.symbol), Tenths(r.*field.value)});
+    }
+    return rows;
+  }());
 
   // The cone table: one row per value, the two cones side by side.
   const QColor color = InkColor(TInk::Annotation);
   const double cones_x = x_of(2) - column * 0.2;
   canvas.Text({cones_x, y}, QStringLiteral("Cone patterns"), kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
   double row_y = y + kRowHeight * 1.4;
-  canvas.Text({cones_x + column * 0.6, row_y}, QStringLiteral("Diffúzor"), kTextEm, Qt::AlignRight | Qt::AlignTop,
-              color);
-  canvas.Text({cones_x + column * 1.05, row_y}, QStringLiteral("Konfúzor"), kTextEm, Qt::AlignRight | Qt::AlignTop,
-              color);
-  const std::array<long double TConePattern::*, 8> fields{&TConePattern::t, &TConePattern::a, &TConePattern::b,
-                                                         &TConePattern::c, &TConePattern::d, &TConePattern::e,
-                                                         &TConePattern::f, &TConePattern::g};
-  const QString letters = QStringLiteral("tabcdefg");
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  // The cones' columns end at these fractions of a column from the labels.
+  const std::array<double, kCones.size()> column_ends{0.6, 1.05};
+  for (std::size_t c = 0; c < kCones.size(); ++c) {
+    canvas.Text({cones_x + column * column_ends[c], row_y}, QString::fromUtf8(kCones[c].caption), kTextEm,
+                Qt::AlignRight | Qt::AlignTop, color);
+  }
+  for (const TConeField& field : kConeFields) {
     row_y += kRowHeight;
-    const QString unit = i == 0 ? QStringLiteral("t (\u00B0)") : QString(letters[static_cast<int>(i)]) + " (mm)";
-    canvas.Text({cones_x, row_y}, unit, kTextEm, Qt::AlignLeft | Qt::AlignTop, color);
-    canvas.Text({cones_x + column * 0.6, row_y}, Tenths(r.diffuzor.*fields[i]), kTextEm,
-                Qt::AlignRight | Qt::AlignTop, color);
-    canvas.Text({cones_x + column * 1.05, row_y}, Tenths(r.konfuzor.*fields[i]), kTextEm,
-                Qt::AlignRight | Qt::AlignTop, color);
+    const QString unit = IsAngle(field) ? QStringLiteral("\u00B0") : QStringLiteral("mm");
+    canvas.Text({cones_x, row_y}, QString(QChar(field.letter)) + " (" + unit + ")", kTextEm,
+                Qt::AlignLeft | Qt::AlignTop, color);
+    for (std::size_t c = 0; c < kCones.size(); ++c) {
+      canvas.Text({cones_x + column * column_ends[c], row_y}, Tenths(r.*kCones[c].pattern.*field.value), kTextEm,
+                  Qt::AlignRight | Qt::AlignTop, color);
+    }
   }
 
   const double contents_x = x_of(3) + column * 0.1;

@@ -7,6 +7,7 @@
 #include "drawing/figure_drawing.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
+#include "engine/cone_fields.h"
 
 namespace {
 
@@ -82,9 +83,15 @@ void Caption(TPageCanvas& canvas, const TPageZones& zones, const QString& text, 
   canvas.Text(zones.header.bottomLeft(), warning, kSmallEm, Qt::AlignLeft | Qt::AlignBottom, WarningColor());
 }
 
+// "t = 22.0°   a = 614.3   …   g = 386.4 mm": the angle with its unit, the
+// lengths with theirs once at the end.
 QString ValuesLine(const TConePattern& p) {
-  return QStringLiteral("t = %1\u00B0   a = %2   b = %3   c = %4   d = %5   e = %6   f = %7   g = %8 mm")
-      .arg(Tenths(p.t), Tenths(p.a), Tenths(p.b), Tenths(p.c), Tenths(p.d), Tenths(p.e), Tenths(p.f), Tenths(p.g));
+  QStringList values;
+  for (const TConeField& field : kConeFields) {
+    const QString unit = IsAngle(field) ? QString(QChar(0x00B0)) : QString();
+    values << QString(QChar(field.letter)) + " = " + Tenths(p.*field.value) + unit;
+  }
+  return values.join(QStringLiteral("   ")) + " mm";
 }
 
 // The pattern and a grid scaled into `area`, for the map and the page of a

@@ -12,8 +12,8 @@ inline long double RoundToTenths(long double v) {
   return Div(k, 10);
 }
 
-// Zeroes the 24 displayed results when either validity flag is set, then
-// rounds each of them to tenths. The total L is formed separately.
+// Zeroes the displayed results other than L when either validity flag is
+// set, then rounds each of them to tenths. The total L is formed separately.
 void FinaliseResults(TDesignState& state);
 
 // L = (((L1 + L2) + L3) + L4) + L5 from the rounded sections.

@@ -1,51 +1,70 @@
 #pragma once
 
-// The 25 result fields in the order the Calculate command fills them, with
-// the value each one shows and its row and unit labels on the window.
+// The 25 result fields in the order the Calculate command fills them: the
+// chamber's lengths, then each cone's pattern. Each has the value it shows
+// and its row and unit labels on the window; all come from the chamber and
+// cone tables.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "engine/chamber_fields.h"
+#include "engine/cone_fields.h"
 #include "engine/design_state.h"
+
+// Where a result is stored: one of the chamber's lengths, or one value of a
+// cone's pattern.
+struct TResultPlace {
+  long double TDesignResults::*chamber = nullptr;
+  TConePattern TDesignResults::*cone = nullptr;
+  long double TConePattern::*cone_value = nullptr;
+
+  constexpr long double& operator()(TDesignResults& r) const { return chamber ? r.*chamber : r.*cone.*cone_value; }
+  constexpr const long double& operator()(const TDesignResults& r) const {
+    return chamber ? r.*chamber : r.*cone.*cone_value;
+  }
+};
 
 struct TResultField {
   std::string_view name;
-  long double (*value)(const TDesignResults&);
+  TResultPlace value;
   std::string_view caption;
   std::string_view unit;
+  std::string_view symbol;      // D3, or the cone value's letter
+  const TCone* cone = nullptr;  // the cone a pattern value belongs to
 };
 
-inline constexpr std::array<TResultField, 25> kResultFields{{
-    {"ed3", [](const TDesignResults& r) { return r.D3; }, "D3 :", "mm"},
-    {"ed5", [](const TDesignResults& r) { return r.D5; }, "D5 :", "mm"},
-    {"el1", [](const TDesignResults& r) { return r.L1; }, "L1 :", "mm"},
-    {"el2", [](const TDesignResults& r) { return r.L2; }, "L2 :", "mm"},
-    {"el3", [](const TDesignResults& r) { return r.L3; }, "L3 :", "mm"},
-    {"el4", [](const TDesignResults& r) { return r.L4; }, "L4 :", "mm"},
-    {"el5", [](const TDesignResults& r) { return r.L5; }, "L5 :", "mm"},
-    {"el", [](const TDesignResults& r) { return r.L; }, "L :", "mm"},
-    {"er", [](const TDesignResults& r) { return r.Lr; }, "Lr :", "mm"},
-    {"ebetad", [](const TDesignResults& r) { return r.diffuzor.t; }, "t :", "fok"},
-    {"ead", [](const TDesignResults& r) { return r.diffuzor.a; }, "a :", "mm"},
-    {"ebd", [](const TDesignResults& r) { return r.diffuzor.b; }, "b :", "mm"},
-    {"ecd", [](const TDesignResults& r) { return r.diffuzor.c; }, "c :", "mm"},
-    {"edd", [](const TDesignResults& r) { return r.diffuzor.d; }, "d :", "mm"},
-    {"eed", [](const TDesignResults& r) { return r.diffuzor.e; }, "e :", "mm"},
-    {"efd", [](const TDesignResults& r) { return r.diffuzor.f; }, "f :", "mm"},
-    {"egd", [](const TDesignResults& r) { return r.diffuzor.g; }, "g :", "mm"},
-    {"ebetak", [](const TDesignResults& r) { return r.konfuzor.t; }, "t :", "fok"},
-    {"eak", [](const TDesignResults& r) { return r.konfuzor.a; }, "a :", "mm"},
-    {"ebk", [](const TDesignResults& r) { return r.konfuzor.b; }, "b :", "mm"},
-    {"eck", [](const TDesignResults& r) { return r.konfuzor.c; }, "c :", "mm"},
-    {"edk", [](const TDesignResults& r) { return r.konfuzor.d; }, "d :", "mm"},
-    {"eek", [](const TDesignResults& r) { return r.konfuzor.e; }, "e :", "mm"},
-    {"efk", [](const TDesignResults& r) { return r.konfuzor.f; }, "f :", "mm"},
-    {"egk", [](const TDesignResults& r) { return r.konfuzor.g; }, "g :", "mm"},
-}};
+namespace result_fields_detail {
+
+constexpr std::array<TResultField, kChamberFields.size() + kCones.size() * kConeFields.size()> ResultFields() {
+  std::array<TResultField, kChamberFields.size() + kCones.size() * kConeFields.size()> fields{};
+  std::size_t i = 0;
+  for (const TChamberField& f : kChamberFields) {
+    fields[i++] = {f.field, {.chamber = f.value}, f.caption, kChamberUnit, f.symbol, nullptr};
+  }
+  for (std::size_t c = 0; c < kCones.size(); ++c) {
+    for (const TConeField& f : kConeFields) {
+      fields[i++] = {f.fields[c], {.cone = kCones[c].pattern, .cone_value = f.value}, f.caption, f.unit, LetterOf(f),
+                     &kCones[c]};
+    }
+  }
+  return fields;
+}
+
+constexpr std::size_t IndexOf(long double TDesignResults::*chamber) {
+  std::size_t i = 0;
+  while (kChamberFields[i].value != chamber) ++i;
+  return i;
+}
+
+}  // namespace result_fields_detail
+
+inline constexpr auto kResultFields = result_fields_detail::ResultFields();
 
 // Index of the total L: it is formed from the rounded sections just before
 // its field is filled.
-inline constexpr std::size_t kTotalLengthField = 7;
+inline constexpr std::size_t kTotalLengthField = result_fields_detail::IndexOf(&TDesignResults::L);
 
 // The labels of the L3 and L rows that turn yellow when L3 is negative.
 inline constexpr std::array<std::string_view, 4> kWarningLabels{"irat01", "irat02", "irat03",

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/compute_results.h"
+#include "engine/design_values.h"
 #include "engine/finalise_results.h"
 #include "engine/validate_inputs.h"
 #include "report/check_report_values.h"
@@ -37,23 +38,11 @@ class StringOutput : public TReportOutput {
 
 bool SameBits(long double x, long double y) { return std::memcmp(&x, &y, 10) == 0; }
 
-template <typename Visit>
-void ForEachValue(const TDesignState& x, Visit visit) {
-  const TDesignInputs& a = x.inputs;
-  const TDesignResults& r = x.results;
-  for (long double v : {a.ford, a.szog, a.seb, a.d1, a.d3, a.d5, a.l1, a.l5, a.dsz, a.ksz, r.Lr, r.D3, r.D5, r.L1,
-                        r.L2, r.L3, r.L4, r.L5, r.L, r.diffuzor.t, r.diffuzor.a, r.diffuzor.b, r.diffuzor.c,
-                        r.diffuzor.d, r.diffuzor.e, r.diffuzor.f, r.diffuzor.g, r.konfuzor.t, r.konfuzor.a,
-                        r.konfuzor.b, r.konfuzor.c, r.konfuzor.d, r.konfuzor.e, r.konfuzor.f, r.konfuzor.g}) {
-    visit(v);
-  }
-}
-
 bool SameState(const TDesignState& x, const TDesignState& y) {
   std::vector<long double> left;
   std::vector<long double> right;
-  ForEachValue(x, [&](long double v) { left.push_back(v); });
-  ForEachValue(y, [&](long double v) { right.push_back(v); });
+  ForEachDesignValue(x, [&](TDesignValueName, long double v) { left.push_back(v); });
+  ForEachDesignValue(y, [&](TDesignValueName, long double v) { right.push_back(v); });
   for (std::size_t i = 0; i < left.size(); ++i) {
     if (!SameBits(left[i], right[i])) return false;
   }
@@ -66,7 +55,7 @@ constexpr long double kLongerThanAnyDesign = 1e7L;
 void CheckAgainstInputs(const TDesignState& state) {
   const TReportCheck check = CheckReportValues(state);
   if (check.Agrees()) {
-    ForEachValue(state, [](long double v) {
+    ForEachDesignValue(state, [](TDesignValueName, long double v) {
       if (!(std::fabs(v) < kLongerThanAnyDesign)) std::abort();
     });
   }
@@ -103,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckAgainstInputs(state);
   bool within_field_digits = true;
-  ForEachValue(state, [&](long double v) { within_field_digits = within_field_digits && v > -1e12L && v < 1e12L; });
+  ForEachDesignValue(state, [&](TDesignValueName, long double v) {
+    within_field_digits = within_field_digits && v > -1e12L && v < 1e12L;
+  });
   if (!within_field_digits) return 0;
   // The reader takes more digits than a field shows, so the written report
   // is the fixed point: it reads back to a state that writes it unchanged.

@@ -7,30 +7,20 @@
 
 #include "engine/compute_results.h"
 #include "engine/finalise_results.h"
+#include "engine/input_fields.h"
 #include "engine/result_fields.h"
 #include "engine/validate_inputs.h"
 #include "report/format_fixed.h"
+#include "report/report_layout.h"
 
 namespace {
 
-struct TInputPrecision {
-  long double TDesignInputs::*value;
-  long double half_unit;  // of the last digit the report prints
-  bool angle;
-};
+// The cone angles, which results are not monotonic in.
+constexpr std::array<long double TDesignInputs::*, 2> kConeAngles{&TDesignInputs::dsz, &TDesignInputs::ksz};
 
-constexpr std::array<TInputPrecision, 10> kInputPrecision{{
-    {&TDesignInputs::ford, 0.05L, false},
-    {&TDesignInputs::szog, 0.05L, false},
-    {&TDesignInputs::seb, 0.05L, false},
-    {&TDesignInputs::d1, 0.05L, false},
-    {&TDesignInputs::d3, 0.005L, false},
-    {&TDesignInputs::d5, 0.005L, false},
-    {&TDesignInputs::l1, 0.005L, false},
-    {&TDesignInputs::l5, 0.005L, false},
-    {&TDesignInputs::dsz, 0.05L, true},
-    {&TDesignInputs::ksz, 0.05L, true},
-}};
+bool IsConeAngle(long double TDesignInputs::*input) {
+  return std::find(kConeAngles.begin(), kConeAngles.end(), input) != kConeAngles.end();
+}
 
 // Every result is linear or monotonic in each input other than the two
 // angles, so its extremes over those lie at the ends of their ranges. In its
@@ -48,9 +38,6 @@ constexpr long double kHalfTenth = 0.05L;
 constexpr long double kArithmeticSlack = 1e-6L;
 constexpr long double kStepSlack = 0.01L;
 
-constexpr std::size_t kFirstDiffuserField = 9;
-constexpr std::size_t kFirstKonfuzorField = 17;
-
 struct TRange {
   long double low = INFINITY;
   long double high = -INFINITY;
@@ -62,15 +49,20 @@ struct TRange {
 
 // Each result's range over the inputs that the report would print as its own.
 std::array<TRange, kResultFields.size()> ResultRanges(const TDesignInputs& printed) {
-  constexpr unsigned kCorners = 1U << 8;  // of the eight inputs other than the angles
+  // The corners of the inputs other than the angles.
+  constexpr unsigned kCorners = 1U << (kInputFields.size() - kConeAngles.size());
+  std::array<long double, kInputFields.size()> half_units{};
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) half_units[i] = PrintedHalfUnit(kInputFields[i].value);
   std::array<TRange, kResultFields.size()> ranges;
   for (unsigned corner = 0; corner < kCorners; ++corner) {
     for (int step = 0; step < kAngleSteps; ++step) {
       TDesignInputs inputs = printed;
       unsigned bit = 0;
-      for (const TInputPrecision& p : kInputPrecision) {
-        const long double side = p.angle ? 2.0L * step / (kAngleSteps - 1) - 1 : ((corner >> bit++) & 1U) ? 1 : -1;
-        inputs.*p.value = printed.*p.value + side * p.half_unit;
+      for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        const auto value = kInputFields[i].value;
+        const long double side =
+            IsConeAngle(value) ? 2.0L * step / (kAngleSteps - 1) - 1 : ((corner >> bit++) & 1U) ? 1 : -1;
+        inputs.*value = printed.*value + side * half_units[i];
       }
       // Within half a unit of valid inputs every operation stays clear of a fault.
       TDesignResults results;
@@ -87,12 +79,9 @@ std::string Shown(long double value) {
   return text;
 }
 
-std::string ResultName(std::size_t field) {
-  const std::string_view caption = kResultFields[field].caption;
-  const std::string name(caption.substr(0, caption.find(' ')));
-  if (field >= kFirstKonfuzorField) return "konfuzor " + name;
-  if (field >= kFirstDiffuserField) return "diffuser " + name;
-  return name;
+std::string ResultName(const TResultField& field) {
+  const std::string symbol(field.symbol);
+  return field.cone != nullptr ? std::string(field.cone->english) + " " + symbol : symbol;
 }
 
 bool AllZero(const TDesignResults& results) {
@@ -134,7 +123,7 @@ TReportCheck CheckReportValues(const TDesignState& report) {
     }
     const long double slack = kHalfTenth + kArithmeticSlack + kStepSlack;
     if (shown >= ranges[f].low - slack && shown <= ranges[f].high + slack) continue;
-    check.disagreement = ResultName(f) + " is " + Shown(shown) + " in the report, its inputs give " +
+    check.disagreement = ResultName(kResultFields[f]) + " is " + Shown(shown) + " in the report, its inputs give " +
                          Shown(kResultFields[f].value(again.results));
     return check;
   }

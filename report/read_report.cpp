@@ -1,39 +1,13 @@
 #include "report/read_report.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 #include <vector>
 
+#include "report/code_page_1250.h"
+#include "report/report_layout.h"
+
 namespace {
-
-// The six letters beyond ASCII that the report's texts use, in UTF-8 and in
-// code page 1250.
-constexpr std::array<std::pair<std::string_view, char>, 6> kLetters{{
-    {"\xC3\xA1", '\xE1'},  // á
-    {"\xC3\xA9", '\xE9'},  // é
-    {"\xC3\x89", '\xC9'},  // É
-    {"\xC3\xB6", '\xF6'},  // ö
-    {"\xC5\x91", '\xF5'},  // ő
-    {"\xC3\xBA", '\xFA'},  // ú
-}};
-
-std::string Cp1250(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    bool mapped = false;
-    for (const auto& [sequence, byte] : kLetters) {
-      if (utf8.substr(i, sequence.size()) == sequence) {
-        out += byte;
-        i += sequence.size() - 1;
-        mapped = true;
-        break;
-      }
-    }
-    if (!mapped) out += utf8[i];
-  }
-  return out;
-}
 
 // A line as the terminal can show it.
 std::string Shown(std::string_view line) {
@@ -44,14 +18,8 @@ std::string Shown(std::string_view line) {
       out += ch;
       continue;
     }
-    bool mapped = false;
-    for (const auto& [sequence, code] : kLetters) {
-      if (code == ch) {
-        out += sequence;
-        mapped = true;
-      }
-    }
-    if (!mapped) out += '?';
+    const std::string_view letter = Utf8OfCp1250(ch);
+    out += letter.empty() ? std::string_view("?") : letter;
   }
   return out + (line.size() > 60 ? "..." : "");
 }
@@ -61,10 +29,10 @@ std::string_view TrimEnd(std::string_view text) {
   return text;
 }
 
-// Strips `prefix` (UTF-8 in the source, code page 1250 or UTF-8 in the
-// file) from the front of `line`.
-bool StripPrefix(std::string_view& line, std::string_view prefix) {
-  for (const std::string& form : {std::string(prefix), Cp1250(prefix)}) {
+// Strips the literal, with its trailing spaces, from the front of `line`
+// in either form the file may hold it.
+bool StripLiteral(std::string_view& line, const std::string& utf8, const std::string& cp1250) {
+  for (const std::string_view form : {TrimEnd(utf8), TrimEnd(cp1250)}) {
     if (line.substr(0, form.size()) == form) {
       line.remove_prefix(form.size());
       return true;
@@ -107,96 +75,21 @@ std::optional<long double> TakeNumber(std::string_view& text) {
   return value;
 }
 
-using TTarget = long double* (*)(TDesignState&);
-
-enum class TKind { Blank, Literal, Value, Cone };
-
-struct TLineForm {
-  TKind kind = TKind::Blank;
-  std::string_view prefix;  // the literal before the value, or the whole literal
-  std::string_view suffix;
-  TTarget first = nullptr;
-  TTarget second = nullptr;  // the konfuzor's value on a cone table line
-  std::string_view shown;    // what the line looks like, for the message
-};
-
-TLineForm Blank() { return {TKind::Blank, {}, {}, nullptr, nullptr, "a line holding only spaces"}; }
-TLineForm Literal(std::string_view text) { return {TKind::Literal, text, {}, nullptr, nullptr, text}; }
-TLineForm Value(std::string_view prefix, TTarget target, std::string_view suffix, std::string_view shown) {
-  return {TKind::Value, prefix, suffix, target, nullptr, shown};
-}
-TLineForm Cone(std::string_view prefix, TTarget diffuzor, TTarget konfuzor, std::string_view shown) {
-  return {TKind::Cone, prefix, {}, diffuzor, konfuzor, shown};
-}
-
-#define FIELD(path) [](TDesignState& s) { return &s.path; }
-
-const std::array<TLineForm, kReportLines>& Layout() {
-  static const std::array<TLineForm, kReportLines> layout{
-      Blank(), Blank(), Blank(), Blank(),
-      Literal("      BEMENETI ADATOK :"),
-      Blank(),
-      Value("      Fordulatszám =", FIELD(inputs.ford), " 1/min", "      Fordulatszám =  <number> 1/min"),
-      Value("      Főtengely elfordulás =", FIELD(inputs.szog), " fok", "      Főtengely elfordulás = <number> fok"),
-      Value("      Gázsebesség =", FIELD(inputs.seb), " m/s", "      Gázsebesség =  <number> m/s"),
-      Value("      D1 =", FIELD(inputs.d1), " mm", "      D1 =  <number> mm"),
-      Value("      D3 = D1 *", FIELD(inputs.d3), "", "      D3 = D1 * <number>"),
-      Value("      D5 = D1 *", FIELD(inputs.d5), "", "      D5 = D1 * <number>"),
-      Value("      L1 = D1 *", FIELD(inputs.l1), "", "      L1 = D1 * <number>"),
-      Value("      L5 = D5 *", FIELD(inputs.l5), "", "      L5 = D5 * <number>"),
-      Value("      Diffúzor félkúpszög =", FIELD(inputs.dsz), " fok", "      Diffúzor félkúpszög =  <number> fok"),
-      Value("      Konfúzor félkúpszög =", FIELD(inputs.ksz), " fok", "      Konfúzor félkúpszög =  <number> fok"),
-      Blank(), Blank(), Blank(),
-      Literal("      EREDMÉNYEK :"),
-      Blank(),
-      Value("      D3 =", FIELD(results.D3), " mm", "      D3 = <number> mm"),
-      Value("      D5 =", FIELD(results.D5), " mm", "      D5 = <number> mm"),
-      Value("      L1 =", FIELD(results.L1), " mm", "      L1 = <number> mm"),
-      Value("      L2 =", FIELD(results.L2), " mm", "      L2 = <number> mm"),
-      Value("      L3 =", FIELD(results.L3), " mm", "      L3 = <number> mm"),
-      Value("      L4 =", FIELD(results.L4), " mm", "      L4 = <number> mm"),
-      Value("      L5 =", FIELD(results.L5), " mm", "      L5 = <number> mm"),
-      Value("      L  =", FIELD(results.L), " mm", "      L  = <number> mm"),
-      Value("      Lr =", FIELD(results.Lr), " mm", "      Lr = <number> mm"),
-      Blank(), Blank(),
-      Literal("                Diffúzor      Konfúzor"),
-      Blank(),
-      Cone("      t", FIELD(results.diffuzor.t), FIELD(results.konfuzor.t), "      t    <number>    <number>"),
-      Cone("      a", FIELD(results.diffuzor.a), FIELD(results.konfuzor.a), "      a    <number>    <number>"),
-      Cone("      b", FIELD(results.diffuzor.b), FIELD(results.konfuzor.b), "      b    <number>    <number>"),
-      Cone("      c", FIELD(results.diffuzor.c), FIELD(results.konfuzor.c), "      c    <number>    <number>"),
-      Cone("      d", FIELD(results.diffuzor.d), FIELD(results.konfuzor.d), "      d    <number>    <number>"),
-      Cone("      e", FIELD(results.diffuzor.e), FIELD(results.konfuzor.e), "      e    <number>    <number>"),
-      Cone("      f", FIELD(results.diffuzor.f), FIELD(results.konfuzor.f), "      f    <number>    <number>"),
-      Cone("      g", FIELD(results.diffuzor.g), FIELD(results.konfuzor.g), "      g    <number>    <number>"),
-  };
-  return layout;
-}
-
-#undef FIELD
-
 // Reads one value after at least one space; false when there is none.
-bool ReadValue(std::string_view& rest, TTarget target, TDesignState& state) {
+bool ReadValue(std::string_view& rest, const TReportValue& target, TDesignState& state) {
   if (SkipSpaces(rest) == 0) return false;
   const std::optional<long double> value = TakeNumber(rest);
   if (!value) return false;
-  *target(state) = *value;
+  (target.input != nullptr ? state.inputs.*target.input : target.result(state.results)) = *value;
   return true;
 }
 
-bool Fits(std::string_view line, const TLineForm& form, TDesignState& state) {
-  switch (form.kind) {
-    case TKind::Blank:
-      return line.empty();
-    case TKind::Literal:
-      return StripPrefix(line, form.prefix) && line.empty();
-    case TKind::Value:
-      return StripPrefix(line, form.prefix) && ReadValue(line, form.first, state) && line == form.suffix;
-    case TKind::Cone:
-      return StripPrefix(line, form.prefix) && ReadValue(line, form.first, state) &&
-             ReadValue(line, form.second, state) && line.empty();
-  }
-  return false;
+bool Fits(std::string_view line, const TReportLine& form, TDesignState& state) {
+  if (!StripLiteral(line, form.before, form.before_cp1250)) return false;
+  if (form.first.Any() && !ReadValue(line, form.first, state)) return false;
+  // The gap between two values is any run of spaces, as before the first.
+  if (form.second.Any() && !ReadValue(line, form.second, state)) return false;
+  return line == form.after || line == form.after_cp1250;
 }
 
 }  // namespace
@@ -212,16 +105,16 @@ TDesignState ReadReport(std::string_view bytes) {
   }
 
   TDesignState state;
-  const auto& layout = Layout();
+  const std::vector<TReportLine>& layout = ReportLayout();
   for (int i = 0; i < kReportLines; ++i) {
     const int number = i + 1;
-    const TLineForm& form = layout[static_cast<std::size_t>(i)];
+    const TReportLine& form = layout[static_cast<std::size_t>(i)];
     if (i >= static_cast<int>(lines.size())) {
       throw EReportFormat(number, "the file ends before it; a report has " + std::to_string(kReportLines) + " lines");
     }
     const std::string_view line = lines[static_cast<std::size_t>(i)];
     if (!Fits(line, form, state)) {
-      throw EReportFormat(number, "expected \"" + std::string(form.shown) + "\", found \"" + Shown(line) + "\"");
+      throw EReportFormat(number, "expected \"" + std::string(form.expected) + "\", found \"" + Shown(line) + "\"");
     }
   }
   for (std::size_t i = kReportLines; i < lines.size(); ++i) {
@@ -231,10 +124,4 @@ TDesignState ReadReport(std::string_view bytes) {
     }
   }
   return state;
-}
-
-int ConeTableLine(char field) {
-  const std::string_view letters = "tabcdefg";
-  const std::size_t at = letters.find(field);
-  return at == std::string_view::npos ? 0 : 35 + static_cast<int>(at);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/design_state.h"
 #include "engine/errors.h"
+#include "report/report_layout.h"  // kReportLines, ConeTableLine
 
 class EReportFormat : public Exception {
  public:
@@ -21,11 +22,6 @@ class EReportFormat : public Exception {
   int line_;
 };
 
-inline constexpr int kReportLines = 42;
-
 // The inputs and results as the report holds them; flags false. Raises
 // EReportFormat for the first line that does not fit.
 TDesignState ReadReport(std::string_view bytes);
-
-// The report line that holds a cone value: 't' or 'a' to 'g'.
-int ConeTableLine(char field);

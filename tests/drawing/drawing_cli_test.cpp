@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "engine/messages.h"
+#include "report/report_layout.h"
 #include "tests/drawing/dxf_contents.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/run_process.h"
@@ -264,15 +265,15 @@ TEST_P(FromReportCheck, DrawsOnlyAnAgreeingReport) {
   }
 }
 
+// The report with every result shown as zero.
 std::string NoResults(const std::string& report) {
   std::string out = report;
-  int line = 22;
-  for (const char* label : {"D3", "D5", "L1", "L2", "L3", "L4", "L5", "L ", "Lr"}) {
-    out = ReplaceLine(out, line++, std::string("      ") + label + " =     0.0 mm");
-  }
-  line = 35;
-  for (const char letter : std::string("tabcdefg")) {
-    out = ReplaceLine(out, line++, std::string("      ") + letter + "           0.0           0.0");
+  const std::vector<TReportLine>& layout = ReportLayout();
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const TReportLine& line = layout[i];
+    if (!line.first.Any() || line.first.input != nullptr) continue;
+    const std::string zeroes = "0.0" + (line.second.Any() ? line.between + "0.0" : "");
+    out = ReplaceLine(out, static_cast<int>(i) + 1, line.before_cp1250 + zeroes + line.after_cp1250);
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "drawing/cone_sector.h"
+#include "engine/cone_fields.h"
 #include "drawing/drawing_error.h"
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
@@ -28,10 +29,8 @@ TDesignState ScaledPatterns(long double k) {
   TDesignState state = DesignFor({});
   TExactPatterns exact = ExactPatterns(state.inputs);
   for (TConePattern* p : {&exact.diffuzor, &exact.konfuzor}) {
-    for (long double TConePattern::*length :
-         {&TConePattern::a, &TConePattern::b, &TConePattern::c, &TConePattern::d, &TConePattern::e, &TConePattern::f,
-          &TConePattern::g}) {
-      p->*length *= k;
+    for (const TConeField& field : kConeFields) {
+      if (!IsAngle(field)) p->*field.value *= k;
     }
   }
   state.results.diffuzor = exact.diffuzor;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "engine/compute_chamber.h"
+#include "engine/cone_fields.h"
 #include "engine/errors.h"
 #include "tests/engine/expect_digits.h"
 #include "tests/support/default_inputs.h"
@@ -32,14 +34,7 @@ struct ConeCase {
   long double dsz;
   long double ksz;
   bool konfuzor;  // which pattern the row describes
-  const char* t;
-  const char* a;
-  const char* b;
-  const char* c;
-  const char* d;
-  const char* e;
-  const char* f;
-  const char* g;
+  std::array<const char*, kConeFields.size()> values;  // t, a … g
 };
 
 class ConePatterns : public testing::TestWithParam<ConeCase> {};
@@ -51,12 +46,10 @@ TEST_P(ConePatterns, Values) {
   in.ksz = c.ksz;
   const Patterns patterns = Develop(in);
   const TConePattern& p = c.konfuzor ? patterns.konfuzor : patterns.diffuzor;
-  const std::pair<long double, const char*> fields[] = {{p.t, c.t}, {p.a, c.a}, {p.b, c.b}, {p.c, c.c},
-                                                         {p.d, c.d}, {p.e, c.e}, {p.f, c.f}, {p.g, c.g}};
-  const char* names = "tabcdefg";
-  for (int i = 0; i < 8; ++i) {
-    if (fields[i].second != nullptr) {
-      EXPECT_TRUE(Agrees15(fields[i].first, fields[i].second)) << names[i];
+  for (std::size_t i = 0; i < kConeFields.size(); ++i) {
+    const char* expected = c.values[i];
+    if (expected != nullptr) {
+      EXPECT_TRUE(Agrees15(p.*kConeFields[i].value, expected)) << kConeFields[i].letter;
     }
   }
 }
@@ -64,28 +57,28 @@ TEST_P(ConePatterns, Values) {
 INSTANTIATE_TEST_SUITE_P(
     Designs, ConePatterns,
     testing::Values(
-        ConeCase{"default_diffuzor", 3.5L, 7, false, "21.97747423254847", "614.2653089774348",
+        ConeCase{"default_diffuzor", 3.5L, 7, false, {"21.97747423254847", "614.2653089774348",
                  "245.7061235909739", "569.6272995076255", "227.8509198030502", "229.8839043273655",
-                 "91.95356173094619", "386.4143891743846"},
-        ConeCase{"default_konfuzor", 3.5L, 7, true, "43.87296362585309", "307.7065893046904",
+                 "91.95356173094619", "386.4143891743846"}},
+        ConeCase{"default_konfuzor", 3.5L, 7, true, {"43.87296362585309", "307.7065893046904",
                  "76.31123414756323", "221.8189813238023", "55.01110736830297", "213.2596647891863",
-                 "52.88839686771819", "252.6954819363875"},
-        ConeCase{"konfuzor_20", 3.5L, 20, true, "123.1272515972407", "109.6426650061158", "27.19138092151671",
+                 "52.88839686771819", "252.6954819363875"}},
+        ConeCase{"konfuzor_20", 3.5L, 20, true, {"123.1272515972407", "109.6426650061158", "27.19138092151671",
                  "-59.91975408417695", "-14.86009901287588", "91.82122336440026", "22.77166339437126",
-                 "124.5027640189917"},
-        ConeCase{"konfuzor_30", 3.5L, 30, true, "180", "75", "18.6", "-75", "-18.6", nullptr, nullptr, "93.6"},
-        ConeCase{"konfuzor_40", 3.5L, 40, true, "231.4035394871542", nullptr, nullptr, "-36.39409661567475",
-                 "-9.025735960687338", "-45.59587411250883", "-11.30777677990219", "67.36537946795280"},
-        ConeCase{"konfuzor_60", 3.5L, 60, true, "311.7691453623979", nullptr, nullptr, "28.84431510430901",
-                 "7.153390145868636", "-32.29559546073320", "-8.009307674261834", "36.14788004335330"},
-        ConeCase{"diffuzor_85", 85, 85, false, "358.6300913130284", "37.64324390787553", "15.05729756315021",
+                 "124.5027640189917"}},
+        ConeCase{"konfuzor_30", 3.5L, 30, true, {"180", "75", "18.6", "-75", "-18.6", nullptr, nullptr, "93.6"}},
+        ConeCase{"konfuzor_40", 3.5L, 40, true, {"231.4035394871542", nullptr, nullptr, "-36.39409661567475",
+                 "-9.025735960687338", "-45.59587411250883", "-11.30777677990219", "67.36537946795280"}},
+        ConeCase{"konfuzor_60", 3.5L, 60, true, {"311.7691453623979", nullptr, nullptr, "28.84431510430901",
+                 "7.153390145868636", "-32.29559546073320", "-8.009307674261834", "36.14788004335330"}},
+        ConeCase{"diffuzor_85", 85, 85, false, {"358.6300913130284", "37.64324390787553", "15.05729756315021",
                  "37.63248484782764", "15.05299393913105", "-0.8999422680546360", "-0.3599769072218544",
-                 "22.59024996874447"},
-        ConeCase{"konfuzor_85", 85, 85, true, "358.6300913130284", "37.64324390787553", "9.335524489153131",
+                 "22.59024996874447"}},
+        ConeCase{"konfuzor_85", 85, 85, true, {"358.6300913130284", "37.64324390787553", "9.335524489153131",
                  "37.63248484782764", "9.332856242261254", "-0.8999422680546360", "-0.2231856824775497",
-                 "28.31038766561427"},
-        ConeCase{"diffuzor_0_1", 0.1L, 7, false, "0.6283182117233912", "21485.92822571757",
-                 "8594.371290287029", nullptr, nullptr, nullptr, nullptr, "12892.07370126739"}),
+                 "28.31038766561427"}},
+        ConeCase{"diffuzor_0_1", 0.1L, 7, false, {"0.6283182117233912", "21485.92822571757",
+                 "8594.371290287029", nullptr, nullptr, nullptr, nullptr, "12892.07370126739"}}),
     [](const testing::TestParamInfo<ConeCase>& info) { return std::string(info.param.name); });
 
 TEST(DevelopCone, HalfTurnLeavesOnlyTinyCrossCoordinates) {

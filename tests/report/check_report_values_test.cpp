@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "engine/messages.h"
+#include "report/check_report.h"
 #include "report/check_report_values.h"
 #include "report/read_report.h"
 #include "tests/report/report_test_support.h"
@@ -16,9 +18,7 @@ namespace {
 std::string DefaultReport() { return ReadFixture("worked_report.txt"); }
 
 // The report the window saves after a Calculate of these texts, as read back.
-TDesignState SavedAndRead(const TTexts& texts) {
-  return ReadReport(ReportText(DesignFor(texts)));
-}
+TDesignState SavedAndRead(const TTexts& texts) { return ReadReport(ReportText(DesignFor(texts))); }
 
 std::string Verdict(const TReportCheck& check) {
   std::string text;
@@ -134,19 +134,65 @@ const TEditCase kEdits[] = {
 INSTANTIATE_TEST_SUITE_P(Lines, EditedReport, testing::ValuesIn(kEdits),
                          [](const testing::TestParamInfo<TEditCase>& info) { return std::string(info.param.name); });
 
+// The report with its results zeroed, as the window saves it after a
+// Calculate that could not read one of its texts.
+std::string WithoutResults(const std::string& report) {
+  TDesignState state = ReadReport(report);
+  state.results = {};
+  return ReportText(state);
+}
+
 // Every result zero beside valid inputs: the Calculate before the Save could
 // not read one of its texts.
 TEST(EditedReport, AllResultsZeroIsAReportWithoutResults) {
-  std::string report = DefaultReport();
-  int line = 22;
-  for (const char* label : {"D3", "D5", "L1", "L2", "L3", "L4", "L5", "L ", "Lr"}) {
-    report = ReplaceLine(report, line++, std::string("      ") + label + " =     0.0 mm");
-  }
-  line = 35;
-  for (const char letter : std::string("tabcdefg")) {
-    report = ReplaceLine(report, line++, std::string("      ") + letter + "           0.0           0.0");
-  }
-  EXPECT_EQ(Verdict(CheckReportValues(ReadReport(report))), "[no results]");
+  EXPECT_EQ(Verdict(CheckReportValues(ReadReport(WithoutResults(DefaultReport())))), "[no results]");
 }
+
+// The one check before drawing from a report: its values, then its patterns.
+struct TVerdictCase {
+  const char* name;
+  TTexts texts;  // of the design saved
+  std::string (*edit)(const std::string& report);
+  TReportRefusal refusal;
+  std::vector<std::string> shown;
+  std::string problem;
+};
+
+void PrintTo(const TVerdictCase& c, std::ostream* os) { *os << c.name; }
+
+class ReportVerdict : public testing::TestWithParam<TVerdictCase> {};
+
+TEST_P(ReportVerdict, SaysWhatToTellAndHowItEnds) {
+  const TVerdictCase& c = GetParam();
+  const TReportVerdict verdict = CheckReport(ReadReport(c.edit(ReportText(DesignFor(c.texts)))), "r.txt");
+  EXPECT_EQ(verdict.refusal, c.refusal);
+  EXPECT_EQ(verdict.shown, c.shown);
+  EXPECT_EQ(verdict.problem, c.problem);
+}
+
+const TVerdictCase kVerdicts[] = {
+    {"Unedited", {}, [](const std::string& r) { return r; }, TReportRefusal::None, {}, ""},
+    {"ResultEdited", {}, [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =    80.0 mm"); },
+     TReportRefusal::BadFile, {}, "r.txt: D3 is 80.0 in the report, its inputs give 75.0; nothing is drawn"},
+    {"KonfuzorValueEdited", {}, [](const std::string& r) { return ReplaceLine(r, 42, "      g   386.4   240.0"); },
+     TReportRefusal::BadFile, {}, "r.txt: konfuzor g is 240.0 in the report, its inputs give 252.7; nothing is drawn"},
+    {"InputsOutOfRange", {},
+     [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =     90.0 fok"); },
+     TReportRefusal::MessageShown, {kRangeMessage}, ""},
+    {"InputsThatFault", {},
+     [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =      0.0 fok"); },
+     TReportRefusal::Fault, {kRangeMessage, "Floating point division by zero."}, ""},
+    {"SavedWithoutResults", {}, WithoutResults, TReportRefusal::MessageShown, {},
+     "r.txt holds no results: the Calculate before its Save had unreadable input; nothing is drawn"},
+    // Shown as 3.8 degrees, the diffuser's angle leaves c some 8 mm of room,
+    // but not off the arc that a and e fix.
+    {"CornerOffItsArc", {{"dsz", "3,75"}},
+     [](const std::string& r) { return ReplaceLine(r, 38, "      c         520.0         221.8"); },
+     TReportRefusal::BadFile, {},
+     "r.txt: line 38 does not fit a report: the diffuser pattern's (c, e) does not lie on the outer arc a"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportVerdict, testing::ValuesIn(kVerdicts),
+                         [](const testing::TestParamInfo<TVerdictCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

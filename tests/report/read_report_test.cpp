@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "engine/cone_fields.h"
+#include "engine/design_values.h"
 #include "report/read_report.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/design_for.h"
@@ -12,17 +14,13 @@
 
 namespace {
 
-constexpr std::size_t kTotalLength = 17;
+// L's place among the values.
+constexpr std::size_t kTotalLength = kInputFields.size() + kTotalLengthField;
 
 // All 35 values of the report, for comparing two states.
 std::vector<long double> Values(const TDesignState& s) {
-  const TDesignInputs& i = s.inputs;
-  const TDesignResults& r = s.results;
-  std::vector<long double> v{i.ford, i.szog, i.seb, i.d1,  i.d3,  i.d5,  i.l1,  i.l5,  i.dsz, i.ksz, r.D3, r.D5,
-                             r.L1,   r.L2,   r.L3,  r.L4,  r.L5,  r.L,   r.Lr};
-  for (const TConePattern* p : {&r.diffuzor, &r.konfuzor}) {
-    for (const long double x : {p->t, p->a, p->b, p->c, p->d, p->e, p->f, p->g}) v.push_back(x);
-  }
+  std::vector<long double> v;
+  ForEachDesignValue(s, [&](TDesignValueName, long double x) { v.push_back(x); });
   return v;
 }
 
@@ -131,6 +129,47 @@ const TMismatchCase kMismatches[] = {
 INSTANTIATE_TEST_SUITE_P(Damage, ReadReportMismatch, testing::ValuesIn(kMismatches),
                          [](const testing::TestParamInfo<TMismatchCase>& info) { return std::string(info.param.name); });
 
+struct TMessageCase {
+  const char* name;
+  int line;
+  const char* text;
+  const char* message;
+};
+
+void PrintTo(const TMessageCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadReportMessage : public testing::TestWithParam<TMessageCase> {};
+
+// The message shows the line as the report writes it, each value as
+// <number>, and what was found, in UTF-8.
+TEST_P(ReadReportMessage, ShowsTheExpectedLineAndTheFoundOne) {
+  const std::string damaged = ReplaceLine(ReadFixture("worked_report.txt"), GetParam().line, GetParam().text);
+  try {
+    ReadReport(damaged);
+    FAIL() << "read without complaint";
+  } catch (const EReportFormat& mismatch) {
+    EXPECT_EQ(mismatch.Message(), GetParam().message);
+  }
+}
+
+const TMessageCase kMessages[] = {
+    {"PaddedInput", 7, "x",
+     "line 7 does not fit a report: expected \"      Fordulatszám =         <number> 1/min\", found \"x\""},
+    {"Ratio", 11, "      D3 = D1 *", "line 11 does not fit a report: expected \"      D3 = D1 * <number>\", found "
+                                     "\"      D3 = D1 *\""},
+    {"Title", 20, "      EREDMENYEK :",
+     "line 20 does not fit a report: expected \"      EREDMÉNYEK :\", found \"      EREDMENYEK :\""},
+    {"Blank", 17, "x", "line 17 does not fit a report: expected \"a line holding only spaces\", found \"x\""},
+    {"ConeLine", 42, "      g 1.0",
+     "line 42 does not fit a report: expected \"      g    <number>    <number>\", found \"      g 1.0\""},
+    {"CodePageLettersFound", 15, "      Diff\xFAzor f\xE9lk\xFApsz\xF6g",
+     "line 15 does not fit a report: expected \"      Diffúzor félkúpszög =  <number> fok\", found "
+     "\"      Diffúzor félkúpszög\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damage, ReadReportMessage, testing::ValuesIn(kMessages),
+                         [](const testing::TestParamInfo<TMessageCase>& info) { return std::string(info.param.name); });
+
 struct TRoundTripCase {
   const char* name;
   TTexts texts;
@@ -178,9 +217,9 @@ TEST(ReportRoundTrip, ReadsTheExponentForm) {
 }
 
 TEST(ConeTableLine, OfEachValue) {
-  const std::string letters = "tabcdefg";
   const std::string report = ReadFixture("worked_report.txt");
-  for (const char letter : letters) {
+  for (const TConeField& field : kConeFields) {
+    const char letter = field.letter;
     const int line = ConeTableLine(letter);
     // That line of the report begins with the value's letter.
     std::size_t from = 0;

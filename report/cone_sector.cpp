@@ -1,7 +1,9 @@
-#include "drawing/cone_sector.h"
+#include "report/cone_sector.h"
 
 #include <cmath>
 #include <numbers>
+
+#include "engine/cone_fields.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ double AngleNear(double x, double y, double near) {
 }  // namespace
 
 TConeSectorCheck CheckConeSector(const TConePattern& pattern) {
+  for (const TConeField& field : kConeFields) {
+    if (!std::isfinite(static_cast<double>(pattern.*field.value))) {
+      return Problem(field.letter, std::string(LetterOf(field)) + " is not a finite number");
+    }
+  }
   const double t = static_cast<double>(pattern.t);
   const double a = static_cast<double>(pattern.a);
   const double b = static_cast<double>(pattern.b);
@@ -31,11 +38,6 @@ TConeSectorCheck CheckConeSector(const TConePattern& pattern) {
   const double e = static_cast<double>(pattern.e);
   const double f = static_cast<double>(pattern.f);
   const double g = static_cast<double>(pattern.g);
-  const char names[] = "tabcdefg";
-  const double values[] = {t, a, b, c, d, e, f, g};
-  for (int i = 0; i < 8; ++i) {
-    if (!std::isfinite(values[i])) return Problem(names[i], std::string(1, names[i]) + " is not a finite number");
-  }
   if (!(t > 0 && t < 360)) return Problem('t', "the sector angle t must lie between 0 and 360 degrees");
   if (!(a > 0)) return Problem('a', "the outer radius a must be positive");
   if (!(b >= 0 && b <= a)) return Problem('b', "the inner radius b must lie between 0 and the outer radius a");
