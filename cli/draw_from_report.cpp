@@ -1,14 +1,9 @@
 #include "cli/draw_from_report.h"
 
 #include <cstdio>
-#include <optional>
-#include <utility>
 
 #include "cli/exit_codes.h"
-#include "drawing/cone_sector.h"
-#include "engine/error_box_text.h"
-#include "engine/messages.h"
-#include "report/check_report_values.h"
+#include "report/check_report.h"
 #include "report/read_report.h"
 #include "report/read_report_file.h"
 
@@ -35,38 +30,23 @@ TReadOutcome Read(const std::string& name) {
   return outcome;
 }
 
-// The report does not say whether its Calculate was valid; its inputs do,
-// and they give the results it must hold. Gives the exit status after the
-// message why the report cannot be drawn, or success.
+// Gives the exit status after the message why the report cannot be drawn,
+// or success.
 int Check(const std::string& name, const TDesignState& state) {
-  const TReportCheck check = CheckReportValues(state);
-  if (check.inputs_out_of_range) std::fprintf(stderr, "%s\n", kRangeMessage);
-  if (check.fault) {
-    std::fprintf(stderr, "%s\n", ErrorBoxText(*check.fault).c_str());
-    return kExitFault;
-  }
-  if (check.inputs_out_of_range) return kExitMessageShown;
-  if (check.no_results) {
-    PrintFailure(name + " holds no results: the Calculate before its Save had unreadable input; nothing is drawn");
-    return kExitMessageShown;
-  }
-  if (check.disagreement) {
-    PrintFailure(name + ": " + *check.disagreement + "; nothing is drawn");
-    return kExitFileError;
-  }
-  // Results that each lie within what the rounded inputs allow may still
-  // not fit together as one pattern.
-  for (const auto& [pattern, cone] : {std::pair{&state.results.diffuzor, "diffuser"},
-                                      std::pair{&state.results.konfuzor, "konfuzor"}}) {
-    const TConeSectorCheck sector = CheckConeSector(*pattern);
-    if (!sector.sector) {
-      const std::string problem = std::string("the ") + cone + " pattern's " + sector.problem;
-      const EReportFormat misfit(ConeTableLine(sector.field), problem);
-      PrintFailure(name + ": " + misfit.Message());
+  const TReportVerdict verdict = CheckReport(state, name);
+  for (const std::string& text : verdict.shown) std::fprintf(stderr, "%s\n", text.c_str());
+  if (!verdict.problem.empty()) PrintFailure(verdict.problem);
+  switch (verdict.refusal) {
+    case TReportRefusal::None:
+      return kExitSuccess;
+    case TReportRefusal::MessageShown:
+      return kExitMessageShown;
+    case TReportRefusal::Fault:
+      return kExitFault;
+    case TReportRefusal::BadFile:
       return kExitFileError;
-    }
   }
-  return kExitSuccess;
+  return kExitFileError;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/cone_sector.h"
+#include "report/cone_sector.h"
 #include "engine/design_state.h"
 
 struct TDesignSectors {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "drawing/cone_sector.h"
+#include "report/cone_sector.h"
 #include "drawing/sector_geometry.h"
 #include "engine/design_state.h"
 

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "drawing/cone_sector.h"
+#include "report/cone_sector.h"
 #include "engine/cone_fields.h"
 #include "drawing/drawing_error.h"
 #include "drawing/page_canvas.h"

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "drawing/chamber_page.h"
-#include "drawing/cone_sector.h"
+#include "report/cone_sector.h"
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
 #include "drawing/pattern_figure.h"
