@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+namespace zelvanor {
+
 QString UpToFirstLineBreak(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] == u'\r' || text[i] == u'\n') return text.left(i);
@@ -103,3 +105,5 @@ void TEdit::dropEvent(QDropEvent* event) {
     event->ignore();
   }
 }
+
+}  // namespace zelvanor

@@ -19,6 +19,8 @@ class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 
+namespace zelvanor {
+
 // The longest text a field holds: Qt's own default. A line of megabytes is
 // shaped again on every repaint and would freeze the window; no number comes
 // near this length.
@@ -41,3 +43,5 @@ class TEdit : public QLineEdit {
  private:
   void PasteFrom(QClipboard::Mode mode);
 };
+
+}  // namespace zelvanor

@@ -31,6 +31,8 @@
 #include "qt_text/to_qstring.h"
 #include "report/save_command.h"
 
+namespace zelvanor {
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -241,3 +243,5 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
   RunGuarded(this, [this] { SaveCommand(*SaveDialog1, DesignState); });
 }
+
+}  // namespace zelvanor

@@ -23,6 +23,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace zelvanor {
+
 class TSaveDialog;
 
 class TForm1 : public QScrollArea {
@@ -115,3 +118,5 @@ class TForm1 : public QScrollArea {
 
 // The main window, once start-up has created it.
 extern TForm1* Form1;
+
+}  // namespace zelvanor

@@ -7,6 +7,8 @@
 #error "the build defines ZELVANOR_VERSION"
 #endif
 
+namespace zelvanor {
+
 namespace {
 
 using enum TControlKind;
@@ -151,3 +153,5 @@ TFontSpec FontOf(TFontRole role) {
   }
   return kWindowFont;
 }
+
+}  // namespace zelvanor

@@ -11,6 +11,8 @@
 #include "Unit1/form1.h"
 #include "engine/window_operations.h"
 
+namespace zelvanor {
+
 enum class TControlKind { kLabel, kEdit, kButton, kSaveDialog };
 
 enum class TFontRole {
@@ -84,3 +86,5 @@ inline constexpr int kWindowTop = 36;
 // bar of 19, which holds the controls with a small margin.
 inline constexpr int kUnframedClientWidth = kOuterWidth - 2 * 4;
 inline constexpr int kUnframedClientHeight = kOuterHeight - 2 * 4 - 19;
+
+}  // namespace zelvanor

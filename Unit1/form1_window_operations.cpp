@@ -11,6 +11,8 @@
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
 
+namespace zelvanor {
+
 namespace {
 
 // The command names only members of the window; any other name is a fault
@@ -52,3 +54,5 @@ void TForm1WindowOperations::SetFontColor(std::string_view control, TColor color
 void TForm1WindowOperations::ShowInformation(const std::string& text) {
   ShowInformationBox(&form_, ToQString(text));
 }
+
+}  // namespace zelvanor

@@ -7,6 +7,8 @@
 
 #include "engine/window_operations.h"
 
+namespace zelvanor {
+
 class TForm1;
 
 inline QColor ToQColor(TColor color) { return QColor(color.r, color.g, color.b); }
@@ -23,3 +25,5 @@ class TForm1WindowOperations : public TWindowOperations {
  private:
   TForm1& form_;
 };
+
+}  // namespace zelvanor

@@ -6,6 +6,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace zelvanor {
+
 void TButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
   if (!hasFocus()) return;
@@ -20,3 +22,5 @@ void TButton::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
+
+}  // namespace zelvanor

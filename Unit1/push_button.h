@@ -9,6 +9,8 @@
 
 class QPaintEvent;
 
+namespace zelvanor {
+
 class TButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
@@ -16,3 +18,5 @@ class TButton : public QPushButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace zelvanor

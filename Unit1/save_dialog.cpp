@@ -13,6 +13,8 @@
 
 #include "engine/floating_point_environment.h"
 
+namespace zelvanor {
+
 namespace {
 
 // Opens horizontally centred on the owner's monitor, a third of the free
@@ -84,3 +86,5 @@ std::optional<std::string> TSaveDialog::ChooseInDialog() {
   file_name_ = chosen.first();
   return QFile::encodeName(file_name_).toStdString();
 }
+
+}  // namespace zelvanor

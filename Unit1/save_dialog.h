@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace zelvanor {
+
 // Where the first Save looks: the user's documents folder, or the home
 // folder where there is none.
 QString FirstSaveFolder();
@@ -39,3 +41,5 @@ class TSaveDialog : public QObject, public TFileChooser {
   QWidget* owner_;
   QString file_name_;
 };
+
+}  // namespace zelvanor

@@ -1,5 +1,7 @@
 #include "app/application_title.h"
 
+namespace zelvanor {
+
 namespace {
 
 QString& StoredTitle() {
@@ -23,3 +25,5 @@ QString DeriveApplicationTitle(const QString& executable_path) {
 QString ApplicationTitle() { return StoredTitle(); }
 
 void SetApplicationTitle(const QString& title) { StoredTitle() = title; }
+
+}  // namespace zelvanor

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace zelvanor {
+
 // "/path/to/ALPHA.BETA.EXE" -> "Alpha": the file name, cut at its first full
 // stop, every character after the first in lower case.
 QString DeriveApplicationTitle(const QString& executable_path);
@@ -12,3 +14,5 @@ QString DeriveApplicationTitle(const QString& executable_path);
 // The title both boxes carry; set once at start-up.
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
+
+}  // namespace zelvanor

@@ -10,6 +10,8 @@
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
 
+namespace zelvanor {
+
 namespace {
 
 QString DemangledName(const std::type_info* type) {
@@ -17,7 +19,12 @@ QString DemangledName(const std::type_info* type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
-  return ToQString(status == 0 && name ? name.get() : type->name());
+  QString text = ToQString(status == 0 && name ? name.get() : type->name());
+  // The box names the program's own classes as the program spells them,
+  // without the namespace that all of them share.
+  const QString own = QStringLiteral("zelvanor::");
+  if (text.startsWith(own)) text.remove(0, own.size());
+  return text;
 }
 
 }  // namespace
@@ -37,3 +44,5 @@ TCaughtException DescribeCaughtException() {
   }
   return caught;
 }
+
+}  // namespace zelvanor

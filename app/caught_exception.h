@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace zelvanor {
+
 struct TCaughtException {
   QString class_name;
   QString message;
@@ -12,3 +14,5 @@ struct TCaughtException {
 
 // Only inside a catch block: describes the exception being handled.
 TCaughtException DescribeCaughtException();
+
+}  // namespace zelvanor

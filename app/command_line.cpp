@@ -6,6 +6,8 @@
 #error "the build defines ZELVANOR_VERSION"
 #endif
 
+namespace zelvanor {
+
 TStartupRequest ReadStartupRequest(int argc, const char* const* argv) {
   if (argc < 2) return TStartupRequest::kRunWindow;
   const std::string_view first = argv[1];
@@ -35,3 +37,5 @@ std::string HelpText() {
          "The window needs a graphical display. zelvanor-cli runs the same\n"
          "Calculate from a terminal.\n";
 }
+
+}  // namespace zelvanor

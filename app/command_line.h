@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zelvanor {
+
 enum class TStartupRequest { kRunWindow, kPrintHelp, kPrintVersion };
 
 TStartupRequest ReadStartupRequest(int argc, const char* const* argv);
@@ -14,3 +16,5 @@ TStartupRequest ReadStartupRequest(int argc, const char* const* argv);
 std::string VersionText();
 
 std::string HelpText();
+
+}  // namespace zelvanor

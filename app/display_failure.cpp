@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace zelvanor {
+
 namespace {
 
 struct THeldMessage {
@@ -74,3 +76,5 @@ TDisplayFailureGuard::~TDisplayFailureGuard() {
     qt_message_output(message.type, context, message.text);
   }
 }
+
+}  // namespace zelvanor

@@ -6,6 +6,8 @@
 // other messages of that time are held back and, once the display is open,
 // passed on unchanged.
 
+namespace zelvanor {
+
 class TDisplayFailureGuard {
  public:
   TDisplayFailureGuard();
@@ -17,3 +19,5 @@ class TDisplayFailureGuard {
 // "zelvanor: a graphical display is needed, ..." with what the environment
 // names, for the display failure.
 const char* DisplayFailureLine();
+
+}  // namespace zelvanor

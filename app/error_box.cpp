@@ -10,6 +10,8 @@
 #include "engine/error_box_text.h"
 #include "qt_text/to_qstring.h"
 
+namespace zelvanor {
+
 void ShowErrorBox(QWidget* parent, const QString& message) {
   const TRestoreActiveWindow restore;
   if (parent == nullptr) parent = restore.WasActive();
@@ -34,3 +36,5 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   ShowErrorBox(parent, message);
 }
+
+}  // namespace zelvanor

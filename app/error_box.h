@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace zelvanor {
+
 // Modal box with the stop icon and one OK button, captioned with the
 // application title, showing the message with a full stop appended by the
 // error-box rule.
@@ -15,3 +17,5 @@ void ShowErrorBox(QWidget* parent, const QString& message);
 // shown in the error box, and the program goes on: nothing crosses the event
 // loop.
 void RunGuarded(QWidget* parent, const std::function<void()>& handler);
+
+}  // namespace zelvanor

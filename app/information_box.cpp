@@ -12,6 +12,8 @@
 #include "app/application_title.h"
 #include "app/restore_active_window.h"
 
+namespace zelvanor {
+
 namespace {
 
 QScreen* ScreenOf(const QWidget* parent) {
@@ -64,3 +66,5 @@ void ShowInformationBox(QWidget* parent, const QString& text) {
   ok->setFocus();
   box.exec();
 }
+
+}  // namespace zelvanor

@@ -10,6 +10,8 @@
 #include "app/display_failure.h"
 #include "app/run_program.h"
 
+using namespace zelvanor;
+
 int main(int argc, char* argv[]) {
   switch (ReadStartupRequest(argc, argv)) {
     case TStartupRequest::kPrintHelp:

@@ -4,4 +4,8 @@
 
 #include "app/zelvanor.xpm"
 
+namespace zelvanor {
+
 QIcon ProgramIcon() { return QIcon(QPixmap(zelvanor_xpm)); }
+
+}  // namespace zelvanor

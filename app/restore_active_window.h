@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace zelvanor {
+
 // Hands the activation back to the window that was active when a box opened,
 // once the box has closed: without a window manager nobody else does.
 class TRestoreActiveWindow {
@@ -20,3 +22,5 @@ class TRestoreActiveWindow {
  private:
   QPointer<QWidget> was_active_;
 };
+
+}  // namespace zelvanor

@@ -12,6 +12,8 @@
 #include "engine/error_box_text.h"
 #include "qt_text/to_qstring.h"
 
+namespace zelvanor {
+
 namespace {
 
 // The title lives in our own variable, never in applicationDisplayName: Qt
@@ -69,3 +71,5 @@ int RunProgram(const TMainWindowFactory& create_main_window) {
   QApplication::exec();
   return 0;
 }
+
+}  // namespace zelvanor

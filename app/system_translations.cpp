@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace zelvanor {
+
 bool InstallSystemTranslations() {
   const QLocale locale = QLocale::system();
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -25,3 +27,5 @@ bool InstallSystemTranslations() {
                qPrintable(locale.name()), qPrintable(folder));
   return false;
 }
+
+}  // namespace zelvanor

@@ -5,7 +5,11 @@
 // own texts never pass through a translator and read the same in every
 // locale.
 
+namespace zelvanor {
+
 // Installs the translator into the running application. False when the
 // user's language needs one and Qt's file for it is not installed; that is
 // said on standard error, and the system parts stay in English.
 bool InstallSystemTranslations();
+
+}  // namespace zelvanor

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+namespace zelvanor {
+
 namespace {
 
 QtMessageHandler qt_messages = nullptr;
@@ -29,3 +31,5 @@ std::unique_ptr<QCoreApplication> MakeApplication(char* program_name, bool draws
   qInstallMessageHandler(qt_messages);
   return app;
 }
+
+}  // namespace zelvanor

@@ -14,6 +14,8 @@
 #include "engine/input_fields.h"
 #include "qt_text/to_qstring.h"
 
+namespace zelvanor {
+
 namespace {
 
 // Pads by characters, not bytes: captions and texts are UTF-8.
@@ -95,3 +97,5 @@ std::string JsonOutcome(const TCalculateOutcome& outcome) {
                          {"state", StateJson(outcome.state)}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
+
+}  // namespace zelvanor

@@ -9,6 +9,8 @@
 #include "cli/terminal_window.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 struct TCalculateOutcome {
   const TerminalWindow& window;
   const TDesignState& state;
@@ -20,3 +22,5 @@ struct TCalculateOutcome {
 std::string PlainResults(const TCalculateOutcome& outcome);
 
 std::string JsonOutcome(const TCalculateOutcome& outcome);
+
+}  // namespace zelvanor

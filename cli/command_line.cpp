@@ -14,6 +14,8 @@
 #include "drawing/path_text.h"
 #include "engine/decimal_separator.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr const char* kSeparator = "separator";
@@ -203,3 +205,5 @@ int UsageError(const QCommandLineParser& parser, const QString& problem) {
   std::fprintf(stderr, "zelvanor-cli: %s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
   return kExitUsage;
 }
+
+}  // namespace zelvanor

@@ -13,6 +13,8 @@
 
 #include "cli/write_outputs.h"
 
+namespace zelvanor {
+
 struct TCommandLine {
   // Why the arguments make no run, for the usage message; empty when they do.
   QString problem;
@@ -34,3 +36,5 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
 
 // The problem and the help text on standard error; the usage status.
 int UsageError(const QCommandLineParser& parser, const QString& problem);
+
+}  // namespace zelvanor

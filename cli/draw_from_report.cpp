@@ -7,6 +7,8 @@
 #include "report/read_report.h"
 #include "report/read_report_file.h"
 
+namespace zelvanor {
+
 namespace {
 
 // The design the report holds, or the exit status after the message why it
@@ -57,3 +59,5 @@ int DrawFromReport(const std::string& name, const TDrawingRequest& request) {
   if (const int status = Check(name, read.state); status != kExitSuccess) return status;
   return WriteDrawings(request, read.state);
 }
+
+}  // namespace zelvanor

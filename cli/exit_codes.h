@@ -3,6 +3,8 @@
 // The exit statuses of zelvanor-cli, from the mildest outcome to the worst;
 // scripts tell a message from a fault and a fault from a file error by them.
 
+namespace zelvanor {
+
 // Results shown, no message.
 inline constexpr int kExitSuccess = 0;
 // The window would have shown its message: an input text is unreadable or a
@@ -14,3 +16,5 @@ inline constexpr int kExitFault = 2;
 inline constexpr int kExitFileError = 3;
 // The command line asks for no run that can be made (EX_USAGE).
 inline constexpr int kExitUsage = 64;
+
+}  // namespace zelvanor

@@ -13,6 +13,8 @@
 #include "cli/write_outputs.h"
 #include "report/output_target.h"
 
+using namespace zelvanor;
+
 int main(int argc, char* argv[]) {
   HoldClosedStandardStreams();
   QCommandLineParser parser;

@@ -7,6 +7,8 @@
 
 #include "report/output_target.h"
 
+namespace zelvanor {
+
 namespace {
 
 // What a name reaches: an existing object by device and inode, a name not
@@ -73,3 +75,5 @@ std::optional<std::string> OutputCollision(const std::vector<TNamedFile>& output
   }
   return std::nullopt;
 }
+
+}  // namespace zelvanor

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace zelvanor {
+
 struct TNamedFile {
   std::string option;  // as the user wrote it, "--pdf"
   std::string path;    // the bytes of the name; /dev/stdout for standard output
@@ -21,3 +23,5 @@ struct TNamedFile {
 std::optional<std::string> OutputCollision(const std::vector<TNamedFile>& outputs,
                                            const std::optional<TNamedFile>& source,
                                            bool results_to_standard_output);
+
+}  // namespace zelvanor

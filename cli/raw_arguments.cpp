@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zelvanor {
+
 std::optional<std::string> RawOptionValue(int argc, char** argv, std::string_view name,
                                           const std::vector<std::string_view>& with_values) {
   std::optional<std::string> value;
@@ -22,3 +24,5 @@ std::optional<std::string> RawOptionValue(int argc, char** argv, std::string_vie
   }
   return value;
 }
+
+}  // namespace zelvanor

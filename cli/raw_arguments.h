@@ -9,8 +9,12 @@
 #include <string_view>
 #include <vector>
 
+namespace zelvanor {
+
 // The bytes of the last value given to the long option `name` ("--name=V"
 // or "--name V") before "--"; `with_values` lists every option that takes a
 // value, so that a value is never taken for an option.
 std::optional<std::string> RawOptionValue(int argc, char** argv, std::string_view name,
                                           const std::vector<std::string_view>& with_values);
+
+}  // namespace zelvanor

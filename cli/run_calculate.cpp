@@ -11,6 +11,8 @@
 #include "engine/errors.h"
 #include "report/output_target.h"
 
+namespace zelvanor {
+
 namespace {
 
 // A report or drawing on standard output takes the place of the results.
@@ -60,3 +62,5 @@ int RunCalculate(const TCommandLine& command) {
   // Only a valid Calculate is drawn.
   return command.drawing.Any() ? WriteDrawings(command.drawing, state) : kExitSuccess;
 }
+
+}  // namespace zelvanor

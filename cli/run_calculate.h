@@ -5,6 +5,10 @@
 
 #include "cli/command_line.h"
 
+namespace zelvanor {
+
 // The exit status: 0 for a valid Calculate whose outputs were all written,
 // else the status of the first thing that went wrong (cli/exit_codes.h).
 int RunCalculate(const TCommandLine& command);
+
+}  // namespace zelvanor

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QList>
 
+namespace zelvanor {
+
 namespace {
 
 // The character as the message shows it: itself when it is visible.
@@ -48,3 +50,5 @@ QString SeparatorProblem(const QString& text) {
   if (c == U'=') return name + " parts NAME from TEXT";
   return {};
 }
+
+}  // namespace zelvanor

@@ -5,5 +5,9 @@
 
 #include <QString>
 
+namespace zelvanor {
+
 // Empty when `text` can be the decimal separator; otherwise why not, naming it.
 QString SeparatorProblem(const QString& text);
+
+}  // namespace zelvanor

@@ -4,6 +4,8 @@
 #include "engine/input_fields.h"
 #include "engine/result_fields.h"
 
+namespace zelvanor {
+
 TerminalWindow::TerminalWindow(char32_t separator) {
   const std::string separator_text = EncodeUtf8(separator);
   for (const TInputField& field : kInputFields) {
@@ -41,3 +43,5 @@ bool TerminalWindow::Warning() const {
   const auto label = colors_.find(kWarningLabels[0]);
   return label != colors_.end() && label->second == clYellow;
 }
+
+}  // namespace zelvanor

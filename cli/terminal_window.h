@@ -11,6 +11,8 @@
 
 #include "engine/window_operations.h"
 
+namespace zelvanor {
+
 class TerminalWindow : public TWindowOperations {
  public:
   // Starts with the window's default input texts, decimal commas replaced by
@@ -36,3 +38,5 @@ class TerminalWindow : public TWindowOperations {
   std::map<std::string, TColor, std::less<>> colors_;
   std::vector<std::string> messages_;
 };
+
+}  // namespace zelvanor

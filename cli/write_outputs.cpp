@@ -11,6 +11,8 @@
 #include "report/output_target.h"
 #include "report/save_command.h"
 
+namespace zelvanor {
+
 namespace {
 
 // The save dialog's answer, given on the command line.
@@ -56,3 +58,5 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   }
   return kExitSuccess;
 }
+
+}  // namespace zelvanor

@@ -13,6 +13,8 @@
 #include "drawing/paper.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // What "-" stands for as a file name.
 inline constexpr const char* kStandardOutput = "/dev/stdout";
 
@@ -39,3 +41,5 @@ int SaveReport(const std::string& path, const TDesignState& state);
 // Writes the requested files from a valid design; 0 or the file error's
 // status.
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state);
+
+}  // namespace zelvanor

@@ -8,6 +8,8 @@
 #include "drawing/number_text.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // Two halves, for a drawing that breaks the sentence; empty when L3 is not
 // negative.
 inline QStringList NegativeBellyWarningLines(const TDesignResults& results) {
@@ -20,3 +22,5 @@ inline QStringList NegativeBellyWarningLines(const TDesignResults& results) {
 inline QString NegativeBellyWarning(const TDesignResults& results) {
   return NegativeBellyWarningLines(results).join(' ');
 }
+
+}  // namespace zelvanor

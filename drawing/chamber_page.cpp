@@ -12,6 +12,8 @@
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kTitleEm = 4.2;
@@ -176,3 +178,5 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
                              "each of them before cutting."),
               kTextEm * 0.9, Qt::AlignLeft | Qt::AlignVCenter, PageTextColor());
 }
+
+}  // namespace zelvanor

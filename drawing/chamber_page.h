@@ -10,9 +10,13 @@
 #include "drawing/paper.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // The largest scale 1:n, n from 1, 2, 2.5, 5 times a power of ten, at which
 // a chamber of this length and largest diameter fits the area.
 double SideViewScale(double length, double diameter, double width, double height);
 
 void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPageZones& zones,
                      const QStringList& contents);
+
+}  // namespace zelvanor

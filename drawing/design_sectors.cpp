@@ -2,6 +2,8 @@
 
 #include "drawing/drawing_error.h"
 
+namespace zelvanor {
+
 namespace {
 
 TConeSector SectorOrRaise(const TConePattern& pattern, const char* cone) {
@@ -15,3 +17,5 @@ TConeSector SectorOrRaise(const TConePattern& pattern, const char* cone) {
 TDesignSectors DesignSectors(const TDesignResults& results) {
   return {SectorOrRaise(results.diffuzor, "diffuser"), SectorOrRaise(results.konfuzor, "konfuzor")};
 }
+
+}  // namespace zelvanor

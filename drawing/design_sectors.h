@@ -3,6 +3,8 @@
 #include "report/cone_sector.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 struct TDesignSectors {
   TConeSector diffuzor;
   TConeSector konfuzor;
@@ -11,3 +13,5 @@ struct TDesignSectors {
 // Both cones' sectors; raises EDrawingError naming the cone and the value
 // when a pattern does not fit together.
 TDesignSectors DesignSectors(const TDesignResults& results);
+
+}  // namespace zelvanor

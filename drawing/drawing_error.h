@@ -5,6 +5,10 @@
 
 #include "engine/errors.h"
 
+namespace zelvanor {
+
 class EDrawingError : public Exception {
   using Exception::Exception;
 };
+
+}  // namespace zelvanor

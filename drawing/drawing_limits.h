@@ -9,6 +9,8 @@
 #include "drawing/drawing_error.h"
 #include "drawing/number_text.h"
 
+namespace zelvanor {
+
 inline constexpr double kMaxDrawingMm = 1e7;
 
 // Raises EDrawingError naming `what` unless 0 <= mm <= kMaxDrawingMm.
@@ -17,3 +19,5 @@ inline void CheckDrawingSize(double mm, const std::string& what) {
     throw EDrawingError(what + " of " + Tenths(mm).toStdString() + " mm is too large to draw");
   }
 }
+
+}  // namespace zelvanor

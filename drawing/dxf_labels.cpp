@@ -6,6 +6,8 @@
 #include "drawing/drawing_error.h"
 #include "drawing/number_text.h"
 
+namespace zelvanor {
+
 namespace {
 
 // Text heights in mm, largest first; a label takes the first that fits.
@@ -188,3 +190,5 @@ std::vector<TDxfText> DxfLabels(const TSheet& sheet, const TDesignResults& resul
   }
   return layout.Texts();
 }
+
+}  // namespace zelvanor

@@ -12,6 +12,8 @@
 #include "drawing/sheet_layout.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 inline constexpr double kDxfCharWidth = 1.0;      // times the height
 inline constexpr double kDxfDescender = 1.0 / 3;  // times the height
 
@@ -30,3 +32,5 @@ TBox DxfTextBox(const TDxfText& text);
 // room of the sheet (its margins, the hole of a ring), smaller where room is
 // short. Raises EDrawingError when even small texts find no room.
 std::vector<TDxfText> DxfLabels(const TSheet& sheet, const TDesignResults& results);
+
+}  // namespace zelvanor

@@ -7,6 +7,8 @@
 
 #include "drawing/drawing_error.h"
 
+namespace zelvanor {
+
 TDxfMemoryWriter::TDxfMemoryWriter() : DL_WriterA("", DL_Codes::AC1015) {}
 
 // As dxflib: sixteen decimals, then the zeros at the end cut down to one
@@ -84,3 +86,5 @@ void TDxfMemoryWriter::FollowObjects(int gc, const std::string& value) const {
   }
   if ((gc == 350 || gc == 360) && !object_handle_.empty()) owners_.emplace(value, object_handle_);
 }
+
+}  // namespace zelvanor

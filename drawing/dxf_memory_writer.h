@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+namespace zelvanor {
+
 // dxflib's drawing calls take its file writer; this one derives from it but
 // never opens a file (the name given to the base is empty) and formats every
 // group as dxflib's own writer does. Non-finite numbers raise EDrawingError.
@@ -40,3 +42,5 @@ class TDxfMemoryWriter final : public DL_WriterA {
   mutable std::string object_handle_;
   mutable std::map<std::string, std::string> owners_;
 };
+
+}  // namespace zelvanor

@@ -2,6 +2,8 @@
 
 #include "drawing/ink_colors.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kMarkRadius = 1.2;
@@ -61,3 +63,5 @@ void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransf
   }
   DrawOutline(canvas, figure, frame_to_page, kOutlineWidth);
 }
+
+}  // namespace zelvanor

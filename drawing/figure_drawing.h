@@ -7,6 +7,8 @@
 #include "drawing/page_canvas.h"
 #include "drawing/pattern_figure.h"
 
+namespace zelvanor {
+
 enum class TFigureDetail {
   Full,            // outline, marked points, g, every label
   OutlineAndName,  // for cutting: the outline and one label naming the pattern
@@ -23,3 +25,5 @@ void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransf
 
 // The outline only, at any scale: for the tiling map.
 void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page, double width);
+
+}  // namespace zelvanor

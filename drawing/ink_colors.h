@@ -9,6 +9,8 @@
 
 #include "drawing/pattern_figure.h"
 
+namespace zelvanor {
+
 inline QColor InkColor(TInk ink) {
   switch (ink) {
     case TInk::OuterArc:
@@ -33,3 +35,5 @@ inline QColor WarningColor() { return {200, 80, 0}; }
 
 inline constexpr double kOutlineWidth = 0.35;     // mm
 inline constexpr double kAnnotationWidth = 0.2;   // mm
+
+}  // namespace zelvanor

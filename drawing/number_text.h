@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace zelvanor {
+
 // A number as the drawings write it: `decimals` (1 or more) decimals after a
 // point, with the digits the report gives the same value (FormatFixed, from
 // the full extended value), so that a drawing and its report never disagree.
@@ -15,3 +17,5 @@ QString Tenths(long double value);
 
 // "1 row", "3 rows": a count with its noun in the right number.
 QString CountOf(long long count, const QString& one, const QString& many);
+
+}  // namespace zelvanor

@@ -8,5 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
+namespace zelvanor {
+
 // Raises EDrawingError naming the file and the system's reason.
 void WriteWhole(const QString& path, const QByteArray& bytes);
+
+}  // namespace zelvanor

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kMaxArcPieceDegrees = 5;
@@ -124,3 +126,5 @@ TTextMeasure MeasureOn(QPaintDevice& device) {
     return MeasureText(FontFor(em, device_per_mm, device.logicalDpiY()), &device, text, device_per_mm);
   };
 }
+
+}  // namespace zelvanor

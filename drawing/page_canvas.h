@@ -16,6 +16,8 @@
 
 #include "drawing/pattern_figure.h"
 
+namespace zelvanor {
+
 struct TStroke {
   QColor color;
   double width = 0.25;  // mm
@@ -58,3 +60,5 @@ void AddArc(QPainterPath& path, QPointF centre, double radius, double start_degr
 
 // The text measure of figures for a paint device.
 TTextMeasure MeasureOn(QPaintDevice& device);
+
+}  // namespace zelvanor

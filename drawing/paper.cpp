@@ -1,5 +1,7 @@
 #include "drawing/paper.h"
 
+namespace zelvanor {
+
 namespace {
 
 // Most printers leave 4 to 6 mm at the edges unprinted.
@@ -52,3 +54,5 @@ TPageZones PageZones(TPaper paper, QPageLayout::Orientation orientation) {
   zones.footer = QRectF(kPrinterMargin, zones.content.bottom(), width, kFooterHeight);
   return zones;
 }
+
+}  // namespace zelvanor

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace zelvanor {
+
 enum class TPaper { A4, A3, Letter };
 
 // "A4", "A3" or "Letter", in any case.
@@ -29,3 +31,5 @@ TPageZones PageZones(TPaper paper, QPageLayout::Orientation orientation);
 
 // Mm that neighbouring pages of a tiled pattern share.
 inline constexpr double kTileOverlap = 12;
+
+}  // namespace zelvanor

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zelvanor {
+
 namespace {
 
 constexpr char16_t kByteSurrogates = 0xDC00;
@@ -93,3 +95,5 @@ std::string PathBytes(const QString& text) {
   }
   return bytes;
 }
+
+}  // namespace zelvanor

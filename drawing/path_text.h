@@ -10,7 +10,11 @@
 #include <string>
 #include <string_view>
 
+namespace zelvanor {
+
 QString PathText(std::string_view bytes);
 // The bytes back, exactly as PathText got them. A lone surrogate that
 // PathText never makes becomes U+FFFD.
 std::string PathBytes(const QString& text);
+
+}  // namespace zelvanor

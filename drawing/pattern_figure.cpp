@@ -5,6 +5,8 @@
 
 #include "drawing/number_text.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kLabelEm = 3.5;
@@ -148,3 +150,5 @@ bool FigureMeetsBox(const TPatternFigure& figure, const std::vector<TBox>& label
   }
   return false;
 }
+
+}  // namespace zelvanor

@@ -14,6 +14,8 @@
 #include "drawing/sector_geometry.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // What a stroke stands for; each has its own colour on paper, so that a
 // piece of arc on one page of a tiled pattern still says which arc it is.
 enum class TInk { OuterArc, InnerArc, FirstEdge, SecondEdge, Annotation };
@@ -70,3 +72,5 @@ std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& m
 TBox FigureBounds(const TPatternFigure& figure, const std::vector<TBox>& label_boxes);
 // True when the sheet or any ink of the figure lies in the box.
 bool FigureMeetsBox(const TPatternFigure& figure, const std::vector<TBox>& label_boxes, const TBox& box);
+
+}  // namespace zelvanor

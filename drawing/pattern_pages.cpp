@@ -9,6 +9,8 @@
 #include "drawing/number_text.h"
 #include "engine/cone_fields.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kCaptionEm = 3.2;
@@ -337,3 +339,5 @@ void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones) {
               QStringLiteral("This bar must measure 100 mm.\nIf it does not, print again at actual size (100 %)."),
               kSmallEm, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
+
+}  // namespace zelvanor

@@ -14,6 +14,8 @@
 #include "drawing/pattern_figure.h"
 #include "drawing/tiling.h"
 
+namespace zelvanor {
+
 // More pages than this are not printed: such a pattern is for the DXF.
 inline constexpr int kMaxPatternPages = 400;
 
@@ -37,3 +39,5 @@ void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_pag
 
 // The 100 mm bar that tells whether the printer kept the scale.
 void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones);
+
+}  // namespace zelvanor

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
@@ -138,3 +140,5 @@ TBox SectorBounds(const TPlacedSector& sector) {
 double SectorArea(const TPlacedSector& sector) {
   return sector.sweep * kDegree / 2 * (sector.outer * sector.outer - sector.inner * sector.inner);
 }
+
+}  // namespace zelvanor

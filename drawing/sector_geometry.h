@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace zelvanor {
+
 struct TPoint {
   double x = 0;
   double y = 0;
@@ -51,3 +53,5 @@ bool ArcMeetsBox(double radius, double start, double sweep, const TBox& box);
 bool SectorMeetsBox(const TPlacedSector& sector, const TBox& box);
 TBox SectorBounds(const TPlacedSector& sector);
 double SectorArea(const TPlacedSector& sector);
+
+}  // namespace zelvanor

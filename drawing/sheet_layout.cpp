@@ -7,6 +7,8 @@
 #include "drawing/design_sectors.h"
 #include "drawing/drawing_limits.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kSheetMargin = 10;
@@ -58,3 +60,5 @@ TSheet LayOutSheet(const TDesignResults& results) {
   CheckDrawingSize(sheet.height, "a sheet height");
   return sheet;
 }
+
+}  // namespace zelvanor

@@ -12,6 +12,8 @@
 #include "drawing/pattern_figure.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 struct TSheetPattern {
   TPatternFigure figure;
   TPoint apex;  // on the sheet, mm from its bottom-left corner, y up
@@ -32,3 +34,5 @@ inline constexpr double kSheetWarningEm = 5;
 // Raises EDrawingError when a pattern does not fit together, or when the
 // sheet would be larger than kMaxDrawingMm.
 TSheet LayOutSheet(const TDesignResults& results);
+
+}  // namespace zelvanor

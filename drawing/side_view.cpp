@@ -10,6 +10,8 @@
 #include "drawing/number_text.h"
 #include "drawing/sector_geometry.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kArrow = 2;                 // mm along the line
@@ -418,3 +420,5 @@ void DrawSideView(TPageCanvas& canvas, const TSideView& view, QPointF origin) {
                 InkColor(TInk::Annotation));
   }
 }
+
+}  // namespace zelvanor

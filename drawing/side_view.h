@@ -17,6 +17,8 @@
 #include "drawing/page_canvas.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 inline constexpr double kDimensionEm = 2.8;  // mm, the dimensions' and names' text
 
 struct TViewLine {
@@ -44,3 +46,5 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
 
 // Draws the view with its origin (the leftmost point of the axis) at `origin`.
 void DrawSideView(TPageCanvas& canvas, const TSideView& view, QPointF origin);
+
+}  // namespace zelvanor

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zelvanor {
+
 namespace {
 
 // Turns tried for the fewest pages: a coarse round, then a finer one around
@@ -207,3 +209,5 @@ std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& t
            [&](TPoint s) { return TBox{own.x1 - s.x, side_top - s.y, own.x1, side_top}; }),
   };
 }
+
+}  // namespace zelvanor

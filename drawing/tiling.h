@@ -15,6 +15,8 @@
 #include "drawing/pattern_figure.h"
 #include "drawing/sector_geometry.h"
 
+namespace zelvanor {
+
 struct TTileSheet {
   double width = 0;    // mm of pattern content one page can hold
   double height = 0;
@@ -65,3 +67,5 @@ TBox OwnArea(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet);
 // that order, whether those pages are printed or not.
 std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet,
                                            const TTextMeasure& measure);
+
+}  // namespace zelvanor

@@ -10,6 +10,8 @@
 #include "drawing/output_file.h"
 #include "drawing/sheet_layout.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr int kMillimetres = 4;  // $INSUNITS
@@ -102,3 +104,5 @@ void WriteDxf(const TDesignState& state, const QString& path) {
   if (!bytes.ends_with("\n  0\nEOF\n")) throw EDrawingError("the DXF for " + path.toStdString() + " is incomplete");
   WriteWhole(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
+
+}  // namespace zelvanor

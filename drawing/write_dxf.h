@@ -4,6 +4,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // Both patterns as DXF lines and arcs in millimetres ($INSUNITS 4), one
 // layer per pattern, and on a text layer of their own each pattern's name
 // and sizes and, when L3 is negative, the warning that the chamber cannot be
@@ -15,3 +17,5 @@ void WriteDxf(const TDesignState& state, const QString& path);
 inline constexpr const char* kDxfDiffuzorLayer = "DIFFUZOR";
 inline constexpr const char* kDxfKonfuzorLayer = "KONFUZOR";
 inline constexpr const char* kDxfLabelLayer = "LABELS";
+
+}  // namespace zelvanor

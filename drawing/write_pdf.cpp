@@ -13,6 +13,8 @@
 #include "drawing/path_text.h"
 #include "drawing/pattern_pages.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr int kPdfDpi = 1200;
@@ -69,3 +71,5 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
   if (!painter.end()) throw EDrawingError("cannot finish the drawing for " + PathBytes(path));
   WriteWhole(path, pdf.data());
 }
+
+}  // namespace zelvanor

@@ -11,6 +11,8 @@
 #include "drawing/path_text.h"
 #include "drawing/sheet_layout.h"
 
+namespace zelvanor {
+
 namespace {
 
 // Ten device pixels to the millimetre keeps the sheet size a whole number of
@@ -56,3 +58,5 @@ void WriteSvg(const TDesignState& state, const QString& path) {
   }
   WriteWhole(path, svg.data());
 }
+
+}  // namespace zelvanor

@@ -9,6 +9,8 @@
 #include "engine/result_fields.h"
 #include "engine/validate_inputs.h"
 
+namespace zelvanor {
+
 namespace {
 
 void ShowResults(TWindowOperations& window, TDesignState& state, char32_t separator) {
@@ -46,3 +48,5 @@ void CalculateCommand(TWindowOperations& window, TDesignState& state, char32_t s
   ColourResults(window, state);
   MarkNegativeBelly(window, state);
 }
+
+}  // namespace zelvanor

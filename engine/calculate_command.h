@@ -3,6 +3,8 @@
 #include "engine/design_state.h"
 #include "engine/window_operations.h"
 
+namespace zelvanor {
+
 // The Calculate command: converts and checks the ten input texts, computes
 // the chamber and both cone patterns, zeroes (after invalid input) and rounds
 // the results, shows them, alternates their colour and marks a negative belly
@@ -13,3 +15,5 @@
 // unrounded and nothing shown. Unreadable or out-of-range input is reported
 // through ShowInformation and does not stop it.
 void CalculateCommand(TWindowOperations& window, TDesignState& state, char32_t separator);
+
+}  // namespace zelvanor

@@ -8,6 +8,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 inline constexpr std::string_view kChamberUnit = "mm";  // on the window
 
 struct TChamberField {
@@ -28,3 +30,5 @@ inline constexpr std::array<TChamberField, 9> kChamberFields{{
     {"L", &TDesignResults::L, "el", "L :"},
     {"Lr", &TDesignResults::Lr, "er", "Lr :"},
 }};
+
+}  // namespace zelvanor

@@ -3,6 +3,8 @@
 #include "engine/extended.h"
 #include "engine/sin_cos_ext.h"
 
+namespace zelvanor {
+
 namespace {
 
 // (degrees * pi) / 180: the product first.
@@ -35,3 +37,5 @@ TConeAngles ComputeChamber(const TDesignInputs& in, TDesignResults& out) {
   out.L5 = Mul(Mul(in.d1, in.d5), in.l5);
   return angles;
 }
+
+}  // namespace zelvanor

@@ -2,6 +2,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // The half-cone angles in radians, handed on to the cone patterns.
 struct TConeAngles {
   long double diffuzor = 0;  // alpha d
@@ -12,3 +14,5 @@ struct TConeAngles {
 // stored inputs. An arithmetic fault ends it at the faulting operation; the
 // fields written before it keep their new values.
 TConeAngles ComputeChamber(const TDesignInputs& in, TDesignResults& out);
+
+}  // namespace zelvanor

@@ -8,6 +8,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 struct TConeField {
   char letter;  // as the window, the report and the drawings name the value
   long double TConePattern::*value;
@@ -53,3 +55,5 @@ constexpr const TConeField* ConeFieldOf(char letter) {
   }
   return nullptr;
 }
+
+}  // namespace zelvanor

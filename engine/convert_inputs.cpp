@@ -4,6 +4,8 @@
 #include "engine/messages.h"
 #include "engine/parse_input_number.h"
 
+namespace zelvanor {
+
 void ConvertInputs(TWindowOperations& window, TDesignState& state, char32_t separator) {
   for (const TInputField& field : kInputFields) {
     const auto value = ParseInputNumber(window.ReadFieldText(field.name), separator);
@@ -16,3 +18,5 @@ void ConvertInputs(TWindowOperations& window, TDesignState& state, char32_t sepa
   }
   state.ParseFailed = false;
 }
+
+}  // namespace zelvanor

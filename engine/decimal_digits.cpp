@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+namespace zelvanor {
+
 namespace {
 
 __extension__ typedef unsigned __int128 u128;
@@ -124,3 +126,5 @@ TDecimalDigits18 DecimalDigits18(long double m) {
   if (const auto fast = FastDigits(m)) return *fast;
   return DigitsByPrintf(m);
 }
+
+}  // namespace zelvanor

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zelvanor {
+
 // The magnitude m of a finite, non-zero extended value rounded to 18
 // significant decimal digits, to nearest with ties to even:
 // m ~= digits * 10^(exponent - 18), 10^17 <= digits < 10^18.
@@ -11,3 +13,5 @@ struct TDecimalDigits18 {
 };
 
 TDecimalDigits18 DecimalDigits18(long double magnitude);
+
+}  // namespace zelvanor

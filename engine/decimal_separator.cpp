@@ -1,5 +1,7 @@
 #include "engine/decimal_separator.h"
 
+namespace zelvanor {
+
 namespace {
 
 // Length of the UTF-8 sequence that starts with this byte, 0 when it cannot
@@ -55,3 +57,5 @@ TUtf8Char EncodeChar(char32_t c) {
   }
   return out;
 }
+
+}  // namespace zelvanor

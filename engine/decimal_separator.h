@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace zelvanor {
+
 // The separator for a regional setting's decimal symbol (UTF-8): the symbol
 // itself when it is exactly one character, otherwise a point.
 char32_t DecimalSeparatorFromSetting(std::string_view symbol);
@@ -20,3 +22,5 @@ struct TUtf8Char {
 TUtf8Char EncodeChar(char32_t code_point);
 
 inline std::string EncodeUtf8(char32_t code_point) { return std::string(EncodeChar(code_point).View()); }
+
+}  // namespace zelvanor

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace zelvanor {
+
 // The ten design inputs, named after the fields they are read from.
 struct TDesignInputs {
   long double ford = 0;  // engine speed, 1/min
@@ -54,3 +56,5 @@ struct TDesignState {
   // Calculates that reached the display; only its parity matters.
   std::int32_t CalcCount = 0;
 };
+
+}  // namespace zelvanor

@@ -10,6 +10,8 @@
 #include "engine/input_fields.h"
 #include "engine/result_fields.h"
 
+namespace zelvanor {
+
 inline constexpr std::size_t kDesignValueCount = kInputFields.size() + kResultFields.size();
 
 // How a value is named in messages: "ford", "D3", "diffuser t".
@@ -28,3 +30,5 @@ void ForEachDesignValue(State& state, Visit&& visit) {
           field.value(state.results));
   }
 }
+
+}  // namespace zelvanor

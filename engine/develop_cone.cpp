@@ -3,6 +3,8 @@
 #include "engine/extended.h"
 #include "engine/sin_cos_ext.h"
 
+namespace zelvanor {
+
 void DevelopCone(long double diameter, long double alpha, long double length, TConePattern& out) {
   const TSinCos angle = SinCosExt(alpha);
   out.t = Mul(angle.sin, 360);
@@ -16,3 +18,5 @@ void DevelopCone(long double diameter, long double alpha, long double length, TC
   out.f = Mul(sector.sin, out.b);
   out.g = Sub(out.a, out.d);
 }
+
+}  // namespace zelvanor

@@ -1,5 +1,7 @@
 #include "engine/error_box_text.h"
 
+namespace zelvanor {
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   // Messages are UTF-8. The last byte of a non-ASCII character is a
@@ -9,3 +11,5 @@ std::string ErrorBoxText(std::string_view message) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
   return text;
 }
+
+}  // namespace zelvanor

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace zelvanor {
+
 class Exception : public std::exception {
  public:
   explicit Exception(std::string message) : message_(std::move(message)) {}
@@ -36,3 +38,5 @@ class EOverflow : public EMathError {
  public:
   EOverflow() : EMathError("Floating point overflow") {}
 };
+
+}  // namespace zelvanor

@@ -14,6 +14,8 @@
 
 #include "engine/errors.h"
 
+namespace zelvanor {
+
 static_assert(std::numeric_limits<long double>::is_iec559 &&
                   std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
@@ -73,3 +75,5 @@ inline long double RoundToInteger64(long double x) {
 }
 
 inline std::int64_t RoundToInt64(long double x) { return static_cast<std::int64_t>(RoundToInteger64(x)); }
+
+}  // namespace zelvanor

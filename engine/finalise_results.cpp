@@ -4,6 +4,8 @@
 
 #include "engine/result_fields.h"
 
+namespace zelvanor {
+
 void FinaliseResults(TDesignState& state) {
   const bool zeroed = state.OutOfRange || state.ParseFailed;
   for (std::size_t i = 0; i < kResultFields.size(); ++i) {
@@ -16,3 +18,5 @@ void FinaliseResults(TDesignState& state) {
 long double TotalLength(const TDesignResults& r) {
   return Add(Add(Add(Add(r.L1, r.L2), r.L3), r.L4), r.L5);
 }
+
+}  // namespace zelvanor

@@ -3,6 +3,8 @@
 #include "engine/design_state.h"
 #include "engine/extended.h"
 
+namespace zelvanor {
+
 // v * 10 rounded to a signed 64-bit integer (ties to even), divided by 10.
 inline long double RoundToTenths(long double v) {
   const long double y = Mul(v, 10);
@@ -18,3 +20,5 @@ void FinaliseResults(TDesignState& state);
 
 // L = (((L1 + L2) + L3) + L4) + L5 from the rounded sections.
 long double TotalLength(const TDesignResults& results);
+
+}  // namespace zelvanor

@@ -2,6 +2,8 @@
 
 #include "engine/errors.h"
 
+namespace zelvanor {
+
 TSavedFloatingPointEnvironment::TSavedFloatingPointEnvironment() {
   if (std::fegetenv(&saved_) != 0) throw Exception("The floating-point environment cannot be saved");
 }
@@ -11,3 +13,5 @@ void TSavedFloatingPointEnvironment::Restore() const {
     throw Exception("The floating-point environment cannot be restored");
   }
 }
+
+}  // namespace zelvanor

@@ -8,6 +8,8 @@
 #include <cfenv>
 #include <utility>
 
+namespace zelvanor {
+
 // The environment as it was when made. Restore puts it back with no
 // exception flags pending. Failing to save or to restore raises an Exception:
 // going on in an environment of unknown state would give numbers nobody can
@@ -38,3 +40,5 @@ auto KeepingFloatingPointEnvironment(Run&& run) {
   saved.Restore();
   return result;
 }
+
+}  // namespace zelvanor

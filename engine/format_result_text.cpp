@@ -6,6 +6,8 @@
 #include "engine/decimal_digits.h"
 #include "engine/decimal_separator.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr std::uint64_t kTenTo14 = 100000000000000ULL;
@@ -142,3 +144,5 @@ std::string FormatResultText(long double value, char32_t separator) {
   if (char* start = TenthsText(value, separator, end)) return std::string(start, end);
   return GeneralText(value, separator);
 }
+
+}  // namespace zelvanor

@@ -8,6 +8,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 struct TInputField {
   std::string_view name;
   long double TDesignInputs::*value;
@@ -26,3 +28,5 @@ inline constexpr std::array<TInputField, 10> kInputFields{{
     {"dsz", &TDesignInputs::dsz, "3,5"},
     {"ksz", &TDesignInputs::ksz, "7"},
 }};
+
+}  // namespace zelvanor

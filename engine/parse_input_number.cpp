@@ -6,6 +6,8 @@
 #include "engine/extended.h"
 #include "engine/powers_of_ten.h"
 
+namespace zelvanor {
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -130,3 +132,5 @@ std::optional<long double> ParseInputNumber(std::string_view text, char32_t sepa
     return std::nullopt;
   }
 }
+
+}  // namespace zelvanor

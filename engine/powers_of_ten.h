@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace zelvanor {
+
 long double PowerOfTenLow(int n);         // 10^n, 0 <= n < 32
 long double PowerOfTen32(int k);          // 10^(32k), 0 <= k < 16
 long double PowerOfTen512(std::int64_t k);  // 10^(512k), k >= 0; infinity from k = 10 on
@@ -22,3 +24,5 @@ inline TPowerOfTenFactors SplitPowerOfTen(std::int64_t p) {
   return {PowerOfTenLow(static_cast<int>(p % 32)), PowerOfTen32(static_cast<int>((p / 32) % 16)),
           PowerOfTen512(p / 512)};
 }
+
+}  // namespace zelvanor

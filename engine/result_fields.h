@@ -13,6 +13,8 @@
 #include "engine/cone_fields.h"
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // Where a result is stored: one of the chamber's lengths, or one value of a
 // cone's pattern.
 struct TResultPlace {
@@ -69,3 +71,5 @@ inline constexpr std::size_t kTotalLengthField = result_fields_detail::IndexOf(&
 // The labels of the L3 and L rows that turn yellow when L3 is negative.
 inline constexpr std::array<std::string_view, 4> kWarningLabels{"irat01", "irat02", "irat03",
                                                                 "irat04"};
+
+}  // namespace zelvanor

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace zelvanor {
+
 struct TSinCos {
   long double sin;
   long double cos;
@@ -38,3 +40,5 @@ inline TSinCos SinCosExt(long double x) {
   next ^= 1U;
   return result;
 }
+
+}  // namespace zelvanor

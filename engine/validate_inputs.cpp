@@ -2,6 +2,8 @@
 
 #include "engine/messages.h"
 
+namespace zelvanor {
+
 namespace {
 
 bool Outside(long double value, long double low, long double high) {
@@ -33,3 +35,5 @@ void ValidateInputs(TWindowOperations& window, TDesignState& state) {
   state.OutOfRange = InputsOutOfRange(state.inputs);
   if (!state.ParseFailed && state.OutOfRange) window.ShowInformation(kRangeMessage);
 }
+
+}  // namespace zelvanor

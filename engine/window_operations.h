@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace zelvanor {
+
 struct TColor {
   std::uint8_t r = 0;
   std::uint8_t g = 0;
@@ -31,3 +33,5 @@ class TWindowOperations {
   // Returns once the user has closed the message.
   virtual void ShowInformation(const std::string& text) = 0;
 };
+
+}  // namespace zelvanor

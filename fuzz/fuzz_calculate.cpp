@@ -13,6 +13,8 @@
 #include "engine/errors.h"
 #include "engine/input_fields.h"
 
+using namespace zelvanor;
+
 namespace {
 
 class FuzzWindow : public TWindowOperations {

@@ -12,6 +12,8 @@
 #include "engine/errors.h"
 #include "report/format_fixed.h"
 
+using namespace zelvanor;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 12) return 0;
   long double value = 0;

@@ -14,6 +14,8 @@
 #include "engine/parse_input_number.h"
 #include "tests/engine/reference_format_result_text.h"
 
+using namespace zelvanor;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 10) return 0;
   long double value = 0;

@@ -11,6 +11,8 @@
 #include "engine/format_result_text.h"
 #include "engine/parse_input_number.h"
 
+using namespace zelvanor;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const char32_t separator = (data[0] & 1) != 0 ? U',' : U'.';

@@ -27,6 +27,8 @@
 #include "report/read_report.h"
 #include "report/write_report.h"
 
+using namespace zelvanor;
+
 namespace {
 
 class StringOutput : public TReportOutput {

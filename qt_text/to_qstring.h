@@ -7,6 +7,10 @@
 
 #include <string_view>
 
+namespace zelvanor {
+
 inline QString ToQString(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+}  // namespace zelvanor

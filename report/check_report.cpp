@@ -8,6 +8,8 @@
 #include "report/read_report.h"
 #include "report/report_layout.h"
 
+namespace zelvanor {
+
 TReportVerdict CheckReport(const TDesignState& report, std::string_view name) {
   const std::string file(name);
   TReportVerdict verdict;
@@ -47,3 +49,5 @@ TReportVerdict CheckReport(const TDesignState& report, std::string_view name) {
   }
   return verdict;
 }
+
+}  // namespace zelvanor

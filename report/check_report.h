@@ -10,6 +10,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 enum class TReportRefusal {
   None,          // the report can be drawn from
   MessageShown,  // the window would have shown a message for these inputs
@@ -28,3 +30,5 @@ struct TReportVerdict {
 
 // `name` is the report's file as the complaint names it.
 TReportVerdict CheckReport(const TDesignState& report, std::string_view name);
+
+}  // namespace zelvanor

@@ -13,6 +13,8 @@
 #include "report/format_fixed.h"
 #include "report/report_layout.h"
 
+namespace zelvanor {
+
 namespace {
 
 // The cone angles, which results are not monotonic in.
@@ -129,3 +131,5 @@ TReportCheck CheckReportValues(const TDesignState& report) {
   }
   return check;
 }
+
+}  // namespace zelvanor

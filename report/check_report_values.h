@@ -10,6 +10,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 struct TReportCheck {
   // The window's range message applies to the report's inputs.
   bool inputs_out_of_range = false;
@@ -30,3 +32,5 @@ struct TReportCheck {
 // from inputs up to half a unit of that last digit away. L agrees when it is
 // the sum of the report's own L1 to L5, as the window forms it.
 TReportCheck CheckReportValues(const TDesignState& report);
+
+}  // namespace zelvanor

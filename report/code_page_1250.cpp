@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace zelvanor {
+
 namespace {
 
 constexpr std::array<std::pair<std::string_view, char>, 6> kLetters{{
@@ -46,3 +48,5 @@ std::string_view Utf8OfCp1250(char byte) {
   }
   return {};
 }
+
+}  // namespace zelvanor

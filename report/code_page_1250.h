@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace zelvanor {
+
 // `utf8` in code page 1250. Raises std::invalid_argument for a character
 // beyond ASCII that is not one of the six.
 std::string Cp1250FromUtf8(std::string_view utf8);
@@ -13,3 +15,5 @@ std::string Cp1250FromUtf8(std::string_view utf8);
 // The UTF-8 form of one of the six letters given as its code page 1250
 // byte; empty for any other byte.
 std::string_view Utf8OfCp1250(char byte);
+
+}  // namespace zelvanor

@@ -5,6 +5,8 @@
 
 #include "engine/cone_fields.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
@@ -65,3 +67,5 @@ TConeSectorCheck CheckConeSector(const TConePattern& pattern) {
   if (!(sweep > 0 && sweep < 360)) return Problem('t', "the sector angle t must lie between 0 and 360 degrees");
   return {TConeSector{a, b, sweep}, 0, {}};
 }
+
+}  // namespace zelvanor

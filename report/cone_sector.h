@@ -8,6 +8,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // The flat pattern in its own frame: apex at the origin, first straight edge
 // along the positive x axis, the sector opening counter-clockwise.
 struct TConeSector {
@@ -27,3 +29,5 @@ struct TConeSectorCheck {
 // while (c, e) fix the same angle to within 0.07 mm there; so the drawn
 // angle comes from whichever is the finer measure.
 TConeSectorCheck CheckConeSector(const TConePattern& pattern);
+
+}  // namespace zelvanor

@@ -8,6 +8,8 @@
 #include "engine/extended.h"
 #include "engine/powers_of_ten.h"
 
+namespace zelvanor {
+
 namespace {
 
 // The magnitude as an integer of digits: m is about n * 10^(exponent - 17).
@@ -114,3 +116,5 @@ std::string FormatFixed(long double value, int width, int decimals) {
   if (scaled.exponent >= 36) return PadTo(ExponentForm(negative, scaled, width), width);
   return PadTo(FixedForm(negative, scaled, decimals), width);
 }
+
+}  // namespace zelvanor

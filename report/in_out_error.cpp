@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace zelvanor {
+
 std::string IoErrorMessage(int code) {
   switch (code) {
     case 2: return "File not found";
@@ -47,3 +49,5 @@ void CheckIo() {
   throw EInOutError(pending.code, pending.system_number ? "I/O error " + std::to_string(pending.code)
                                                         : IoErrorMessage(pending.code));
 }
+
+}  // namespace zelvanor

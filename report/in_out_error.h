@@ -8,6 +8,8 @@
 
 #include "engine/errors.h"
 
+namespace zelvanor {
+
 class EInOutError : public Exception {
  public:
   EInOutError(int code, std::string message) : Exception(std::move(message)), code_(code) {}
@@ -46,3 +48,5 @@ TPendingIoError IoErrorFromErrno(int error_number, TFileOperation operation);
 
 // Raises the pending failure, if there is one, and clears it.
 void CheckIo();
+
+}  // namespace zelvanor

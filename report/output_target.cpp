@@ -16,6 +16,8 @@
 #include <random>
 #include <utility>
 
+namespace zelvanor {
+
 namespace {
 
 // As many links as the system itself follows before it gives ELOOP.
@@ -292,3 +294,5 @@ void HoldClosedStandardStreams() {
     }
   }
 }
+
+}  // namespace zelvanor

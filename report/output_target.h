@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+namespace zelvanor {
+
 // The failure of a target of a kind that is never written.
 inline constexpr int kUnwritableKind = -1;
 
@@ -79,3 +81,5 @@ int FollowOutputLinks(const std::string& path, std::string& final);
 // bytes meant for a stream. A stream that was closed gets a stand-in on
 // which every use fails as on a closed descriptor, with EBADF.
 void HoldClosedStandardStreams();
+
+}  // namespace zelvanor

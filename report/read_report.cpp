@@ -7,6 +7,8 @@
 #include "report/code_page_1250.h"
 #include "report/report_layout.h"
 
+namespace zelvanor {
+
 namespace {
 
 // A line as the terminal can show it.
@@ -125,3 +127,5 @@ TDesignState ReadReport(std::string_view bytes) {
   }
   return state;
 }
+
+}  // namespace zelvanor

@@ -12,6 +12,8 @@
 #include "engine/errors.h"
 #include "report/report_layout.h"  // kReportLines, ConeTableLine
 
+namespace zelvanor {
+
 class EReportFormat : public Exception {
  public:
   EReportFormat(int line, const std::string& problem)
@@ -25,3 +27,5 @@ class EReportFormat : public Exception {
 // The inputs and results as the report holds them; flags false. Raises
 // EReportFormat for the first line that does not fit.
 TDesignState ReadReport(std::string_view bytes);
+
+}  // namespace zelvanor

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace zelvanor {
+
 namespace {
 
 class TReadHandle {
@@ -64,3 +66,5 @@ std::string ReadReportFile(const std::string& path) {
   bytes.resize(filled);
   return bytes;
 }
+
+}  // namespace zelvanor

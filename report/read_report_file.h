@@ -9,6 +9,8 @@
 
 #include "engine/errors.h"
 
+namespace zelvanor {
+
 inline constexpr std::size_t kReportFileLimit = 64 * 1024;
 
 // The message names the file and the reason.
@@ -21,3 +23,5 @@ class EReportFile : public Exception {
 // soon as it passes the limit. A FIFO that nobody writes into reads as empty
 // instead of waiting for a writer.
 std::string ReadReportFile(const std::string& path);
+
+}  // namespace zelvanor

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+namespace zelvanor {
+
 TFileSystemCalls PosixFileSystemCalls() {
   return {
       [](int handle, const void* bytes, std::size_t count) { return ::write(handle, bytes, count); },
@@ -120,3 +122,5 @@ void TReportFile::Abandon() {
   calls_.close(std::exchange(target_.handle, -1));
   DiscardOutputTarget(target_);
 }
+
+}  // namespace zelvanor

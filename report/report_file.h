@@ -20,6 +20,8 @@
 #include "report/in_out_error.h"
 #include "report/output_target.h"
 
+namespace zelvanor {
+
 // The system calls behind the output, replaceable so that tests can make a
 // write or a close fail where the real file system would not.
 struct TFileSystemCalls {
@@ -73,3 +75,5 @@ class TReportFile {
   std::size_t fill_ = 0;
   bool line_end_write_out_ = false;
 };
+
+}  // namespace zelvanor

@@ -4,6 +4,8 @@
 
 #include "report/code_page_1250.h"
 
+namespace zelvanor {
+
 namespace {
 
 constexpr std::string_view kNumber = "<number>";
@@ -57,3 +59,5 @@ long double PrintedHalfUnit(long double TDesignInputs::*input) {
   }
   throw std::invalid_argument("the report prints no such input");
 }
+
+}  // namespace zelvanor

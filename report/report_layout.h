@@ -13,6 +13,8 @@
 #include "engine/design_state.h"
 #include "engine/result_fields.h"
 
+namespace zelvanor {
+
 struct TFieldShape {
   int width;
   int decimals;
@@ -113,3 +115,5 @@ const std::vector<TReportLine>& ReportLayout();
 
 // Half a unit of the last digit the report prints of an input.
 long double PrintedHalfUnit(long double TDesignInputs::*input);
+
+}  // namespace zelvanor

@@ -4,6 +4,8 @@
 #include "report/in_out_error.h"
 #include "report/write_report.h"
 
+namespace zelvanor {
+
 namespace {
 
 // The chooser may run a system dialog.
@@ -51,3 +53,5 @@ void SaveCommand(TFileChooser& chooser, const TDesignState& state, TReportFile& 
     throw;
   }
 }
+
+}  // namespace zelvanor

@@ -10,6 +10,8 @@
 #include "engine/design_state.h"
 #include "report/report_file.h"
 
+namespace zelvanor {
+
 // Yields the chosen path, or nothing when the user cancelled.
 class TFileChooser {
  public:
@@ -22,3 +24,5 @@ void SaveCommand(TFileChooser& chooser, const TDesignState& state);
 
 // Writes through the given output.
 void SaveCommand(TFileChooser& chooser, const TDesignState& state, TReportFile& output);
+
+}  // namespace zelvanor

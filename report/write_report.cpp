@@ -3,6 +3,8 @@
 #include "report/format_fixed.h"
 #include "report/report_layout.h"
 
+namespace zelvanor {
+
 namespace {
 
 void WriteValue(TReportOutput& output, const TReportValue& value, TFieldShape shape, const TDesignInputs& inputs,
@@ -25,3 +27,5 @@ void WriteReport(TReportOutput& output, const TDesignInputs& inputs, const TDesi
     output.EndLine();
   }
 }
+
+}  // namespace zelvanor

@@ -4,6 +4,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // A line-oriented byte output for the report.
 class TReportOutput {
  public:
@@ -17,3 +19,5 @@ class TReportOutput {
 // A failure raised at a line end ends it there; the later lines are not
 // written.
 void WriteReport(TReportOutput& output, const TDesignInputs& inputs, const TDesignResults& results);
+
+}  // namespace zelvanor

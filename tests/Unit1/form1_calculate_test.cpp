@@ -18,6 +18,8 @@
 #include "tests/support/modal_boxes.h"
 #include "tests/support/worked_example.h"
 
+using namespace zelvanor;
+
 namespace {
 
 const QColor kBlack(0, 0, 0);

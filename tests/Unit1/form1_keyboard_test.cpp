@@ -15,6 +15,8 @@
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 
+using namespace zelvanor;
+
 namespace {
 
 const QStringList kTabOrder = {

@@ -30,6 +30,8 @@
 #include "tests/support/worked_example.h"
 #include "tests/support/working_directory.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr int kSteps = 1000;

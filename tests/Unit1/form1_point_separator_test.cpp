@@ -13,6 +13,8 @@
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 
+using namespace zelvanor;
+
 class Form1PointSeparatorTest : public QObject {
   Q_OBJECT
 

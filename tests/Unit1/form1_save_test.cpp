@@ -30,6 +30,8 @@
 #include "tests/support/report_bytes.h"
 #include "tests/support/working_directory.h"
 
+using namespace zelvanor;
+
 namespace {
 
 QByteArray FileBytes(const QString& path) {

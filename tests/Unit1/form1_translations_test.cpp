@@ -22,6 +22,8 @@
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 
+using namespace zelvanor;
+
 namespace {
 
 QString WithoutMnemonic(QString text) { return text.remove(u'&'); }

@@ -9,6 +9,8 @@
 #include "Unit1/form1.h"
 #include "app/application_title.h"
 
+namespace zelvanor {
+
 TUiEnvironment::TUiEnvironment() {
   if (!home_.isValid()) return;
   const QByteArray home = QFile::encodeName(home_.path());
@@ -50,3 +52,5 @@ void TypeText(QWidget* widget, const QString& text) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
   }
 }
+
+}  // namespace zelvanor

@@ -9,8 +9,11 @@
 
 #include <memory>
 
-class TForm1;
 class QWidget;
+
+namespace zelvanor {
+
+class TForm1;
 
 // Points HOME, the configuration folder (Qt's file dialog keeps its history
 // there) and the runtime folder into a temporary folder for the test case.
@@ -36,3 +39,5 @@ void TypeText(QWidget* widget, const QString& text);
 
 // The widget that has the keyboard focus.
 QWidget* FocusedWidget();
+
+}  // namespace zelvanor

@@ -2,6 +2,8 @@
 
 #include "app/application_title.h"
 
+using namespace zelvanor;
+
 class ApplicationTitleTest : public QObject {
   Q_OBJECT
 

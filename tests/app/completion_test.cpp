@@ -11,6 +11,8 @@
 
 #include "engine/input_fields.h"
 
+using namespace zelvanor;
+
 namespace {
 
 // The completions bash offers for the words typed so far; the last word is

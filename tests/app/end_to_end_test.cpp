@@ -15,6 +15,8 @@
 
 #include "tests/support/working_directory.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr int kToolTimeoutMs = 10000;

@@ -13,6 +13,8 @@
 #include "tests/support/ui_watch.h"
 #include "tests/support/working_directory.h"
 
+using namespace zelvanor;
+
 namespace {
 
 // What a test saw of the box while it was open.

@@ -16,6 +16,8 @@
 #include "tests/support/ui_watch.h"
 #include "tests/support/working_directory.h"
 
+using namespace zelvanor;
+
 namespace probe {
 class EWindowFailure : public Exception {
  public:

@@ -10,6 +10,8 @@
 #include "engine/parse_input_number.h"
 #include "tests/support/quiet_window.h"
 
+using namespace zelvanor;
+
 namespace {
 
 void BM_Calculate(benchmark::State& run) {

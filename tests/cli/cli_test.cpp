@@ -16,6 +16,8 @@
 #include "tests/support/whole_file.h"
 #include "tests/support/worked_example.h"
 
+using namespace zelvanor;
+
 namespace {
 
 ProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }

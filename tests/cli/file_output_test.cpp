@@ -26,6 +26,8 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/support/whole_file.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr int kExitFileError = 3;

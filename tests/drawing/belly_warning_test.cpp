@@ -16,6 +16,8 @@
 #include "tests/drawing/pdf_tools.h"
 #include "tests/support/design_for.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr double kPixelsPerMm = 4;

@@ -22,6 +22,8 @@
 #include "tests/support/design_for.h"
 #include "tests/support/string_output.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;

@@ -20,6 +20,8 @@
 #include "tests/support/report_lines.h"
 #include "tests/support/run_process.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr int kExitMessageShown = 1;

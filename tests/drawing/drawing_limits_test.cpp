@@ -21,6 +21,8 @@
 #include "tests/drawing/pdf_tools.h"
 #include "tests/support/design_for.h"
 
+using namespace zelvanor;
+
 namespace {
 
 // Both patterns of the default design, unrounded and scaled by `k`: still

@@ -3,6 +3,8 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+namespace zelvanor {
+
 namespace {
 
 class TCollector : public DL_CreationAdapter {
@@ -36,3 +38,5 @@ TDxfContents ReadDxf(const std::string& path) {
   contents.read = dxf.in(path, &collector);
   return contents;
 }
+
+}  // namespace zelvanor

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace zelvanor {
+
 struct TDxfArc {
   std::string layer;
   double cx = 0, cy = 0, radius = 0, angle1 = 0, angle2 = 0;
@@ -40,3 +42,5 @@ struct TDxfContents {
 };
 
 TDxfContents ReadDxf(const std::string& path);
+
+}  // namespace zelvanor

@@ -13,6 +13,8 @@
 
 #include "tests/support/design_for.h"
 
+namespace zelvanor {
+
 struct TDxfDesign {
   const char* name;
   TTexts texts;  // as typed, decimal comma
@@ -44,3 +46,5 @@ inline std::vector<std::string> CliArguments(const TDxfDesign& d) {
   for (const auto& [name, text] : d.texts) arguments.push_back(name + "=" + text);
   return arguments;
 }
+
+}  // namespace zelvanor

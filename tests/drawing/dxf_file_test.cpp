@@ -11,6 +11,8 @@
 #include "tests/drawing/dxf_designs.h"
 #include "tests/support/run_process.h"
 
+using namespace zelvanor;
+
 namespace {
 
 std::string ReadAll(const std::string& path) {

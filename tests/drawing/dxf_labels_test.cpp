@@ -17,6 +17,8 @@
 #include "tests/drawing/dxf_contents.h"
 #include "tests/drawing/dxf_designs.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;

@@ -13,6 +13,8 @@
 #include "drawing/drawing_error.h"
 #include "drawing/dxf_memory_writer.h"
 
+using namespace zelvanor;
+
 namespace {
 
 // Every kind of group, with numbers that show the rounding, the cut zeros

@@ -7,6 +7,8 @@
 #include "engine/design_state.h"
 #include "engine/develop_cone.h"
 
+namespace zelvanor {
+
 struct TExactPatterns {
   TConePattern diffuzor;
   TConePattern konfuzor;
@@ -20,3 +22,5 @@ inline TExactPatterns ExactPatterns(const TDesignInputs& inputs) {
   DevelopCone(results.D3, angles.konfuzor, results.L4, exact.konfuzor);
   return exact;
 }
+
+}  // namespace zelvanor

@@ -20,6 +20,8 @@
 #include "tests/drawing/exact_patterns.h"
 #include "tests/support/design_for.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;

@@ -9,6 +9,8 @@
 
 #include "drawing/path_text.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct TPathCase {

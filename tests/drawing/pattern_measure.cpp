@@ -10,6 +10,8 @@
 
 #include "drawing/ink_colors.h"
 
+namespace zelvanor {
+
 namespace {
 
 TRgb Rgb(const QColor& color) {
@@ -359,3 +361,5 @@ std::optional<double> CalibrationBarLength(const std::string& pdf, int page, con
   if (right < 0) return std::nullopt;
   return (right - left + 1) * 25.4 / kFineDpi;
 }
+
+}  // namespace zelvanor

@@ -12,6 +12,8 @@
 
 #include "tests/drawing/pdf_tools.h"
 
+namespace zelvanor {
+
 struct TVec {
   double x = 0;
   double y = 0;
@@ -64,3 +66,5 @@ TVec PatternPoint(const TMeasuredPattern& pattern, double x, double y, int dpi);
 // Length in mm of the black calibration bar on a page rendered at `dpi`;
 // measured again from a finer rendering of its neighbourhood.
 std::optional<double> CalibrationBarLength(const std::string& pdf, int page, const TImage& image, int dpi);
+
+}  // namespace zelvanor

@@ -19,6 +19,8 @@
 #include "tests/drawing/pdf_tools.h"
 #include "tests/support/design_for.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct TPdfCase {

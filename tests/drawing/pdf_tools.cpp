@@ -9,6 +9,8 @@
 
 #include "tests/support/run_process.h"
 
+namespace zelvanor {
+
 namespace {
 
 TImage ReadPpm(const QString& path) {
@@ -139,3 +141,5 @@ TImage RenderWithoutText(const std::string& pdf, int page, int dpi) {
                     "-dLastPage=" + std::to_string(page), "-sOutputFile=" + out, pdf});
   return ReadPpm(QString::fromStdString(out));
 }
+
+}  // namespace zelvanor

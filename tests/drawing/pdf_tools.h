@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zelvanor {
+
 struct TRgb {
   std::uint8_t r = 0;
   std::uint8_t g = 0;
@@ -63,3 +65,5 @@ struct TTextPage {
 std::vector<TTextPage> TextLayout(const std::string& pdf);
 // One page at `dpi` with everything but its text (ghostscript -dFILTERTEXT).
 TImage RenderWithoutText(const std::string& pdf, int page, int dpi);
+
+}  // namespace zelvanor

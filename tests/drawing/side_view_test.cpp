@@ -12,6 +12,8 @@
 #include "drawing/side_view.h"
 #include "tests/support/design_for.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr double kMinX = -6;  // the room a page leaves the view, mm

@@ -13,6 +13,8 @@
 #include "tests/support/recording_window.h"
 #include "tests/support/worked_example.h"
 
+using namespace zelvanor;
+
 namespace {
 
 std::map<std::string, std::string> WorkedExampleTexts() {

@@ -9,6 +9,8 @@
 #include "tests/engine/expect_digits.h"
 #include "tests/support/default_inputs.h"
 
+using namespace zelvanor;
+
 namespace {
 
 TEST(ComputeChamber, DefaultDesign) {

@@ -12,6 +12,8 @@
 #include "tests/engine/expect_digits.h"
 #include "tests/support/default_inputs.h"
 
+using namespace zelvanor;
+
 namespace {
 
 // Both patterns of a design, developed as the Calculate command does.

@@ -6,6 +6,8 @@
 #include "engine/error_box_text.h"
 #include "engine/errors.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct ErrorBoxCase {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace zelvanor {
+
 // Agreement to 15 significant digits with a value given to 16.
 inline testing::AssertionResult Agrees15(long double actual, const char* expected_text) {
   const long double expected = std::strtold(expected_text, nullptr);
@@ -14,3 +16,5 @@ inline testing::AssertionResult Agrees15(long double actual, const char* expecte
   std::snprintf(buffer, sizeof buffer, "%.19Lg", actual);
   return testing::AssertionFailure() << buffer << " differs from " << expected_text;
 }
+
+}  // namespace zelvanor

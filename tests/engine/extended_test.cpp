@@ -9,6 +9,8 @@
 
 #include "tests/engine/reference_sin_cos.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace zelvanor;
+
 namespace {
 
 // Rounding, pending flags and unmasked traps: what a careless dialog leaves.

@@ -13,6 +13,8 @@
 #include "tests/engine/reference_decimal_digits.h"
 #include "tests/engine/reference_format_result_text.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct FormatCase {

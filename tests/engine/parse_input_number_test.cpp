@@ -9,6 +9,8 @@
 
 #include "engine/powers_of_ten.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct AcceptCase {

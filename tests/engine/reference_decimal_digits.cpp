@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace zelvanor {
+
 TDecimalDigits18 ReferenceDecimalDigits18(long double magnitude) {
   // "d.ddddddddddddddddde+X": 18 digits, to nearest with ties to even.
   char buffer[64];
@@ -13,3 +15,5 @@ TDecimalDigits18 ReferenceDecimalDigits18(long double magnitude) {
   const int exponent = std::stoi(text.substr(text.find('e') + 1));
   return {std::stoull(digits), exponent + 1};
 }
+
+}  // namespace zelvanor

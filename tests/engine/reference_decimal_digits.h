@@ -6,4 +6,8 @@
 
 #include "engine/decimal_digits.h"
 
+namespace zelvanor {
+
 TDecimalDigits18 ReferenceDecimalDigits18(long double magnitude);
+
+}  // namespace zelvanor

@@ -6,6 +6,8 @@
 #include "engine/decimal_separator.h"
 #include "tests/engine/reference_decimal_digits.h"
 
+namespace zelvanor {
+
 std::string ReferenceResultText(long double value, char32_t separator) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
@@ -34,3 +36,5 @@ std::string ReferenceResultText(long double value, char32_t separator) {
   if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
   return text + digits.substr(0, whole) + sep + digits.substr(whole);
 }
+
+}  // namespace zelvanor

@@ -6,4 +6,8 @@
 
 #include <string>
 
+namespace zelvanor {
+
 std::string ReferenceResultText(long double value, char32_t separator);
+
+}  // namespace zelvanor

@@ -6,6 +6,8 @@
 #include "engine/errors.h"
 #include "engine/finalise_results.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct RoundCase {

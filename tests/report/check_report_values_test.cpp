@@ -13,6 +13,8 @@
 #include "tests/support/report_lines.h"
 #include "tests/support/string_output.h"
 
+using namespace zelvanor;
+
 namespace {
 
 std::string DefaultReport() { return ReadFixture("worked_report.txt"); }

@@ -7,6 +7,8 @@
 
 #include "report/code_page_1250.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct TLetterCase {

@@ -15,6 +15,8 @@
 #include "tests/report/report_test_support.h"
 #include "tests/support/recording_window.h"
 
+using namespace zelvanor;
+
 namespace {
 
 constexpr int kSaves = 200;

@@ -12,6 +12,8 @@
 
 #include "report/report_file.h"
 
+namespace zelvanor {
+
 struct FileCallsRecorder {
   // The write with this number (counted from 1) fails with write_errno; 0:
   // none fails.
@@ -51,3 +53,5 @@ struct FileCallsRecorder {
     };
   }
 };
+
+}  // namespace zelvanor

@@ -9,6 +9,8 @@
 #include "engine/errors.h"
 #include "report/format_fixed.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct FormatCase {

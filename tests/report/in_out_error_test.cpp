@@ -7,6 +7,8 @@
 #include "engine/error_box_text.h"
 #include "report/in_out_error.h"
 
+using namespace zelvanor;
+
 namespace {
 
 struct MessageCase {

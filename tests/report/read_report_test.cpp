@@ -12,6 +12,8 @@
 #include "tests/support/report_lines.h"
 #include "tests/support/string_output.h"
 
+using namespace zelvanor;
+
 namespace {
 
 // L's place among the values.

@@ -11,6 +11,8 @@
 #include "tests/report/file_calls_recorder.h"
 #include "tests/report/report_test_support.h"
 
+using namespace zelvanor;
+
 namespace {
 
 class ReportFileTest : public testing::Test {

@@ -12,6 +12,8 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/support/whole_file.h"
 
+namespace zelvanor {
+
 inline void PrintTo(const TPendingIoError& error, std::ostream* os) {
   *os << "{code " << error.code << (error.system_number ? ", system number}" : "}");
 }
@@ -20,3 +22,5 @@ inline void PrintTo(const TPendingIoError& error, std::ostream* os) {
 inline std::string ReadFixture(const std::string& name) {
   return ReadWholeFile(std::string(ZELVANOR_REPORT_FIXTURES) + "/" + name);
 }
+
+}  // namespace zelvanor

@@ -24,6 +24,8 @@
 #include "tests/report/report_test_support.h"
 #include "tests/support/recording_window.h"
 
+using namespace zelvanor;
+
 namespace {
 
 class ScriptedChooser : public TFileChooser {

@@ -22,6 +22,8 @@
 #include "tests/report/report_test_support.h"
 #include "tests/support/recording_window.h"
 
+using namespace zelvanor;
+
 namespace {
 
 class GivenPath : public TFileChooser {

@@ -11,6 +11,8 @@
 #include "tests/support/default_inputs.h"
 #include "tests/support/string_output.h"
 
+using namespace zelvanor;
+
 namespace {
 
 // The results of the worked design after rounding to tenths.

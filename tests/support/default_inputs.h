@@ -2,6 +2,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // The design that the window's default texts describe.
 inline TDesignInputs DefaultInputs() {
   TDesignInputs in;
@@ -17,3 +19,5 @@ inline TDesignInputs DefaultInputs() {
   in.ksz = 7;
   return in;
 }
+
+}  // namespace zelvanor

@@ -4,6 +4,8 @@
 #include "engine/errors.h"
 #include "tests/support/recording_window.h"
 
+namespace zelvanor {
+
 TDesignState DesignFor(const TTexts& texts, std::vector<std::string>* messages) {
   RecordingWindow window;
   for (const auto& [name, text] : texts) window.inputs[name] = text;
@@ -24,3 +26,5 @@ TDesignState CalculateHeadless(const TInputTexts& texts, char32_t separator) {
   }
   return state;
 }
+
+}  // namespace zelvanor

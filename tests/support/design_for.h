@@ -10,6 +10,8 @@
 
 #include "engine/design_state.h"
 
+namespace zelvanor {
+
 // Input field name and text, decimal comma; fields not named keep their
 // default texts.
 using TTexts = std::vector<std::pair<std::string, std::string>>;
@@ -24,3 +26,5 @@ using TInputTexts = std::map<std::string, std::string>;
 // The state a window holds after one Calculate from a fresh state, read with
 // this separator: up to the fault, when one ends it.
 TDesignState CalculateHeadless(const TInputTexts& texts, char32_t separator);
+
+}  // namespace zelvanor

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace zelvanor {
+
 namespace {
 
 constexpr int kPollMilliseconds = 10;
@@ -137,3 +139,5 @@ void TModalBoxes::Answer(QWidget& modal) {
   seen_.push_back(Describe(modal));
   PressOk(modal);
 }
+
+}  // namespace zelvanor

@@ -18,6 +18,10 @@
 class QFileDialog;
 class QWidget;
 
+class QLineEdit;
+
+namespace zelvanor {
+
 struct TSeenBox {
   QString kind;   // the box's object name: "InformationBox", "ErrorBox", ...
   QString title;
@@ -80,5 +84,6 @@ class TModalBoxes : public QObject {
 };
 
 // The file name field of Qt's own file dialog.
-class QLineEdit;
 QLineEdit* FileNameField(QFileDialog& dialog);
+
+}  // namespace zelvanor

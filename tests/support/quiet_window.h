@@ -9,6 +9,8 @@
 #include "engine/input_fields.h"
 #include "engine/window_operations.h"
 
+namespace zelvanor {
+
 class QuietWindow : public TWindowOperations {
  public:
   std::string ReadFieldText(std::string_view field) override {
@@ -21,3 +23,5 @@ class QuietWindow : public TWindowOperations {
   void SetFontColor(std::string_view, TColor) override {}
   void ShowInformation(const std::string&) override {}
 };
+
+}  // namespace zelvanor

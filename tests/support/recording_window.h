@@ -11,6 +11,8 @@
 #include "engine/input_fields.h"
 #include "engine/window_operations.h"
 
+namespace zelvanor {
+
 class RecordingWindow : public TWindowOperations {
  public:
   RecordingWindow() {
@@ -35,3 +37,5 @@ class RecordingWindow : public TWindowOperations {
   std::map<std::string, TColor> colors;
   std::vector<std::string> messages;
 };
+
+}  // namespace zelvanor

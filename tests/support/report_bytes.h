@@ -7,4 +7,8 @@
 #include "engine/design_state.h"
 #include "tests/support/string_output.h"
 
+namespace zelvanor {
+
 inline QByteArray ReportBytes(const TDesignState& state) { return QByteArray::fromStdString(ReportText(state)); }
+
+}  // namespace zelvanor

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace zelvanor {
+
 // The report with one of its CR LF lines (counted from 1) replaced, to
 // damage it in a known place.
 inline std::string ReplaceLine(const std::string& report, int line, const std::string& text) {
@@ -14,3 +16,5 @@ inline std::string ReplaceLine(const std::string& report, int line, const std::s
   }
   return out;
 }
+
+}  // namespace zelvanor

@@ -14,6 +14,8 @@
 
 extern char** environ;
 
+namespace zelvanor {
+
 namespace {
 
 // Reads both pipes until the child closes them, then waits for it.
@@ -143,3 +145,5 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   close(err_pipe[1]);
   return Collect(pid, out_pipe[0], err_pipe[0]);
 }
+
+}  // namespace zelvanor

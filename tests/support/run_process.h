@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zelvanor {
+
 struct ProcessResult {
   int exit_code = -1;
   std::string out;
@@ -30,3 +32,5 @@ struct ChildSetup {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const ChildSetup& setup);
+
+}  // namespace zelvanor

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace zelvanor {
+
 void TStringOutput::WriteBytes(std::string_view bytes) { text.append(bytes); }
 
 void TStringOutput::EndLine() {
@@ -15,3 +17,5 @@ std::string ReportText(const TDesignState& state) {
   WriteReport(output, state.inputs, state.results);
   return output.text;
 }
+
+}  // namespace zelvanor

@@ -8,6 +8,8 @@
 #include "engine/design_state.h"
 #include "report/write_report.h"
 
+namespace zelvanor {
+
 // Collects the report's bytes with CR LF line ends; told a line number
 // (counted from 1), it fails at that line end as a full disk would.
 class TStringOutput : public TReportOutput {
@@ -26,3 +28,5 @@ class TStringOutput : public TReportOutput {
 
 // The report of the state, as its file would hold it.
 std::string ReportText(const TDesignState& state);
+
+}  // namespace zelvanor

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace zelvanor {
+
 class TemporaryDirectory {
  public:
   TemporaryDirectory();
@@ -20,3 +22,5 @@ class TemporaryDirectory {
  private:
   std::filesystem::path path_;
 };
+
+}  // namespace zelvanor

@@ -16,6 +16,8 @@
 #include <functional>
 #include <utility>
 
+namespace zelvanor {
+
 class UiWatch {
  public:
   using Finder = std::function<QWidget*()>;
@@ -75,3 +77,5 @@ inline QWidget* KeyTarget(QWidget* box) {
   QWidget* focus = box->focusWidget();
   return focus != nullptr ? focus : box;
 }
+
+}  // namespace zelvanor

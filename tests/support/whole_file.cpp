@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace zelvanor {
+
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
@@ -16,3 +18,5 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   out.close();
   if (!out) throw std::runtime_error("cannot write " + path);
 }
+
+}  // namespace zelvanor

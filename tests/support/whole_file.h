@@ -5,5 +5,9 @@
 
 #include <string>
 
+namespace zelvanor {
+
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace zelvanor

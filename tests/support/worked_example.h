@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+namespace zelvanor {
+
 struct TWorkedResult {
   std::string_view field;
   std::string_view text;
@@ -18,3 +20,5 @@ inline constexpr std::array<TWorkedResult, 25> kWorkedExample{{
     {"efd", "92"},      {"egd", "386,4"},  {"ebetak", "43,9"}, {"eak", "307,7"}, {"ebk", "76,3"},
     {"eck", "221,8"},   {"edk", "55"},     {"eek", "213,3"},  {"efk", "52,9"},   {"egk", "252,7"},
 }};
+
+}  // namespace zelvanor

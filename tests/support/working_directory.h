@@ -7,6 +7,8 @@
 
 #include "tests/support/temporary_directory.h"
 
+namespace zelvanor {
+
 class TWorkingDirectory {
  public:
   TWorkingDirectory();
@@ -21,3 +23,5 @@ class TWorkingDirectory {
   TemporaryDirectory dir_;
   bool entered_ = false;
 };
+
+}  // namespace zelvanor
