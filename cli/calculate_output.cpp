@@ -25,7 +25,7 @@ std::string PadRight(const std::string& text, std::size_t width) {
   return characters >= width ? text + " " : text + std::string(width - characters, ' ');
 }
 
-std::string TextOf(const TerminalWindow& window, std::string_view field) {
+std::string TextOf(const TTerminalWindow& window, std::string_view field) {
   const auto found = window.ResultTexts().find(field);
   return found == window.ResultTexts().end() ? std::string() : found->second;
 }
@@ -62,7 +62,7 @@ QJsonObject StateJson(const TDesignState& state) {
 }  // namespace
 
 std::string PlainResults(const TCalculateOutcome& outcome) {
-  const TerminalWindow& window = outcome.window;
+  const TTerminalWindow& window = outcome.window;
   std::string out;
   for (const TChamberField& field : kChamberFields) {
     out += PadRight(std::string(field.caption), 6) + PadRight(TextOf(window, field.field), 10) + std::string(kChamberUnit);

@@ -12,7 +12,7 @@
 namespace zelvanor {
 
 struct TCalculateOutcome {
-  const TerminalWindow& window;
+  const TTerminalWindow& window;
   const TDesignState& state;
   std::optional<std::string> error;  // the error box's text after a fault
 };

@@ -143,7 +143,7 @@ void ReadDrawingOptions(const QCommandLineParser& parser, int argc, char** argv,
 }
 
 void ReadAssignments(const QCommandLineParser& parser, TCommandLine& command) {
-  const TerminalWindow names(command.separator);
+  const TTerminalWindow names(command.separator);
   for (const QString& argument : parser.positionalArguments()) {
     const qsizetype equals = argument.indexOf('=');
     const std::string name = argument.left(equals).toStdString();

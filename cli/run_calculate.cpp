@@ -29,7 +29,7 @@ bool StandardOutputTaken(const TCommandLine& command) {
 }  // namespace
 
 int RunCalculate(const TCommandLine& command) {
-  TerminalWindow window(command.separator);
+  TTerminalWindow window(command.separator);
   for (const auto& [name, text] : command.assignments) window.SetInputText(name, text);
 
   TDesignState state;

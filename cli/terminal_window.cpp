@@ -6,7 +6,7 @@
 
 namespace zelvanor {
 
-TerminalWindow::TerminalWindow(char32_t separator) {
+TTerminalWindow::TTerminalWindow(char32_t separator) {
   const std::string separator_text = EncodeUtf8(separator);
   for (const TInputField& field : kInputFields) {
     std::string text;
@@ -21,25 +21,25 @@ TerminalWindow::TerminalWindow(char32_t separator) {
   }
 }
 
-bool TerminalWindow::HasInputField(std::string_view name) const { return input_texts_.contains(name); }
+bool TTerminalWindow::HasInputField(std::string_view name) const { return input_texts_.contains(name); }
 
-void TerminalWindow::SetInputText(std::string_view name, std::string text) {
+void TTerminalWindow::SetInputText(std::string_view name, std::string text) {
   input_texts_.find(name)->second = std::move(text);
 }
 
-std::string TerminalWindow::ReadFieldText(std::string_view field) { return input_texts_.find(field)->second; }
+std::string TTerminalWindow::ReadFieldText(std::string_view field) { return input_texts_.find(field)->second; }
 
-void TerminalWindow::WriteFieldText(std::string_view field, const std::string& text) {
+void TTerminalWindow::WriteFieldText(std::string_view field, const std::string& text) {
   result_texts_.insert_or_assign(std::string(field), text);
 }
 
-void TerminalWindow::SetFontColor(std::string_view control, TColor color) {
+void TTerminalWindow::SetFontColor(std::string_view control, TColor color) {
   colors_.insert_or_assign(std::string(control), color);
 }
 
-void TerminalWindow::ShowInformation(const std::string& text) { messages_.push_back(text); }
+void TTerminalWindow::ShowInformation(const std::string& text) { messages_.push_back(text); }
 
-bool TerminalWindow::Warning() const {
+bool TTerminalWindow::Warning() const {
   const auto label = colors_.find(kWarningLabels[0]);
   return label != colors_.end() && label->second == clYellow;
 }

@@ -13,11 +13,11 @@
 
 namespace zelvanor {
 
-class TerminalWindow : public TWindowOperations {
+class TTerminalWindow : public TWindowOperations {
  public:
   // Starts with the window's default input texts, decimal commas replaced by
   // the separator in force.
-  explicit TerminalWindow(char32_t separator);
+  explicit TTerminalWindow(char32_t separator);
 
   bool HasInputField(std::string_view name) const;
   void SetInputText(std::string_view name, std::string text);

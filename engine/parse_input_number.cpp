@@ -16,9 +16,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // this; a further digit is left over and spoils the text.
 constexpr int kExponentLimit = 500;
 
-class TextCursor {
+class TTextCursor {
  public:
-  explicit TextCursor(std::string_view text) : text_(text) {}
+  explicit TTextCursor(std::string_view text) : text_(text) {}
   bool AtEnd() const { return pos_ == text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
   bool Take(char c) {
@@ -89,7 +89,7 @@ long double DigitsValue(std::string_view integer_digits, std::string_view fracti
 
 std::optional<long double> ParseInputNumber(std::string_view text, char32_t separator) {
   const TUtf8Char separator_text = EncodeChar(separator);
-  TextCursor cursor(text);
+  TTextCursor cursor(text);
   cursor.SkipSpaces();
 
   bool negative = false;

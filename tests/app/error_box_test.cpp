@@ -90,7 +90,7 @@ class ErrorBoxTest : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     SeenErrorBox seen;
-    UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+    TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
       seen = Look(box);
       PressEnter(box);
     });
@@ -110,7 +110,7 @@ class ErrorBoxTest : public QObject {
     QFETCH(QString, title);
     SetApplicationTitle(title);
     SeenErrorBox seen;
-    UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+    TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
       seen = Look(box);
       PressEnter(box);
     });
@@ -134,7 +134,7 @@ class ErrorBoxTest : public QObject {
   }
   void ClosesByEnterEscAndClick() {
     QFETCH(std::function<void(QWidget*)>, close);
-    UiWatch watch(ActiveModalBox, close);
+    TUiWatch watch(ActiveModalBox, close);
     ShowErrorBox(nullptr, QStringLiteral("Floating point overflow"));
     QVERIFY(watch.Seen() && !watch.ForcedShut());
   }
@@ -145,7 +145,7 @@ class ErrorBoxTest : public QObject {
     main_window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main_window));
     QWidget* active_while_open = nullptr;
-    UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+    TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
       active_while_open = QApplication::activeWindow();
       PressEnter(box);
     });
@@ -178,7 +178,7 @@ class ErrorBoxTest : public QObject {
     QFETCH(Thrower, thrower);
     QFETCH(QString, shown);
     SeenErrorBox seen;
-    UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+    TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
       seen = Look(box);
       PressEnter(box);
     });
@@ -197,7 +197,7 @@ class ErrorBoxTest : public QObject {
     QCOMPARE(seen.text, shown);
 
     bool next_command_ran = false;
-    UiWatch no_box(ActiveModalBox, PressEnter, std::chrono::milliseconds(100));
+    TUiWatch no_box(ActiveModalBox, PressEnter, std::chrono::milliseconds(100));
     RunGuarded(nullptr, [&] { next_command_ran = true; });
     QVERIFY(next_command_ran);
     QVERIFY(!no_box.Seen());
@@ -208,7 +208,7 @@ class ErrorBoxTest : public QObject {
     main_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main_window));
     QWidget* grabber_while_open = &main_window;
-    UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+    TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
       grabber_while_open = QWidget::mouseGrabber();
       PressEnter(box);
     });
@@ -236,7 +236,7 @@ class ErrorBoxTest : public QObject {
     main_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main_window));
 
-    UiWatch watch(ActiveModalBox, PressEnter);
+    TUiWatch watch(ActiveModalBox, PressEnter);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(watch.Seen() && !watch.ForcedShut());
     QCOMPARE(started, 1);

@@ -72,7 +72,7 @@ void PressEnter(QWidget* box) { QTest::keyClick(KeyTarget(box), Qt::Key_Return);
 // box went away without the watchdog.
 bool ShowAndClose(const QString& text, SeenBox& seen,
                   const std::function<void(QWidget*)>& close = PressEnter) {
-  UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+  TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
     seen = Look(box);
     close(box);
   });
@@ -232,7 +232,7 @@ class InformationBoxTest : public QObject {
 
   void StaysOpenWhenNobodyClosesIt() {
     // The watchdog itself: a box left open is reported, not waited for.
-    UiWatch watch(ActiveModalBox, [](QWidget*) {}, std::chrono::milliseconds(200));
+    TUiWatch watch(ActiveModalBox, [](QWidget*) {}, std::chrono::milliseconds(200));
     ShowInformationBox(nullptr, QStringLiteral("Nyitva marad"));
     QVERIFY(watch.Seen());
     QVERIFY(watch.ForcedShut());
@@ -244,7 +244,7 @@ class InformationBoxTest : public QObject {
     main_window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main_window));
     QWidget* active_while_open = nullptr;
-    UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+    TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
       active_while_open = QApplication::activeWindow();
       PressEnter(box);
     });
@@ -267,7 +267,7 @@ class InformationBoxTest : public QObject {
       QTest::mouseClick(main_window.windowHandle(), Qt::LeftButton, {},
                         button->geometry().center());
     };
-    UiWatch watch(ActiveModalBox, [&](QWidget* box) {
+    TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
       click_button();
       PressEnter(box);
     });

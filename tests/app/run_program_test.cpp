@@ -57,7 +57,7 @@ class RunProgramTest : public QObject {
     bool constructed = false;
     bool destroyed = false;
     bool shown_with_caption = false;
-    UiWatch watch([] { return VisibleWindowTitled(QStringLiteral("Zelvanor")); },
+    TUiWatch watch([] { return VisibleWindowTitled(QStringLiteral("Zelvanor")); },
                   [&](QWidget* window) {
                     shown_with_caption = window->windowTitle() == QStringLiteral("Zelvanor");
                     window->close();
@@ -78,7 +78,7 @@ class RunProgramTest : public QObject {
 
   void TakesTheTitleFromTheExecutableAndSetsTheIcon() {
     SetApplicationTitle(QStringLiteral("not yet derived"));
-    UiWatch watch([] { return VisibleWindowTitled(QStringLiteral("Zelvanor")); },
+    TUiWatch watch([] { return VisibleWindowTitled(QStringLiteral("Zelvanor")); },
                   [](QWidget* window) { window->close(); });
     RunProgram([] {
       auto window = std::make_unique<QWidget>();
@@ -125,7 +125,7 @@ class RunProgramTest : public QObject {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    UiWatch watch(ActiveModalBox, [&](QWidget* widget) {
+    TUiWatch watch(ActiveModalBox, [&](QWidget* widget) {
       if (auto* box = qobject_cast<QMessageBox*>(widget)) {
         caption = box->windowTitle();
         text = box->text();

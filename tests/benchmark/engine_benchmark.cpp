@@ -15,7 +15,7 @@ using namespace zelvanor;
 namespace {
 
 void BM_Calculate(benchmark::State& run) {
-  QuietWindow window;
+  TQuietWindow window;
   TDesignState state;
   for (auto _ : run) {
     CalculateCommand(window, state, U',');

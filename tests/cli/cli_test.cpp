@@ -20,9 +20,9 @@ using namespace zelvanor;
 
 namespace {
 
-ProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
+TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
-QJsonObject Json(const ProcessResult& run) {
+QJsonObject Json(const TProcessResult& run) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
   EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
@@ -39,7 +39,7 @@ long double StateNumber(const QJsonObject& json, const char* group, const char* 
 
 
 TEST(CliJson, WorkedExample) {
-  const ProcessResult run = Cli({"--json", "--separator", ","});
+  const TProcessResult run = Cli({"--json", "--separator", ","});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   const QJsonObject json = Json(run);
   std::map<std::string, std::string> results;
@@ -61,7 +61,7 @@ TEST(CliJson, WorkedExample) {
 // After the fault in the konfuzor length the state shows this command's
 // unrounded chamber values next to the untouched later ones.
 TEST(CliJson, FaultShowsThePartialState) {
-  const ProcessResult run = Cli({"--json", "--separator", ",", "ksz=0"});
+  const TProcessResult run = Cli({"--json", "--separator", ",", "ksz=0"});
   EXPECT_EQ(run.exit_code, 2);
   const QJsonObject json = Json(run);
   EXPECT_EQ(Text(json["error"]), "Floating point division by zero.");
@@ -98,7 +98,7 @@ class CliPlain : public testing::TestWithParam<PlainCase> {};
 
 TEST_P(CliPlain, Run) {
   const PlainCase& c = GetParam();
-  const ProcessResult run = Cli(c.arguments);
+  const TProcessResult run = Cli(c.arguments);
   EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
   EXPECT_EQ(run.err, c.err);
   if (c.out_contains.empty()) {
@@ -130,7 +130,7 @@ std::string Fixture(const char* name) {
 
 class CliReport : public testing::Test {
  protected:
-  TemporaryDirectory temporary_;
+  TTemporaryDirectory temporary_;
   const std::filesystem::path dir_ = temporary_.path();
 };
 
@@ -147,25 +147,25 @@ TEST_F(CliReport, WritesTheSavedReport) {
     const std::string file = (dir_ / "out.txt").string();
     std::vector<std::string> arguments = c.arguments;
     arguments.insert(arguments.end(), {"--report", file});
-    const ProcessResult run = Cli(arguments);
+    const TProcessResult run = Cli(arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
     EXPECT_EQ(ReadWholeFile(file), Fixture(c.fixture)) << c.fixture;
   }
 }
 
 TEST_F(CliReport, ToStandardOutput) {
-  const ProcessResult run = Cli({"--separator", ",", "--report", "-"});
+  const TProcessResult run = Cli({"--separator", ",", "--report", "-"});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, Fixture("worked_report.txt"));
 }
 
 TEST_F(CliReport, FileErrorsExitWith3) {
-  const ProcessResult missing = Cli({"--report", (dir_ / "no" / "such" / "folder.txt").string()});
+  const TProcessResult missing = Cli({"--report", (dir_ / "no" / "such" / "folder.txt").string()});
   EXPECT_EQ(missing.exit_code, 3);
   EXPECT_EQ(missing.err, "Invalid filename.\n");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "no"));
 
-  const ProcessResult folder = Cli({"--report", dir_.string()});
+  const TProcessResult folder = Cli({"--report", dir_.string()});
   EXPECT_EQ(folder.exit_code, 3);
   EXPECT_EQ(folder.err, "File access denied.\n");
 }
@@ -174,7 +174,7 @@ TEST(CliUsage, ErrorsExitWith64) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--bogus"}, {"foo=1"}, {"ford"}, {"--separator", "ab"}, {"--separator"},
         {"--json", "--report", "-"}, {"--report", ""}}) {
-    const ProcessResult run = Cli(arguments);
+    const TProcessResult run = Cli(arguments);
     EXPECT_EQ(run.exit_code, 64) << arguments[0];
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
@@ -195,7 +195,7 @@ class CliSeparator : public testing::TestWithParam<TSeparatorCase> {};
 // number; anything else would make the texts read otherwise than meant.
 TEST_P(CliSeparator, TakesOnlyACharacterThatCannotBePartOfANumber) {
   const std::string& c = GetParam().separator;
-  const ProcessResult run = Cli({"--separator", c, "d3=2" + c + "5", "d5=0" + c + "62", "dsz=3" + c + "5"});
+  const TProcessResult run = Cli({"--separator", c, "d3=2" + c + "5", "d5=0" + c + "62", "dsz=3" + c + "5"});
   if (GetParam().problem.empty()) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find("L :   1365" + c + "9"), std::string::npos) << run.out;
@@ -242,7 +242,7 @@ void PrintTo(const TUsageCase& c, std::ostream* os) { *os << c.name; }
 class CliUsageProblem : public testing::TestWithParam<TUsageCase> {};
 
 TEST_P(CliUsageProblem, NamesTheCulprit) {
-  const ProcessResult run = Cli(GetParam().arguments);
+  const TProcessResult run = Cli(GetParam().arguments);
   EXPECT_EQ(run.exit_code, 64);
   EXPECT_EQ(run.err.rfind("zelvanor-cli: " + GetParam().problem + "\n\nUsage:", 0), 0u) << run.err;
   EXPECT_EQ(run.out, "");

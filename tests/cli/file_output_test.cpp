@@ -58,12 +58,12 @@ class Scratch {
 
  private:
   static constexpr const char* kNeighbour = "left alone\n";
-  TemporaryDirectory temporary_;
+  TTemporaryDirectory temporary_;
   std::string outer_ = temporary_.path().string();
   std::string folder_ = outer_ + "/scratch";
 };
 
-ProcessResult Cli(const std::vector<std::string>& arguments, const ChildSetup& setup) {
+TProcessResult Cli(const std::vector<std::string>& arguments, const TChildSetup& setup) {
   return RunProcess(ZELVANOR_CLI, arguments, setup);
 }
 
@@ -95,26 +95,26 @@ class WriteFailure : public testing::TestWithParam<TWriteFailureCase> {};
 TEST_P(WriteFailure, ExitsWith3AndLeavesTheTargetAsItWas) {
   const TWriteFailureCase& c = GetParam();
   const Scratch scratch;
-  ChildSetup setup;
+  TChildSetup setup;
   setup.working_directory = scratch.Folder();
   std::string target;
   if (c.target != nullptr) {
     target = scratch.Path(c.target);
   } else {
-    setup.standard_output = ChildSetup::Output::kFile;
+    setup.standard_output = TChildSetup::Output::kFile;
     setup.output_file = scratch.Path("stdout.txt");
   }
   const std::vector<std::string> arguments = WithTarget(c.arguments, target);
   std::string good;
   if (c.existing) {
-    const ProcessResult first = Cli(arguments, {});
+    const TProcessResult first = Cli(arguments, {});
     ASSERT_EQ(first.exit_code, 0) << first.err;
     good = ReadWholeFile(target);
     ASSERT_GT(good.size(), kFileSizeLimit);
   }
 
   setup.file_size_limit = kFileSizeLimit;
-  const ProcessResult run = Cli(arguments, setup);
+  const TProcessResult run = Cli(arguments, setup);
   EXPECT_EQ(run.exit_code, kExitFileError) << run.err;
   EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   if (c.names_target) {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, WriteFailure, testing::ValuesIn(kWriteFailures
 
 struct THostileRun {
   const Scratch& scratch;
-  ChildSetup setup;
+  TChildSetup setup;
   int reader = -1;  // the read end of a FIFO, when a case opens one
   ino_t inode = 0;  // of a file a case looks at again
 };
@@ -168,7 +168,7 @@ struct THostileCase {
   int exit_code;
   const char* message;  // standard error holds it; null: standard error is empty
   std::set<std::string> names_after;
-  std::function<void(THostileRun&, const ProcessResult&)> check;
+  std::function<void(THostileRun&, const TProcessResult&)> check;
 };
 
 void PrintTo(const THostileCase& c, std::ostream* os) { *os << c.name; }
@@ -210,7 +210,7 @@ TEST_P(HostileTarget, OutcomeAndNothingElseChanged) {
   run.setup.working_directory = scratch.Folder();
   if (c.prepare) c.prepare(run);
   if (HasFatalFailure() || IsSkipped()) return;
-  const ProcessResult result = Cli(c.arguments, run.setup);
+  const TProcessResult result = Cli(c.arguments, run.setup);
   EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
   if (c.message == nullptr) {
     EXPECT_EQ(result.err, "");
@@ -232,7 +232,7 @@ const THostileCase kHostileTargets[] = {
        }
      },
      Plus(kDefault, {"--pdf", "null"}), 0, nullptr, {"null"},
-     [](THostileRun& run, const ProcessResult&) {
+     [](THostileRun& run, const TProcessResult&) {
        struct stat info {};
        ASSERT_EQ(lstat(run.scratch.Path("null").c_str(), &info), 0);
        EXPECT_TRUE(S_ISCHR(info.st_mode));
@@ -240,7 +240,7 @@ const THostileCase kHostileTargets[] = {
      }},
     {"FifoWithoutReaderFailsAtOnce", [](THostileRun& run) { Fifo(run, "fifo"); }, Plus(kDefault, {"--svg", "fifo"}),
      kExitFileError, "cannot write fifo: no process has the FIFO open for reading", {"fifo"},
-     [](THostileRun& run, const ProcessResult&) { EXPECT_EQ(KindOf(run.scratch.Path("fifo")), S_IFIFO); }},
+     [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(KindOf(run.scratch.Path("fifo")), S_IFIFO); }},
     {"FifoWithReaderGetsTheDrawing",
      [](THostileRun& run) {
        Fifo(run, "fifo");
@@ -249,7 +249,7 @@ const THostileCase kHostileTargets[] = {
        ASSERT_GE(run.reader, 0);
      },
      Plus(kDefault, {"--svg", "fifo"}), 0, nullptr, {"fifo"},
-     [](THostileRun& run, const ProcessResult&) {
+     [](THostileRun& run, const TProcessResult&) {
        std::string received;
        char buffer[4096];
        for (ssize_t n; (n = read(run.reader, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
@@ -264,7 +264,7 @@ const THostileCase kHostileTargets[] = {
      },
      Plus(kDefault, {"--pdf", "loop1"}), kExitFileError, "cannot write loop1: Too many levels of symbolic links",
      {"loop1", "loop2"},
-     [](THostileRun& run, const ProcessResult&) {
+     [](THostileRun& run, const TProcessResult&) {
        EXPECT_EQ(KindOf(run.scratch.Path("loop1")), S_IFLNK);
        EXPECT_EQ(KindOf(run.scratch.Path("loop2")), S_IFLNK);
      }},
@@ -274,7 +274,7 @@ const THostileCase kHostileTargets[] = {
        Symlink("real.svg", run.scratch.Path("link.svg"));
      },
      Plus(kDefault, {"--svg", "link.svg"}), 0, nullptr, {"link.svg", "real.svg"},
-     [](THostileRun& run, const ProcessResult&) {
+     [](THostileRun& run, const TProcessResult&) {
        EXPECT_EQ(KindOf(run.scratch.Path("link.svg")), S_IFLNK);
        EXPECT_EQ(ReadWholeFile(run.scratch.Path("real.svg")).rfind("<?xml", 0), 0u);
      }},
@@ -284,7 +284,7 @@ const THostileCase kHostileTargets[] = {
        ASSERT_EQ(chmod(run.scratch.Path("x.svg").c_str(), 0604), 0);
      },
      Plus(kDefault, {"--svg", "x.svg"}), 0, nullptr, {"x.svg"},
-     [](THostileRun& run, const ProcessResult&) {
+     [](THostileRun& run, const TProcessResult&) {
        struct stat info {};
        ASSERT_EQ(stat(run.scratch.Path("x.svg").c_str(), &info), 0);
        EXPECT_EQ(info.st_mode & 07777, 0604u);
@@ -292,7 +292,7 @@ const THostileCase kHostileTargets[] = {
      }},
     {"DirectoryIsRefused", [](THostileRun& run) { std::filesystem::create_directory(run.scratch.Path("dir")); },
      Plus(kDefault, {"--pdf", "dir"}), kExitFileError, "cannot write dir: Is a directory", {"dir"},
-     [](THostileRun& run, const ProcessResult&) { EXPECT_TRUE(std::filesystem::is_empty(run.scratch.Path("dir"))); }},
+     [](THostileRun& run, const TProcessResult&) { EXPECT_TRUE(std::filesystem::is_empty(run.scratch.Path("dir"))); }},
     {"SocketIsRefused",
      [](THostileRun& run) {
        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -305,7 +305,7 @@ const THostileCase kHostileTargets[] = {
        close(s);
      },
      Plus(kDefault, {"--dxf", "socket"}), kExitFileError, "cannot write socket: it is a socket", {"socket"},
-     [](THostileRun& run, const ProcessResult&) { EXPECT_EQ(KindOf(run.scratch.Path("socket")), S_IFSOCK); }},
+     [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(KindOf(run.scratch.Path("socket")), S_IFSOCK); }},
     {"SameFileTwice", nullptr, Plus(kDefault, {"--pdf", "x", "--svg", "x"}), kExitUsage,
      "--pdf and --svg name the same file", {}, nullptr},
     {"SameFileThroughASymlink",
@@ -314,7 +314,7 @@ const THostileCase kHostileTargets[] = {
        Symlink("x.pdf", run.scratch.Path("link"));
      },
      Plus(kDefault, {"--pdf", "x.pdf", "--svg", "link"}), kExitUsage, "--pdf and --svg name the same file",
-     {"link", "x.pdf"}, [](THostileRun& run, const ProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.pdf")), "old"); }},
+     {"link", "x.pdf"}, [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.pdf")), "old"); }},
     {"NewFileThroughASymlink", [](THostileRun& run) { Symlink("new.svg", run.scratch.Path("link")); },
      Plus(kDefault, {"--svg", "./new.svg", "--dxf", "link"}), kExitUsage, "--svg and --dxf name the same file", {"link"},
      nullptr},
@@ -329,7 +329,7 @@ const THostileCase kHostileTargets[] = {
      "--report and --pdf name the same file", {}, nullptr},
     {"DrawingOverTheReportItReads", SavedReport, {"--from-report", "r.txt", "--svg", "r.txt"}, kExitUsage,
      "--from-report and --svg name the same file", {"r.txt"},
-     [](THostileRun& run, const ProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("r.txt")).size(), 967u); }},
+     [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("r.txt")).size(), 967u); }},
     {"DrawingOverTheReportThroughASymlink",
      [](THostileRun& run) {
        SavedReport(run);
@@ -343,7 +343,7 @@ const THostileCase kHostileTargets[] = {
      "--json and --dxf both need standard output", {}, nullptr},
     {"ResultsIntoTheFileOfADrawing",
      [](THostileRun& run) {
-       run.setup.standard_output = ChildSetup::Output::kFile;
+       run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = run.scratch.Path("out.svg");
      },
      Plus(kDefault, {"--svg", "out.svg"}), kExitUsage, "standard output goes to the file that --svg names",
@@ -358,30 +358,30 @@ const THostileCase kHostileTargets[] = {
      {"--from-report", "r\xe9.txt", "--svg", "s.svg"}, 0, nullptr, {"r\xe9.txt", "s.svg"}, nullptr},
     {"FullStandardOutput",
      [](THostileRun& run) {
-       run.setup.standard_output = ChildSetup::Output::kFile;
+       run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = "/dev/full";
      },
      kDefault, kExitFileError, "cannot write standard output: No space left on device", {}, nullptr},
     {"FullStandardOutputForJson",
      [](THostileRun& run) {
-       run.setup.standard_output = ChildSetup::Output::kFile;
+       run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = "/dev/full";
      },
      Plus(kDefault, {"--json"}), kExitFileError, "cannot write standard output: No space left on device", {}, nullptr},
     {"FullStandardOutputForADrawing",
      [](THostileRun& run) {
-       run.setup.standard_output = ChildSetup::Output::kFile;
+       run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = "/dev/full";
      },
      Plus(kDefault, {"--svg", "-"}), kExitFileError, "cannot write standard output: No space left on device", {},
      nullptr},
-    {"ClosedStandardOutput", [](THostileRun& run) { run.setup.standard_output = ChildSetup::Output::kClosed; },
+    {"ClosedStandardOutput", [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kClosed; },
      kDefault, kExitFileError, "cannot write standard output: Bad file descriptor", {}, nullptr},
     {"ClosedStandardOutputForTheReport",
-     [](THostileRun& run) { run.setup.standard_output = ChildSetup::Output::kClosed; },
+     [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kClosed; },
      Plus(kDefault, {"--report", "-"}), kExitFileError, "I/O error 9.", {}, nullptr},
     {"DrawingOnStandardOutput", nullptr, Plus(kDefault, {"--dxf", "-"}), 0, nullptr, {},
-     [](THostileRun&, const ProcessResult& result) {
+     [](THostileRun&, const TProcessResult& result) {
        EXPECT_NE(result.out.find("\nSECTION\n"), std::string::npos);
        EXPECT_EQ(result.out.find("D3 :"), std::string::npos) << "the DXF alone, without the results table";
        const std::string end = "\nEOF\n";
@@ -394,25 +394,25 @@ const THostileCase kHostileTargets[] = {
        struct stat info {};
        ASSERT_EQ(stat(run.scratch.Path("out.txt").c_str(), &info), 0);
        run.inode = info.st_ino;
-       run.setup.standard_output = ChildSetup::Output::kFile;
+       run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = run.scratch.Path("out.txt");
      },
      Plus(kDefault, {"--report", "-"}), 0, nullptr, {"out.txt"},
-     [](THostileRun& run, const ProcessResult&) {
+     [](THostileRun& run, const TProcessResult&) {
        struct stat info {};
        ASSERT_EQ(stat(run.scratch.Path("out.txt").c_str(), &info), 0);
        EXPECT_EQ(info.st_ino, run.inode);
        EXPECT_EQ(info.st_size, 967);
      }},
     {"StandardOutputWithoutReader",
-     [](THostileRun& run) { run.setup.standard_output = ChildSetup::Output::kPipeWithoutReader; }, kDefault,
+     [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kPipeWithoutReader; }, kDefault,
      kExitFileError, "cannot write standard output: Broken pipe", {}, nullptr},
     // The closed descriptor's number is held by a stand-in, so no file that
     // Qt or the driver opens can take it and receive the drawing.
     {"ClosedStandardOutputForADrawing",
      [](THostileRun& run) {
        SavedReport(run);
-       run.setup.standard_output = ChildSetup::Output::kClosed;
+       run.setup.standard_output = TChildSetup::Output::kClosed;
      },
      {"--from-report", "r.txt", "--svg", "-"}, kExitFileError, "cannot write standard output: Bad file descriptor",
      {"r.txt"}, nullptr},
@@ -425,10 +425,10 @@ INSTANTIATE_TEST_SUITE_P(Targets, HostileTarget, testing::ValuesIn(kHostileTarge
 // names no runtime folder.
 TEST(QuietRun, DrawingWritesNothingToStandardError) {
   const Scratch scratch;
-  ChildSetup setup;
+  TChildSetup setup;
   setup.working_directory = scratch.Folder();
   setup.unset_environment = {"XDG_RUNTIME_DIR"};
-  const ProcessResult run = Cli(Plus(kDefault, {"--pdf", "c.pdf", "--svg", "p.svg", "--dxf", "p.dxf"}), setup);
+  const TProcessResult run = Cli(Plus(kDefault, {"--pdf", "c.pdf", "--svg", "p.svg", "--dxf", "p.dxf"}), setup);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(scratch.Names(), (std::set<std::string>{"c.pdf", "p.dxf", "p.svg"}));

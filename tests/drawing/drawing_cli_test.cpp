@@ -29,7 +29,7 @@ constexpr int kExitFault = 2;
 constexpr int kExitFileError = 3;
 constexpr int kExitUsage = 64;
 
-ProcessResult Cli(std::vector<std::string> arguments) { return RunProcess(ZELVANOR_CLI, std::move(arguments)); }
+TProcessResult Cli(std::vector<std::string> arguments) { return RunProcess(ZELVANOR_CLI, std::move(arguments)); }
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,7 +57,7 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 
 TEST(DrawingCli, ValidDesignWritesAllThreeFiles) {
   const TOutputs out;
-  const ProcessResult run = Cli(Join({"--separator", ","}, out.Options()));
+  const TProcessResult run = Cli(Join({"--separator", ","}, out.Options()));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(ReadAll(out.pdf).rfind("%PDF-", 0), 0u);
   EXPECT_NE(ReadAll(out.svg).find("<svg"), std::string::npos);
@@ -80,7 +80,7 @@ class InvalidInputDrawsNothing : public testing::TestWithParam<TInvalidCase> {};
 
 TEST_P(InvalidInputDrawsNothing, NoFileAndTheUsualStatus) {
   const TOutputs out;
-  const ProcessResult run = Cli(Join(Join({"--separator", ","}, GetParam().texts), out.Options()));
+  const TProcessResult run = Cli(Join(Join({"--separator", ","}, GetParam().texts), out.Options()));
   EXPECT_EQ(run.exit_code, GetParam().exit_code) << run.err;
   EXPECT_TRUE(out.NoneWritten());
   EXPECT_FALSE(run.err.empty());
@@ -115,7 +115,7 @@ TEST_P(DrawingUsage, IsRefusedBeforeAnythingIsDrawn) {
     if (a == "@") a = report;
     if (a == "PDF") a = out.pdf;
   }
-  const ProcessResult run = Cli(arguments);
+  const TProcessResult run = Cli(arguments);
   EXPECT_EQ(run.exit_code, kExitUsage) << run.err;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(out.pdf)));
 }
@@ -140,7 +140,7 @@ TEST(DrawingCli, PaperNamesInAnyCase) {
 }
 
 TEST(DrawingCli, UnwritableFileIsAFileError) {
-  const ProcessResult run = Cli({"--separator", ",", "--pdf", "/nonexistent-directory/chamber.pdf"});
+  const TProcessResult run = Cli({"--separator", ",", "--pdf", "/nonexistent-directory/chamber.pdf"});
   EXPECT_EQ(run.exit_code, kExitFileError);
   EXPECT_NE(run.err.find("/nonexistent-directory/chamber.pdf"), std::string::npos) << run.err;
 }
@@ -149,7 +149,7 @@ TEST(DrawingCli, UnwritableFileIsAFileError) {
 
 std::string SavedReport(const TOutputs& out, const std::vector<std::string>& texts) {
   const std::string path = out.File("saved.txt");
-  const ProcessResult run = Cli(Join({"--separator", ",", "--report", path}, texts));
+  const TProcessResult run = Cli(Join({"--separator", ",", "--report", path}, texts));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(path))) << run.err;
   return path;
 }
@@ -175,7 +175,7 @@ TEST_P(NotAReport, NamesTheLineAndDrawsNothing) {
   const std::string bad = out.File("bad.txt");
   WriteAll(bad, GetParam().make(ReadAll(SavedReport(out, {}))));
   QFile::remove(QString::fromStdString(out.File("saved.txt")));
-  const ProcessResult run = Cli(Join({"--from-report", bad}, out.Options()));
+  const TProcessResult run = Cli(Join({"--from-report", bad}, out.Options()));
   EXPECT_EQ(run.exit_code, kExitFileError);
   EXPECT_NE(run.err.find("line " + std::to_string(GetParam().line) + " "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(bad), std::string::npos) << run.err;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Files, NotAReport, testing::ValuesIn(kNotReports),
 
 TEST(FromReport, MissingFileIsAFileError) {
   const TOutputs out;
-  const ProcessResult run = Cli(Join({"--from-report", out.File("none.txt")}, out.Options()));
+  const TProcessResult run = Cli(Join({"--from-report", out.File("none.txt")}, out.Options()));
   EXPECT_EQ(run.exit_code, kExitFileError);
   EXPECT_TRUE(out.NoneWritten());
 }
@@ -205,7 +205,7 @@ TEST(FromReport, ReportOfAnInvalidCalculateDrawsNothing) {
   for (const std::vector<std::string>& texts : {std::vector<std::string>{"ksz=90"}, std::vector<std::string>{"d1=1e9"}}) {
     const TOutputs out;
     const std::string report = SavedReport(out, texts);
-    const ProcessResult run = Cli(Join({"--from-report", report}, out.Options()));
+    const TProcessResult run = Cli(Join({"--from-report", report}, out.Options()));
     EXPECT_EQ(run.exit_code, kExitMessageShown) << run.err;
     EXPECT_EQ(QDir(out.dir.path()).entryList(QDir::Files).join(","), QString("saved.txt"));
   }
@@ -255,7 +255,7 @@ TEST_P(FromReportCheck, DrawsOnlyAnAgreeingReport) {
   const TOutputs out;
   const std::string report = SavedReport(out, GetParam().texts);
   WriteAll(report, GetParam().edit(ReadAll(report)));
-  const ProcessResult run = Cli(Join({"--from-report", report}, out.Options()));
+  const TProcessResult run = Cli(Join({"--from-report", report}, out.Options()));
   EXPECT_EQ(run.exit_code, GetParam().exit_code);
   EXPECT_EQ(ProgramMessages(run.err), WithPath(GetParam().err, report));
   if (GetParam().exit_code == 0) {
@@ -336,7 +336,7 @@ TEST_P(FromReportSource, ReadsAReportsWorthAtMost) {
   const std::string report = SavedReport(out, {});
   const TSourceCase& c = GetParam();
   std::string path = "/dev/stdin";
-  ProcessResult run;
+  TProcessResult run;
   if (c.feeder) {
     const std::string script = std::string(c.feeder) + " | \"$0\" --from-report /dev/stdin \"$2\" \"$3\" \"$4\" \"$5\"";
     run = RunProcess("/bin/sh", {"-c", script, ZELVANOR_CLI, report, "--pdf", out.pdf, "--svg", out.svg});
@@ -420,7 +420,7 @@ TEST_P(SaveThenDraw, SamePatternsAsDrawingDirectly) {
   WriteAll(report, edited);
   const std::string drawn = out.File("drawn.dxf");
   const std::string pdf = out.File("drawn.pdf");
-  const ProcessResult run = Cli({"--from-report", report, "--dxf", drawn, "--pdf", pdf});
+  const TProcessResult run = Cli({"--from-report", report, "--dxf", drawn, "--pdf", pdf});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(ReadAll(pdf).rfind("%PDF-", 0), 0u);
 

@@ -27,7 +27,7 @@ class DxfWholeFile : public testing::TestWithParam<TDxfDesign> {
     const std::string path = dir_.filePath(name).toStdString();
     std::vector<std::string> arguments = CliArguments(GetParam());
     arguments.insert(arguments.end(), {"--dxf", path});
-    const ProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
+    const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     return path;
   }
@@ -48,7 +48,7 @@ TEST_P(DxfWholeFile, TwoRunsGiveTheSameBytes) {
 // ezdxf recovers and audits the file, and the script follows every handle
 // and every name the file refers to (tests/drawing/dxf_audit.py).
 TEST_P(DxfWholeFile, AnotherReaderFindsNothingToRepair) {
-  const ProcessResult audit = RunProcess(PYTHON_WITH_EZDXF, {DXF_AUDIT_SCRIPT, Draw("patterns.dxf")});
+  const TProcessResult audit = RunProcess(PYTHON_WITH_EZDXF, {DXF_AUDIT_SCRIPT, Draw("patterns.dxf")});
   EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
   EXPECT_EQ(audit.out, "");
 }

@@ -50,7 +50,7 @@ TImage ReadPpm(const QString& path) {
 }
 
 void Run(const std::string& program, const std::vector<std::string>& arguments) {
-  const ProcessResult run = RunProcess(program, arguments);
+  const TProcessResult run = RunProcess(program, arguments);
   if (run.exit_code != 0) throw std::runtime_error(program + " failed: " + run.err);
 }
 
@@ -82,7 +82,7 @@ TImage RenderCrop(const std::string& pdf, int page, int dpi, int x, int y, int w
 }
 
 std::vector<std::string> PageTexts(const std::string& pdf) {
-  const ProcessResult run = RunProcess(PDFTOTEXT, {"-enc", "UTF-8", pdf, "-"});
+  const TProcessResult run = RunProcess(PDFTOTEXT, {"-enc", "UTF-8", pdf, "-"});
   if (run.exit_code != 0) throw std::runtime_error("pdftotext failed: " + run.err);
   std::vector<std::string> pages;
   std::string page;
@@ -98,7 +98,7 @@ std::vector<std::string> PageTexts(const std::string& pdf) {
 }
 
 std::vector<TTextPage> TextLayout(const std::string& pdf) {
-  const ProcessResult run = RunProcess(PDFTOTEXT, {"-enc", "UTF-8", "-bbox-layout", pdf, "-"});
+  const TProcessResult run = RunProcess(PDFTOTEXT, {"-enc", "UTF-8", "-bbox-layout", pdf, "-"});
   if (run.exit_code != 0) throw std::runtime_error("pdftotext failed: " + run.err);
   constexpr double kMmPerPoint = 25.4 / 72;
   const auto mm = [&](const QXmlStreamAttributes& attributes, const char* name) {

@@ -29,18 +29,18 @@ std::map<std::string, std::string> AllResultTexts(const std::string& text) {
   return texts;
 }
 
-void ExpectResultColour(const RecordingWindow& window, TColor colour) {
+void ExpectResultColour(const TRecordingWindow& window, TColor colour) {
   for (const TResultField& field : kResultFields) {
     EXPECT_EQ(window.colors.at(std::string(field.name)), colour) << field.name;
   }
 }
 
-void ExpectWarningColour(const RecordingWindow& window, TColor colour) {
+void ExpectWarningColour(const TRecordingWindow& window, TColor colour) {
   for (std::string_view label : kWarningLabels) EXPECT_EQ(window.colors.at(std::string(label)), colour) << label;
 }
 
 TEST(CalculateCommand, WorkedExample) {
-  RecordingWindow window;
+  TRecordingWindow window;
   TDesignState state;
   CalculateCommand(window, state, U',');
   EXPECT_TRUE(window.messages.empty());
@@ -56,7 +56,7 @@ TEST(CalculateCommand, WorkedExample) {
 }
 
 TEST(CalculateCommand, ResultColourAlternates) {
-  RecordingWindow window;
+  TRecordingWindow window;
   TDesignState state;
   for (TColor expected : {clMaroon, clGreen, clMaroon, clGreen}) {
     CalculateCommand(window, state, U',');
@@ -66,7 +66,7 @@ TEST(CalculateCommand, ResultColourAlternates) {
 }
 
 TEST(CalculateCommand, CounterWrapsWithoutOverflow) {
-  RecordingWindow window;
+  TRecordingWindow window;
   TDesignState state;
   state.CalcCount = std::numeric_limits<std::int32_t>::max();
   CalculateCommand(window, state, U',');
@@ -75,7 +75,7 @@ TEST(CalculateCommand, CounterWrapsWithoutOverflow) {
 }
 
 TEST(CalculateCommand, NegativeBellyMarksTheLabels) {
-  RecordingWindow window;
+  TRecordingWindow window;
   TDesignState state;
   window.inputs["ford"] = "12000";
   CalculateCommand(window, state, U',');
@@ -95,7 +95,7 @@ TEST(CalculateCommand, TiesOfTheTailpipeRoundToEven) {
     const char* el5;
   };
   for (const Case& c : {Case{"5", "1,2", "12,5"}, Case{"7", "1,8", "17,5"}}) {
-    RecordingWindow window;
+    TRecordingWindow window;
     TDesignState state;
     window.inputs["d1"] = c.d1;
     window.inputs["d5"] = "0,25";
@@ -114,7 +114,7 @@ TEST(CalculateCommand, OutOfRangeShowsZeros) {
   };
   for (const Case& c : {Case{"ford", "50"}, Case{"d3", "1,09"}, Case{"dsz", "0,09"}, Case{"d5", "2,41"},
                         Case{"d5", "0,09"}, Case{"ksz", "85,01"}, Case{"seb", "901"}, Case{"l1", "0"}}) {
-    RecordingWindow window;
+    TRecordingWindow window;
     TDesignState state;
     CalculateCommand(window, state, U',');  // a valid one first: its negative L3 must not linger
     window.inputs[c.field] = c.text;
@@ -130,7 +130,7 @@ TEST(CalculateCommand, OutOfRangeShowsZeros) {
 }
 
 TEST(CalculateCommand, SeveralValuesOutOfRangeGiveOneMessage) {
-  RecordingWindow window;
+  TRecordingWindow window;
   TDesignState state;
   window.inputs["ford"] = "50";
   window.inputs["szog"] = "5";
@@ -148,7 +148,7 @@ TEST(CalculateCommand, RangeBoundsAreInside) {
   for (const Case& c : {Case{"2,5", "2,4", false}, Case{"3", "2,9", false}, Case{"2,2", "2,1", false},
                         Case{"1,3", "1,2", true}, Case{"1,8", "1,7", true}, Case{"2,1", "2,0", true},
                         Case{"1,1", "0,1", false}, Case{"20", "0,62", false}, Case{"20,0001", "0,62", true}}) {
-    RecordingWindow window;
+    TRecordingWindow window;
     TDesignState state;
     window.inputs["d3"] = c.d3;
     window.inputs["d5"] = c.d5;
@@ -173,7 +173,7 @@ TEST(CalculateCommand, UnreadableTextOnFirstCalculate) {
   for (const Case& c : {Case{"ford", "abc", U',', true}, Case{"szog", "x", U',', true}, Case{"d1", "", U',', true},
                         Case{"d3", "2,5", U'.', false}, Case{"dsz", "-", U',', false},
                         Case{"ksz", "7 7", U',', false}}) {
-    RecordingWindow window;
+    TRecordingWindow window;
     TDesignState state;
     window.inputs[c.field] = c.text;
     if (c.invalid) {
@@ -192,7 +192,7 @@ TEST(CalculateCommand, UnreadableTextOnFirstCalculate) {
 // With a point as the separator, "2,5" stops the conversion at d3: the fields
 // before it hold their values, the later ones still zero.
 TEST(CalculateCommand, PointSeparatorStopsAtTheFirstComma) {
-  RecordingWindow window;
+  TRecordingWindow window;
   TDesignState state;
   EXPECT_THROW(CalculateCommand(window, state, U'.'), EZeroDivide);
   EXPECT_EQ(state.inputs.ford, 6000);
@@ -210,7 +210,7 @@ TEST(CalculateCommand, PointSeparatorStopsAtTheFirstComma) {
 // A failed conversion after a good Calculate keeps the earlier values from
 // the failing field on; the results are zeroed, with no range message.
 TEST(CalculateCommand, FailedConversionKeepsLaterInputs) {
-  RecordingWindow window;
+  TRecordingWindow window;
   TDesignState state;
   window.inputs["ford"] = "7000";
   window.inputs["ksz"] = "8";
@@ -233,7 +233,7 @@ TEST(CalculateCommand, FailedConversionKeepsLaterInputs) {
 // fault in the konfuzor length. The chamber results before it hold this
 // command's unrounded values; the rest, and the window, keep the last ones.
 TEST(CalculateCommand, FaultLeavesPartialState) {
-  RecordingWindow window;
+  TRecordingWindow window;
   TDesignState state;
   window.inputs["ford"] = "7000";
   CalculateCommand(window, state, U',');
@@ -279,7 +279,7 @@ TEST(CalculateCommand, TypedZerosAndExtremes) {
   for (const Case& c : {Case{"ford", "0", 0}, Case{"ksz", ",", 0}, Case{"dsz", "0", 0}, Case{"dsz", "-0", 0},
                         Case{"ford", "1E4932", 2}, Case{"seb", "1E4932", 2}, Case{"d1", "1E4932", 2},
                         Case{"l5", "1E4932", 2}, Case{"dsz", "6e20", 1}}) {
-    RecordingWindow window;
+    TRecordingWindow window;
     TDesignState state;
     window.inputs[c.field] = c.text;
     auto run = [&] { CalculateCommand(window, state, U','); };

@@ -14,6 +14,7 @@
 #include "report/save_command.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/given_path.h"
 
 using namespace zelvanor;
 
@@ -21,25 +22,16 @@ namespace {
 
 constexpr int kSaves = 200;
 
-class GivenPath : public TFileChooser {
- public:
-  explicit GivenPath(std::string path) : path_(std::move(path)) {}
-  std::optional<std::string> Execute() override { return path_; }
-
- private:
-  std::string path_;
-};
-
 TDesignState StateFor(const std::string& ford) {
   TDesignState state;
-  RecordingWindow window;
+  TRecordingWindow window;
   window.inputs["ford"] = ford;
   CalculateCommand(window, state, U',');
   return state;
 }
 
-std::string SavedOnce(const TemporaryDirectory& directory, const std::string& name, const TDesignState& state) {
-  GivenPath chooser(directory.File(name));
+std::string SavedOnce(const TTemporaryDirectory& directory, const std::string& name, const TDesignState& state) {
+  TGivenPath chooser(directory.File(name));
   SaveCommand(chooser, state);
   return ReadWholeFile(directory.File(name));
 }
@@ -48,7 +40,7 @@ pid_t StartSaving(const std::string& path, const TDesignState& state) {
   const pid_t child = ::fork();
   if (child != 0) return child;
   try {
-    GivenPath chooser(path);
+    TGivenPath chooser(path);
     for (int i = 0; i < kSaves; ++i) SaveCommand(chooser, state);
   } catch (...) {
     ::_exit(1);
@@ -57,7 +49,7 @@ pid_t StartSaving(const std::string& path, const TDesignState& state) {
 }
 
 TEST(ConcurrentSaves, FileIsAlwaysOneWholeReport) {
-  TemporaryDirectory directory;
+  TTemporaryDirectory directory;
   const TDesignState slow = StateFor("6000");
   const TDesignState fast = StateFor("12000");
   const std::string slow_report = SavedOnce(directory, "slow.txt", slow);

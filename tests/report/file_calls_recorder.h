@@ -14,7 +14,7 @@
 
 namespace zelvanor {
 
-struct FileCallsRecorder {
+struct TFileCallsRecorder {
   // The write with this number (counted from 1) fails with write_errno; 0:
   // none fails.
   int failing_write = 0;

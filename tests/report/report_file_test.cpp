@@ -20,8 +20,8 @@ class ReportFileTest : public testing::Test {
   void SetUp() override { PendingIoError = {}; }
   void TearDown() override { PendingIoError = {}; }
 
-  TemporaryDirectory directory_;
-  FileCallsRecorder recorder_;
+  TTemporaryDirectory directory_;
+  TFileCallsRecorder recorder_;
 };
 
 std::string Bytes(std::size_t count, char first) {

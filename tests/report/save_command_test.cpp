@@ -28,9 +28,9 @@ using namespace zelvanor;
 
 namespace {
 
-class ScriptedChooser : public TFileChooser {
+class TScriptedChooser : public TFileChooser {
  public:
-  explicit ScriptedChooser(std::function<std::optional<std::string>()> answer) : answer_(std::move(answer)) {}
+  explicit TScriptedChooser(std::function<std::optional<std::string>()> answer) : answer_(std::move(answer)) {}
   std::optional<std::string> Execute() override {
     ++calls;
     return answer_();
@@ -41,15 +41,15 @@ class ScriptedChooser : public TFileChooser {
   std::function<std::optional<std::string>()> answer_;
 };
 
-ScriptedChooser Answering(std::optional<std::string> path) {
-  return ScriptedChooser([path] { return path; });
+TScriptedChooser Answering(std::optional<std::string> path) {
+  return TScriptedChooser([path] { return path; });
 }
 
 // The design state after one Calculate from a fresh start, with the window's
 // default texts except where `texts` says otherwise.
 TDesignState CalculatedState(const std::map<std::string, std::string>& texts = {}) {
   TDesignState state;
-  RecordingWindow window;
+  TRecordingWindow window;
   for (const auto& [field, text] : texts) window.inputs[field] = text;
   CalculateCommand(window, state, U',');
   return state;
@@ -72,14 +72,14 @@ class SaveCommandTest : public testing::Test {
     return "";
   }
 
-  TemporaryDirectory directory_;
-  FileCallsRecorder recorder_;
+  TTemporaryDirectory directory_;
+  TFileCallsRecorder recorder_;
   int failure_code_ = 0;
 };
 
 TEST_F(SaveCommandTest, WorkedDesignThroughTheProgramsOutput) {
   const std::string path = directory_.File("rezonator.txt");
-  ScriptedChooser chooser = Answering(path);
+  TScriptedChooser chooser = Answering(path);
   SaveCommand(chooser, CalculatedState());
   EXPECT_EQ(chooser.calls, 1);
   EXPECT_EQ(ReadWholeFile(path), ReadFixture("worked_report.txt"));
@@ -87,7 +87,7 @@ TEST_F(SaveCommandTest, WorkedDesignThroughTheProgramsOutput) {
 
 TEST_F(SaveCommandTest, WorkedDesignGoesOutInSevenBlocksAndTheRestAtClose) {
   const std::string path = directory_.File("rezonator.txt");
-  ScriptedChooser chooser = Answering(path);
+  TScriptedChooser chooser = Answering(path);
   TReportFile output(recorder_.Calls());
   SaveCommand(chooser, CalculatedState(), output);
   ASSERT_EQ(recorder_.writes.size(), 8U);
@@ -99,18 +99,18 @@ TEST_F(SaveCommandTest, WorkedDesignGoesOutInSevenBlocksAndTheRestAtClose) {
 
 TEST_F(SaveCommandTest, BeforeAnyCalculateAllZero) {
   const std::string path = directory_.File("zero.txt");
-  ScriptedChooser chooser = Answering(path);
+  TScriptedChooser chooser = Answering(path);
   SaveCommand(chooser, TDesignState{});
   EXPECT_EQ(ReadWholeFile(path), ReadFixture("all_zero_report.txt"));
 }
 
 TEST_F(SaveCommandTest, PartialStateAfterAFaultInTheKonfuzorLength) {
   TDesignState state;
-  RecordingWindow window;
+  TRecordingWindow window;
   window.inputs["ksz"] = "0";
   EXPECT_THROW(CalculateCommand(window, state, U','), EZeroDivide);
   const std::string path = directory_.File("fault.txt");
-  ScriptedChooser chooser = Answering(path);
+  TScriptedChooser chooser = Answering(path);
   SaveCommand(chooser, state);
   EXPECT_EQ(ReadWholeFile(path), ReadFixture("konfuzor_fault_report.txt"));
 }
@@ -118,7 +118,7 @@ TEST_F(SaveCommandTest, PartialStateAfterAFaultInTheKonfuzorLength) {
 TEST_F(SaveCommandTest, ReplacesALongerFileWithoutAQuestion) {
   const std::string path = directory_.File("old.txt");
   WriteWholeFile(path, std::string(5000, 'x'));
-  ScriptedChooser chooser = Answering(path);
+  TScriptedChooser chooser = Answering(path);
   SaveCommand(chooser, CalculatedState());
   EXPECT_EQ(ReadWholeFile(path), ReadFixture("worked_report.txt"));
 }
@@ -126,7 +126,7 @@ TEST_F(SaveCommandTest, ReplacesALongerFileWithoutAQuestion) {
 TEST_F(SaveCommandTest, CancelWritesNothing) {
   const std::string existing = directory_.File("existing.txt");
   WriteWholeFile(existing, "kept");
-  ScriptedChooser chooser = Answering(std::nullopt);
+  TScriptedChooser chooser = Answering(std::nullopt);
   TReportFile output(recorder_.Calls());
   EXPECT_EQ(SaveFailure(chooser, CalculatedState(), output), "");
   EXPECT_EQ(chooser.calls, 1);
@@ -137,7 +137,7 @@ TEST_F(SaveCommandTest, CancelWritesNothing) {
 }
 
 TEST_F(SaveCommandTest, MissingFolderCreatesNothing) {
-  ScriptedChooser chooser = Answering(directory_.File("missing") + "/r.txt");
+  TScriptedChooser chooser = Answering(directory_.File("missing") + "/r.txt");
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "Invalid filename");
@@ -151,7 +151,7 @@ TEST_F(SaveCommandTest, MissingFolderCreatesNothing) {
 TEST_F(SaveCommandTest, DirectoryAsThePathIsRefused) {
   const std::string folder = directory_.File("folder");
   std::filesystem::create_directory(folder);
-  ScriptedChooser chooser = Answering(folder);
+  TScriptedChooser chooser = Answering(folder);
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "File access denied");
@@ -163,7 +163,7 @@ TEST_F(SaveCommandTest, DirectoryAsThePathIsRefused) {
 }
 
 TEST_F(SaveCommandTest, FullDeviceFailsAtTheFirstLine) {
-  ScriptedChooser chooser = Answering("/dev/full");
+  TScriptedChooser chooser = Answering("/dev/full");
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "I/O error 28");
@@ -181,7 +181,7 @@ TEST_F(SaveCommandTest, TooManyOpenFiles) {
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
   // The chooser lowers the limit to the lowest free descriptor number, so
   // the open right after it fails.
-  ScriptedChooser chooser([&]() -> std::optional<std::string> {
+  TScriptedChooser chooser([&]() -> std::optional<std::string> {
     const int lowest_free = ::dup(0);
     if (lowest_free < 0) throw std::runtime_error("dup failed");
     ::close(lowest_free);
@@ -195,7 +195,7 @@ TEST_F(SaveCommandTest, TooManyOpenFiles) {
   // The sanitizers' type checks need a descriptor the first time they meet
   // a class; one failed Save beforehand lets them meet every class the
   // command uses while nothing is limited.
-  ScriptedChooser missing_folder = Answering(directory_.File("missing") + "/r.txt");
+  TScriptedChooser missing_folder = Answering(directory_.File("missing") + "/r.txt");
   EXPECT_THROW(SaveCommand(missing_folder, state, output), EInOutError);
   std::exception_ptr failure;
   try {
@@ -230,7 +230,7 @@ TEST_P(FailingBlock, TargetStaysAsItWas) {
   const std::string earlier = ReadFixture("all_zero_report.txt");
   if (GetParam().earlier_report) WriteWholeFile(path, earlier);
   recorder_.failing_write = good_blocks + 1;
-  ScriptedChooser chooser = Answering(path);
+  TScriptedChooser chooser = Answering(path);
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "I/O error 28");
@@ -246,7 +246,7 @@ TEST_P(FailingBlock, TargetStaysAsItWas) {
   EXPECT_EQ(recorder_.closes, 1);
 
   // The next Save starts afresh.
-  FileCallsRecorder working;
+  TFileCallsRecorder working;
   TReportFile next(working.Calls());
   SaveCommand(chooser, CalculatedState(), next);
   EXPECT_EQ(ReadWholeFile(path), ReadFixture("worked_report.txt"));
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(GoodBlocks, FailingBlock,
 TEST_F(SaveCommandTest, FailedCloseAfterAGoodWriteOut) {
   const std::string path = directory_.File("r.txt");
   recorder_.close_errno = EIO;
-  ScriptedChooser chooser = Answering(path);
+  TScriptedChooser chooser = Answering(path);
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "I/O error 5") << "the system's EIO, not the access-denied code";
@@ -279,7 +279,7 @@ TEST_F(SaveCommandTest, FailedCloseAfterAGoodWriteOut) {
 
 TEST_F(SaveCommandTest, SecondSaveToTheSamePathReplacesTheFirst) {
   const std::string path = directory_.File("r.txt");
-  ScriptedChooser chooser = Answering(path);
+  TScriptedChooser chooser = Answering(path);
   SaveCommand(chooser, TDesignState{});
   SaveCommand(chooser, CalculatedState());
   EXPECT_EQ(chooser.calls, 2);
@@ -329,7 +329,7 @@ class FloatingPointEnvironment : public SaveCommandTest, public testing::WithPar
 TEST_P(FloatingPointEnvironment, IsRestoredWithoutPendingFlags) {
   const ChooserEnd end = GetParam();
   const std::string path = directory_.File("r.txt");
-  ScriptedChooser chooser([&]() -> std::optional<std::string> {
+  TScriptedChooser chooser([&]() -> std::optional<std::string> {
     DisturbTheEnvironment();
     if (end == ChooserEnd::kThrow) throw std::runtime_error("dialog failed");
     if (end == ChooserEnd::kCancel) return std::nullopt;

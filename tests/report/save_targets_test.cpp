@@ -21,23 +21,15 @@
 #include "report/save_command.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/given_path.h"
 
 using namespace zelvanor;
 
 namespace {
 
-class GivenPath : public TFileChooser {
- public:
-  explicit GivenPath(std::string path) : path_(std::move(path)) {}
-  std::optional<std::string> Execute() override { return path_; }
-
- private:
-  std::string path_;
-};
-
 TDesignState WorkedState() {
   TDesignState state;
-  RecordingWindow window;
+  TRecordingWindow window;
   CalculateCommand(window, state, U',');
   return state;
 }
@@ -45,7 +37,7 @@ TDesignState WorkedState() {
 // The message the Save ended with; empty when it succeeded.
 std::string Save(const std::string& path) {
   PendingIoError = {};
-  GivenPath chooser(path);
+  TGivenPath chooser(path);
   try {
     SaveCommand(chooser, WorkedState());
   } catch (const EInOutError& e) {
@@ -54,7 +46,7 @@ std::string Save(const std::string& path) {
   return "";
 }
 
-std::set<std::string> Names(const TemporaryDirectory& directory) {
+std::set<std::string> Names(const TTemporaryDirectory& directory) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
     names.insert(entry.path().filename().string());
@@ -69,7 +61,7 @@ mode_t KindOf(const std::string& path) {
 }
 
 struct TSaveTarget {
-  TemporaryDirectory& directory;
+  TTemporaryDirectory& directory;
   std::string path;  // what the chooser answers
   int reader = -1;   // the read end of a FIFO
   int held = -1;     // a descriptor of the test's own
@@ -89,7 +81,7 @@ class SaveTarget : public testing::TestWithParam<TSaveTargetCase> {};
 
 TEST_P(SaveTarget, EndsAsExpected) {
   const TSaveTargetCase& c = GetParam();
-  TemporaryDirectory directory;
+  TTemporaryDirectory directory;
   TSaveTarget target{directory, directory.File("r.txt")};
   if (c.prepare) c.prepare(target);
   if (HasFatalFailure() || IsSkipped()) return;
@@ -184,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, SaveTarget, testing::ValuesIn(kSaveTargets),
 // would be, and stays as it was. Root may write any file, so the Save runs
 // in a child process as an ordinary user then.
 TEST(SaveTargetReadOnly, IsRefusedAtTheOpen) {
-  TemporaryDirectory directory;
+  TTemporaryDirectory directory;
   const std::string path = directory.File("r.txt");
   WriteWholeFile(path, "old report");
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);

@@ -7,7 +7,7 @@
 namespace zelvanor {
 
 TDesignState DesignFor(const TTexts& texts, std::vector<std::string>* messages) {
-  RecordingWindow window;
+  TRecordingWindow window;
   for (const auto& [name, text] : texts) window.inputs[name] = text;
   TDesignState state;
   CalculateCommand(window, state, U',');
@@ -16,7 +16,7 @@ TDesignState DesignFor(const TTexts& texts, std::vector<std::string>* messages) 
 }
 
 TDesignState CalculateHeadless(const TInputTexts& texts, char32_t separator) {
-  RecordingWindow window;
+  TRecordingWindow window;
   for (const auto& [name, text] : texts) window.inputs[name] = text;
   TDesignState state;
   try {

@@ -11,7 +11,7 @@
 
 namespace zelvanor {
 
-class QuietWindow : public TWindowOperations {
+class TQuietWindow : public TWindowOperations {
  public:
   std::string ReadFieldText(std::string_view field) override {
     for (const TInputField& input : kInputFields) {

@@ -13,9 +13,9 @@
 
 namespace zelvanor {
 
-class RecordingWindow : public TWindowOperations {
+class TRecordingWindow : public TWindowOperations {
  public:
-  RecordingWindow() {
+  TRecordingWindow() {
     for (const TInputField& field : kInputFields) inputs[std::string(field.name)] = std::string(field.default_text);
   }
 

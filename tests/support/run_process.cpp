@@ -19,8 +19,8 @@ namespace zelvanor {
 namespace {
 
 // Reads both pipes until the child closes them, then waits for it.
-ProcessResult Collect(pid_t pid, int out_fd, int err_fd) {
-  ProcessResult result;
+TProcessResult Collect(pid_t pid, int out_fd, int err_fd) {
+  TProcessResult result;
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
   int open_streams = 0;
@@ -62,7 +62,7 @@ std::vector<char*> ArgumentVector(const std::string& program, const std::vector<
 
 }  // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments) {
+TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments) {
   int out_pipe[2];
   int err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
@@ -85,14 +85,14 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   return Collect(pid, out_pipe[0], err_pipe[0]);
 }
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const ChildSetup& setup) {
+TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const TChildSetup& setup) {
   int out_pipe[2] = {-1, -1};
   int err_pipe[2];
-  const bool output_pipe = setup.standard_output == ChildSetup::Output::kCollected ||
-                           setup.standard_output == ChildSetup::Output::kPipeWithoutReader;
+  const bool output_pipe = setup.standard_output == TChildSetup::Output::kCollected ||
+                           setup.standard_output == TChildSetup::Output::kPipeWithoutReader;
   if (output_pipe && pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  if (setup.standard_output == ChildSetup::Output::kPipeWithoutReader) {
+  if (setup.standard_output == TChildSetup::Output::kPipeWithoutReader) {
     close(out_pipe[0]);
     out_pipe[0] = -1;
   }
@@ -115,18 +115,18 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     const int input = open("/dev/null", O_RDONLY);
     dup2(input, 0);
     switch (setup.standard_output) {
-      case ChildSetup::Output::kCollected:
-      case ChildSetup::Output::kPipeWithoutReader:
+      case TChildSetup::Output::kCollected:
+      case TChildSetup::Output::kPipeWithoutReader:
         dup2(out_pipe[1], 1);
         break;
-      case ChildSetup::Output::kFile: {
+      case TChildSetup::Output::kFile: {
         const int output = open(setup.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (output < 0) _exit(126);
         dup2(output, 1);
         if (output != 1) close(output);
         break;
       }
-      case ChildSetup::Output::kClosed:
+      case TChildSetup::Output::kClosed:
         close(1);
         break;
     }

@@ -8,7 +8,7 @@
 
 namespace zelvanor {
 
-struct ProcessResult {
+struct TProcessResult {
   int exit_code = -1;
   std::string out;
   std::string err;
@@ -16,10 +16,10 @@ struct ProcessResult {
 
 // Runs a program with arguments and the environment of the tests, collecting
 // both output streams; the program gets no standard input.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments);
+TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments);
 
 // How a child starts, beyond RunProcess's defaults.
-struct ChildSetup {
+struct TChildSetup {
   std::string working_directory;  // empty: the test's own
   // RLIMIT_FSIZE, with SIGXFSZ ignored: a write beyond it fails with EFBIG,
   // a real write failure that needs no privileges.
@@ -30,7 +30,7 @@ struct ChildSetup {
   std::vector<std::string> unset_environment;
 };
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const ChildSetup& setup);
+TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const TChildSetup& setup);
 
 }  // namespace zelvanor

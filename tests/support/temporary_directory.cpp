@@ -7,13 +7,13 @@
 
 namespace zelvanor {
 
-TemporaryDirectory::TemporaryDirectory() {
+TTemporaryDirectory::TTemporaryDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zelvanor-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
 
-TemporaryDirectory::~TemporaryDirectory() {
+TTemporaryDirectory::~TTemporaryDirectory() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

@@ -18,12 +18,12 @@
 
 namespace zelvanor {
 
-class UiWatch {
+class TUiWatch {
  public:
   using Finder = std::function<QWidget*()>;
   using Action = std::function<void(QWidget*)>;
 
-  UiWatch(Finder find, Action act,
+  TUiWatch(Finder find, Action act,
           std::chrono::milliseconds deadline = std::chrono::seconds(10))
       : find_(std::move(find)), act_(std::move(act)), deadline_(deadline) {
     clock_.start();

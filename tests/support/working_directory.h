@@ -20,7 +20,7 @@ class TWorkingDirectory {
 
  private:
   QString previous_;
-  TemporaryDirectory dir_;
+  TTemporaryDirectory dir_;
   bool entered_ = false;
 };
 
