@@ -35,6 +35,9 @@ def table(name, exponents):
     print("};")
 
 
+# The tables stand as this script prints them, one entry a line.
+print("// clang-format off")
 table("kPowersOfTen", range(0, 32))
 table("kPowersOfTen32", [32 * k for k in range(16)])
 table("kPowersOfTen512", [512 * k for k in range(10)])
+print("// clang-format on")
