@@ -46,8 +46,7 @@ void TEdit::PasteFrom(QClipboard::Mode mode) {
 void TEdit::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     // Ctrl+Shift+Insert pastes the X11 selection, as in every Qt field.
-    const bool selection = QGuiApplication::clipboard()->supportsSelection() &&
-                           event->key() == Qt::Key_Insert &&
+    const bool selection = QGuiApplication::clipboard()->supportsSelection() && event->key() == Qt::Key_Insert &&
                            event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
     PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
     event->accept();
@@ -76,8 +75,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 // A middle click pastes the X11 selection.
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
-      !isReadOnly()) {
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
     deselect();
     PasteFrom(QClipboard::Selection);
     event->accept();
@@ -96,8 +94,8 @@ void TEdit::dropEvent(QDropEvent* event) {
   }
   QMimeData first_line;
   first_line.setText(UpToFirstLineBreak(dragged->text()));
-  QDropEvent cut(event->position(), event->possibleActions(), &first_line, event->buttons(),
-                 event->modifiers(), event->type());
+  QDropEvent cut(event->position(), event->possibleActions(), &first_line, event->buttons(), event->modifiers(),
+                 event->type());
   QLineEdit::dropEvent(&cut);
   if (cut.isAccepted()) {
     event->acceptProposedAction();

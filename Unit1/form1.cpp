@@ -53,9 +53,7 @@ QColor ColourOf(TTextColour colour) {
   return colour ? ToQColor(*colour) : QGuiApplication::palette().color(QPalette::WindowText);
 }
 
-bool IsEnter(const QKeyEvent& key) {
-  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 bool WithShiftCtrlOrAlt(const QKeyEvent& key) {
   return (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;

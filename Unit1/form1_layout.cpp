@@ -144,12 +144,18 @@ std::span<const TControlSpec> Form1Layout() { return kControls; }
 
 TFontSpec FontOf(TFontRole role) {
   switch (role) {
-    case kCaption: return {"Arial", 16, true};
-    case kField: return {"Bookman Old Style", 15, false};
-    case kTitle: return {"Arial", 27, true};
-    case kFactorSign: return {"Arial", 11, true};
-    case kCredits: return {"Arial", 11, false};
-    case kNoFont: break;
+    case kCaption:
+      return {"Arial", 16, true};
+    case kField:
+      return {"Bookman Old Style", 15, false};
+    case kTitle:
+      return {"Arial", 27, true};
+    case kFactorSign:
+      return {"Arial", 11, true};
+    case kCredits:
+      return {"Arial", 11, false};
+    case kNoFont:
+      break;
   }
   return kWindowFont;
 }

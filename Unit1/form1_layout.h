@@ -30,16 +30,24 @@ using TTextColour = std::optional<TColor>;
 inline constexpr TTextColour kWindowText = std::nullopt;
 
 // The member a row fills, for the members the program touches by name.
-using TMemberPointer = std::variant<std::monostate, QLabel* TForm1::*, QLineEdit* TForm1::*,
-                                    QPushButton* TForm1::*, TSaveDialog* TForm1::*>;
+using TMemberPointer = std::variant<std::monostate, QLabel * TForm1::*, QLineEdit * TForm1::*, QPushButton * TForm1::*,
+                                    TSaveDialog * TForm1::*>;
 
 struct TControlSpec {
-  constexpr TControlSpec(std::string_view name_, TMemberPointer member_, TControlKind kind_,
-                         std::string_view text_, int left_, int top_, int width_, int height_,
-                         TFontRole font_, TTextColour colour_, int tab_index_,
-                         bool own_background_ = false)
-      : name(name_), member(member_), kind(kind_), text(text_), left(left_), top(top_),
-        width(width_), height(height_), font(font_), colour(colour_), tab_index(tab_index_),
+  constexpr TControlSpec(std::string_view name_, TMemberPointer member_, TControlKind kind_, std::string_view text_,
+                         int left_, int top_, int width_, int height_, TFontRole font_, TTextColour colour_,
+                         int tab_index_, bool own_background_ = false)
+      : name(name_),
+        member(member_),
+        kind(kind_),
+        text(text_),
+        left(left_),
+        top(top_),
+        width(width_),
+        height(height_),
+        font(font_),
+        colour(colour_),
+        tab_index(tab_index_),
         own_background(own_background_) {}
 
   std::string_view name;
@@ -52,7 +60,7 @@ struct TControlSpec {
   int height;
   TFontRole font;
   TTextColour colour;
-  int tab_index;  // -1: not a tab stop
+  int tab_index;        // -1: not a tab stop
   bool own_background;  // paints the window colour behind its caption
 };
 

@@ -44,15 +44,12 @@ void TForm1WindowOperations::SetFontColor(std::string_view control, TColor color
   auto* widget = qobject_cast<QWidget*>(&member);
   if (widget == nullptr) throw Exception("The member " + std::string(control) + " has no font");
   // An edit field paints its text in the Text role, a label in WindowText.
-  const QPalette::ColorRole role =
-      qobject_cast<QLineEdit*>(widget) != nullptr ? QPalette::Text : QPalette::WindowText;
+  const QPalette::ColorRole role = qobject_cast<QLineEdit*>(widget) != nullptr ? QPalette::Text : QPalette::WindowText;
   QPalette palette = widget->palette();
   palette.setColor(role, ToQColor(color));
   widget->setPalette(palette);
 }
 
-void TForm1WindowOperations::ShowInformation(const std::string& text) {
-  ShowInformationBox(&form_, ToQString(text));
-}
+void TForm1WindowOperations::ShowInformation(const std::string& text) { ShowInformationBox(&form_, ToQString(text)); }
 
 }  // namespace zelvanor

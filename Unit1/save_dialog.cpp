@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRect>
 #include <QScreen>
 #include <QShowEvent>
@@ -31,8 +31,7 @@ class TPlacedFileDialog : public QFileDialog {
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     const QSize size = frameGeometry().size();
-    move(area.left() + (area.width() - size.width()) / 2,
-         area.top() + (area.height() - size.height()) / 3);
+    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 3);
   }
 
  private:

@@ -17,8 +17,8 @@ namespace {
 QString DemangledName(const std::type_info* type) {
   if (type == nullptr) return QStringLiteral("?");
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+                                                   &std::free);
   QString text = ToQString(status == 0 && name ? name.get() : type->name());
   // The box names the program's own classes as the program spells them,
   // without the namespace that all of them share.

@@ -60,9 +60,7 @@ const char* DisplayFailureLine() {
   return line.c_str();
 }
 
-TDisplayFailureGuard::TDisplayFailureGuard() {
-  previous_handler = qInstallMessageHandler(HoldOrFail);
-}
+TDisplayFailureGuard::TDisplayFailureGuard() { previous_handler = qInstallMessageHandler(HoldOrFail); }
 
 TDisplayFailureGuard::~TDisplayFailureGuard() {
   qInstallMessageHandler(previous_handler);

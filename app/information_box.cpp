@@ -25,8 +25,8 @@ QScreen* ScreenOf(const QWidget* parent) {
 
 void ShowInformationBox(QWidget* parent, const QString& text) {
   const TRestoreActiveWindow restore;
-  QDialog box(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  QDialog box(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
   box.setObjectName(QStringLiteral("InformationBox"));
   box.setWindowTitle(ApplicationTitle());
 
@@ -41,8 +41,8 @@ void ShowInformationBox(QWidget* parent, const QString& text) {
   // narrower width, since every line already fits in it.
   const QScreen* screen = ScreenOf(parent);
   const int wrap_width = screen->geometry().width() / 2;
-  const QRect text_extent = label->fontMetrics().boundingRect(
-      QRect(0, 0, wrap_width, QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+  const QRect text_extent =
+      label->fontMetrics().boundingRect(QRect(0, 0, wrap_width, QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
   label->setFixedSize(text_extent.size());
 
   auto* ok = new QPushButton(QStringLiteral("OK"), &box);

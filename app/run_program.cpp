@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "app/caught_exception.h"
 #include "app/application_title.h"
+#include "app/caught_exception.h"
 #include "app/program_icon.h"
 #include "app/system_translations.h"
 #include "engine/error_box_text.h"
@@ -34,17 +34,14 @@ QString UnknownFaultAddress() {
 
 // "Exception <class> in module <module> at <address>." and, on the next line,
 // the message with the error-box full stop.
-QString StartupFailureText(const QString& class_name, const QString& module,
-                           const QString& message) {
+QString StartupFailureText(const QString& class_name, const QString& module, const QString& message) {
   return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
-      .arg(class_name, module, UnknownFaultAddress(),
-           ToQString(ErrorBoxText(message.toStdString())));
+      .arg(class_name, module, UnknownFaultAddress(), ToQString(ErrorBoxText(message.toStdString())));
 }
 
 // The task-modal "Application Error" box with the stop icon and OK.
 void ShowStartupFailure(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ApplicationErrorBox"));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
@@ -62,8 +59,7 @@ int RunProgram(const TMainWindowFactory& create_main_window) {
   } catch (...) {
     const TCaughtException caught = DescribeCaughtException();
     ShowStartupFailure(StartupFailureText(
-        caught.class_name, QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-        caught.message));
+        caught.class_name, QFileInfo(QCoreApplication::applicationFilePath()).fileName(), caught.message));
     return 1;
   }
 

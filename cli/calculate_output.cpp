@@ -53,10 +53,8 @@ QJsonObject StateJson(const TDesignState& state) {
   for (const TCone& cone : kCones) {
     results.insert(ToQString(cone.member), ConeJson(state.results.*cone.pattern));
   }
-  return {{"inputs", inputs},
-          {"results", results},
-          {"ParseFailed", state.ParseFailed},
-          {"OutOfRange", state.OutOfRange}};
+  return {
+      {"inputs", inputs}, {"results", results}, {"ParseFailed", state.ParseFailed}, {"OutOfRange", state.OutOfRange}};
 }
 
 }  // namespace
@@ -65,14 +63,13 @@ std::string PlainResults(const TCalculateOutcome& outcome) {
   const TTerminalWindow& window = outcome.window;
   std::string out;
   for (const TChamberField& field : kChamberFields) {
-    out += PadRight(std::string(field.caption), 6) + PadRight(TextOf(window, field.field), 10) + std::string(kChamberUnit);
+    out +=
+        PadRight(std::string(field.caption), 6) + PadRight(TextOf(window, field.field), 10) + std::string(kChamberUnit);
     // The rows whose labels the window marks.
-    const bool marked =
-        window.Warning() && (field.value == &TDesignResults::L3 || field.value == &TDesignResults::L);
+    const bool marked = window.Warning() && (field.value == &TDesignResults::L3 || field.value == &TDesignResults::L);
     out += marked ? "  !\n" : "\n";
   }
-  out += "\n" + PadRight("", 6) + PadRight(std::string(kCones[0].caption), 12) + std::string(kCones[1].caption) +
-         "\n";
+  out += "\n" + PadRight("", 6) + PadRight(std::string(kCones[0].caption), 12) + std::string(kCones[1].caption) + "\n";
   for (const TConeField& field : kConeFields) {
     out += PadRight(std::string(field.caption), 6);
     for (const std::string_view name : field.fields) out += PadRight(TextOf(window, name), 12);

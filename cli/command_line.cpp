@@ -58,18 +58,23 @@ void AddOptions(QCommandLineParser& parser) {
                     "character. Not with --from-report: a report always has a decimal point.",
                     "C"});
   parser.addOption({kJson, "Print one JSON object instead of the result table."});
-  parser.addOption(
-      {kReport, "After the Calculate, save the report into FILE as the window's Save does (- for standard output).",
-       "FILE"});
-  parser.addOption({kPdf, "After a valid Calculate, write the chamber drawing and the true-scale cone templates, "
-                          "tiled over pages, into FILE as PDF (- for standard output).", "FILE"});
-  parser.addOption(
-      {kSvg, "Write both cone patterns at true scale on one SVG sheet (mm) into FILE (- for standard output).", "FILE"});
-  parser.addOption({kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).",
+  parser.addOption({kReport,
+                    "After the Calculate, save the report into FILE as the window's Save does (- for standard output).",
                     "FILE"});
+  parser.addOption({kPdf,
+                    "After a valid Calculate, write the chamber drawing and the true-scale cone templates, "
+                    "tiled over pages, into FILE as PDF (- for standard output).",
+                    "FILE"});
+  parser.addOption({kSvg,
+                    "Write both cone patterns at true scale on one SVG sheet (mm) into FILE (- for standard output).",
+                    "FILE"});
+  parser.addOption(
+      {kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).", "FILE"});
   parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3 or Letter.", "NAME", "A4"});
-  parser.addOption({kFromReport, "Draw from the values of a report saved by the window instead of calculating, "
-                                 "once its results are those its inputs give.", "FILE"});
+  parser.addOption({kFromReport,
+                    "Draw from the values of a report saved by the window instead of calculating, "
+                    "once its results are those its inputs give.",
+                    "FILE"});
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 }
 

@@ -49,8 +49,7 @@ TReached Reached(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> OutputCollision(const std::vector<TNamedFile>& outputs,
-                                           const std::optional<TNamedFile>& source,
-                                           bool results_to_standard_output) {
+                                           const std::optional<TNamedFile>& source, bool results_to_standard_output) {
   std::vector<std::pair<const TNamedFile*, TReached>> seen;
   if (source) seen.emplace_back(&*source, Reached(source->path));
   for (const TNamedFile& output : outputs) {
@@ -59,7 +58,8 @@ std::optional<std::string> OutputCollision(const std::vector<TNamedFile>& output
       if (reached.standard_output && earlier_reached.standard_output) {
         return earlier->option + " and " + output.option + " both need standard output";
       }
-      if (reached == earlier_reached) return earlier->option + " and " + output.option + " name the same file " + output.path;
+      if (reached == earlier_reached)
+        return earlier->option + " and " + output.option + " name the same file " + output.path;
     }
     seen.emplace_back(&output, reached);
   }

@@ -21,7 +21,6 @@ struct TNamedFile {
 // is read, the others are written; with `results_to_standard_output` the
 // results go to standard output besides them.
 std::optional<std::string> OutputCollision(const std::vector<TNamedFile>& outputs,
-                                           const std::optional<TNamedFile>& source,
-                                           bool results_to_standard_output);
+                                           const std::optional<TNamedFile>& source, bool results_to_standard_output);
 
 }  // namespace zelvanor

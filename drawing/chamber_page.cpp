@@ -72,9 +72,8 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   const TDesignResults& r = state.results;
   const QRectF& content = zones.content;
 
-  const std::array<double, 5> lengths{static_cast<double>(r.L1), static_cast<double>(r.L2),
-                                      static_cast<double>(r.L3), static_cast<double>(r.L4),
-                                      static_cast<double>(r.L5)};
+  const std::array<double, 5> lengths{static_cast<double>(r.L1), static_cast<double>(r.L2), static_cast<double>(r.L3),
+                                      static_cast<double>(r.L4), static_cast<double>(r.L5)};
   std::array<double, 6> ends{};
   for (std::size_t i = 0; i < lengths.size(); ++i) ends[i + 1] = ends[i] + lengths[i];
   const double x_min = std::min({*std::min_element(ends.begin(), ends.end()), 0.0});
@@ -86,8 +85,7 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   // The view takes the upper half of the page; when its dimensions need more
   // tiers it may grow down to the tables, and failing that a smaller scale
   // is tried.
-  const QRectF area(content.left() + 6, content.top() + 8, content.width() - 40,
-                    content.height() * kDrawingShare - 8);
+  const QRectF area(content.left() + 6, content.top() + 8, content.width() - 40, content.height() * kDrawingShare - 8);
   const double warning_height = r.L3 < 0 ? kRowHeight * 1.5 : 0;
   const double tables_height = kRowHeight * 1.4 + kTableRows * kRowHeight;
   const double room = content.bottom() - tables_height - warning_height - kTableGap - area.top();
@@ -114,8 +112,8 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
 
   canvas.Text(zones.header.topLeft(),
-              QStringLiteral("Expansion chamber \u2014 side view, scale 1:%1 \u2014 dimensions in mm").arg(n),
-              kTitleEm, Qt::AlignLeft | Qt::AlignTop, kLineColor);
+              QStringLiteral("Expansion chamber \u2014 side view, scale 1:%1 \u2014 dimensions in mm").arg(n), kTitleEm,
+              Qt::AlignLeft | Qt::AlignTop, kLineColor);
 
   double y = std::max(area.bottom(), view_top + view.bounds.height()) + kTableGap;
   if (r.L3 < 0) {

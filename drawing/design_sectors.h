@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/cone_sector.h"
 #include "engine/design_state.h"
+#include "report/cone_sector.h"
 
 namespace zelvanor {
 

@@ -67,8 +67,8 @@ std::vector<TBox> Candidates(const TBox& region, TPoint size, TPoint preferred) 
 bool OnMetal(const TSheetPattern& pattern, const TBox& sheet_box) {
   const TBox box = Shifted(sheet_box, {-pattern.apex.x, -pattern.apex.y});
   const TPlacedSector& s = pattern.figure.sector;
-  for (const TPoint corner : {TPoint{box.x0, box.y0}, TPoint{box.x1, box.y0}, TPoint{box.x0, box.y1},
-                              TPoint{box.x1, box.y1}}) {
+  for (const TPoint corner :
+       {TPoint{box.x0, box.y0}, TPoint{box.x1, box.y0}, TPoint{box.x0, box.y1}, TPoint{box.x1, box.y1}}) {
     if (!SectorContains(s, corner)) return false;
   }
   const double end = s.start + s.sweep;
@@ -115,8 +115,8 @@ class TLabelLayout {
       const double bottom = p.box.y0 + gap + kDxfDescender * p.height;
       const std::size_t n = p.lines.size();
       for (std::size_t i = 0; i < n; ++i) {
-        texts.push_back({{p.box.x0 + gap, bottom + static_cast<double>(n - 1 - i) * kLinePitch * p.height},
-                         p.height, p.lines[i]});
+        texts.push_back(
+            {{p.box.x0 + gap, bottom + static_cast<double>(n - 1 - i) * kLinePitch * p.height}, p.height, p.lines[i]});
       }
     }
     return texts;

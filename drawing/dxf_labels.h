@@ -18,9 +18,9 @@ inline constexpr double kDxfCharWidth = 1.0;      // times the height
 inline constexpr double kDxfDescender = 1.0 / 3;  // times the height
 
 struct TDxfText {
-  TPoint at;  // left end of the baseline, mm on the sheet
+  TPoint at;          // left end of the baseline, mm on the sheet
   double height = 0;  // of a capital, mm
-  std::string text;  // plain ASCII, which every reader decodes alike
+  std::string text;   // plain ASCII, which every reader decodes alike
 };
 
 // The box a text covers under that model.

@@ -33,7 +33,7 @@ inline QColor PageTextColor() { return {96, 96, 96}; }
 inline QColor CalibrationBarColor() { return {0, 0, 0}; }
 inline QColor WarningColor() { return {200, 80, 0}; }
 
-inline constexpr double kOutlineWidth = 0.35;     // mm
-inline constexpr double kAnnotationWidth = 0.2;   // mm
+inline constexpr double kOutlineWidth = 0.35;    // mm
+inline constexpr double kAnnotationWidth = 0.2;  // mm
 
 }  // namespace zelvanor

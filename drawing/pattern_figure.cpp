@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kLabelEm = 3.5;
 constexpr double kNameEm = 5;
-constexpr double kLabelGap = 2.5;        // between a label and what it names
-constexpr double kDimensionOffset = 7;   // g is dimensioned this far off the first edge
+constexpr double kLabelGap = 2.5;       // between a label and what it names
+constexpr double kDimensionOffset = 7;  // g is dimensioned this far off the first edge
 constexpr double kExtensionOvershoot = 2;
 constexpr double kArrowLength = 2.5;
 constexpr double kLabelStep = 1;  // mm a crowded label moves at a time
@@ -120,7 +120,8 @@ std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& m
     TBox box = TextBox(text, measure);
     const TPoint way = text.away.x == 0 && text.away.y == 0 ? TPoint{0, -1} : text.away;
     for (int step = 0; step < kMaxLabelSteps; ++step) {
-      const bool clear = std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(box, other); });
+      const bool clear =
+          std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(box, other); });
       if (clear) break;
       box = {box.x0 + kLabelStep * way.x, box.y0 + kLabelStep * way.y, box.x1 + kLabelStep * way.x,
              box.y1 + kLabelStep * way.y};

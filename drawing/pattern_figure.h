@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
-#include "report/cone_sector.h"
 #include "drawing/sector_geometry.h"
 #include "engine/design_state.h"
+#include "report/cone_sector.h"
 
 namespace zelvanor {
 
@@ -41,7 +41,7 @@ struct TFigureText {
   TPoint anchor;
   TPoint away;
   QString text;
-  double em = 0;  // font size, mm
+  double em = 0;       // font size, mm
   bool title = false;  // names the pattern
 };
 

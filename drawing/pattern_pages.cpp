@@ -27,9 +27,7 @@ constexpr double kMarkCircle = 2.5;
 constexpr double kMarkWidth = 0.25;
 const QString kDash = QStringLiteral(" \u2014 ");
 
-QString RowColumn(int row, int column) {
-  return QStringLiteral("row %1, column %2").arg(row).arg(column);
-}
+QString RowColumn(int row, int column) { return QStringLiteral("row %1, column %2").arg(row).arg(column); }
 
 // Maps the turned pattern's frame (y up) into the page's content zone so
 // that `window` fills it; 1 mm stays 1 mm.
@@ -124,8 +122,9 @@ double FittingEm(TPageCanvas& canvas, const QString& text, double cell_width, do
 TMapLabelling MapLabelling(TPageCanvas& canvas, const TPatternPlan& plan, double cell_width, double cell_height) {
   const TTiling& tiling = *plan.tiling;
   const int last_page = plan.first_page + static_cast<int>(tiling.tiles.size());
-  const double both = FittingEm(canvas, QStringLiteral("%1,%2\np. %3").arg(tiling.rows).arg(tiling.columns).arg(last_page),
-                                cell_width, cell_height);
+  const double both =
+      FittingEm(canvas, QStringLiteral("%1,%2\np. %3").arg(tiling.rows).arg(tiling.columns).arg(last_page), cell_width,
+                cell_height);
   if (both >= kMinMapEm) return {TMapNames::RowColumnAndPage, both};
   const double page = FittingEm(canvas, QString::number(last_page), cell_width, cell_height);
   if (page >= kMinMapEm) return {TMapNames::PageOnly, page};
@@ -138,7 +137,8 @@ QString PageList(TPageCanvas& canvas, const TPatternPlan& plan, double width) {
   QString line = text;
   for (std::size_t i = 0; i < plan.tiling->tiles.size(); ++i) {
     const TTile& tile = plan.tiling->tiles[i];
-    const QString entry = QStringLiteral("%1: %2,%3").arg(plan.first_page + 1 + static_cast<int>(i)).arg(tile.row).arg(tile.column);
+    const QString entry =
+        QStringLiteral("%1: %2,%3").arg(plan.first_page + 1 + static_cast<int>(i)).arg(tile.row).arg(tile.column);
     if (canvas.TextSize(line + "   " + entry, kSmallEm).x > width) {
       text += "\n" + entry;
       line = entry;
@@ -152,7 +152,8 @@ QString PageList(TPageCanvas& canvas, const TPatternPlan& plan, double width) {
 
 // Numbers along the top and the left of the grid, as many as stand apart.
 void NumberRowsAndColumns(TPageCanvas& canvas, const TTiling& tiling, const QTransform& to_page) {
-  const QRectF grid = to_page.mapRect(QRectF(tiling.grid.x0, tiling.grid.y0, tiling.grid.Width(), tiling.grid.Height()));
+  const QRectF grid =
+      to_page.mapRect(QRectF(tiling.grid.x0, tiling.grid.y0, tiling.grid.Width(), tiling.grid.Height()));
   const double cell_width = grid.width() / tiling.columns;
   const double cell_height = grid.height() / tiling.rows;
   const TPoint widest_column = canvas.TextSize(QString::number(tiling.columns), kMinMapEm);
@@ -180,25 +181,27 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
   const int count = static_cast<int>(tiling.tiles.size());
   Caption(canvas, zones,
           plan.figure.name + kDash +
-              QStringLiteral("map of its %1 (this page is not to scale)").arg(CountOf(count, "true-scale page", "true-scale pages")),
+              QStringLiteral("map of its %1 (this page is not to scale)")
+                  .arg(CountOf(count, "true-scale page", "true-scale pages")),
           plan.warning);
 
-  const QString grid = QStringLiteral("Grid of %1 and %2; ").arg(CountOf(tiling.rows, "row", "rows"),
-                                                                CountOf(tiling.columns, "column", "columns"));
-  const QString printed_cells =
-      count == tiling.rows * tiling.columns
-          ? (count == 1 ? QStringLiteral("its cell is printed.") : QStringLiteral("all %1 cells are printed.").arg(count))
-          : QStringLiteral("only the %1 that the pattern reaches %2 printed.")
-                .arg(CountOf(count, "cell", "cells"), count == 1 ? "is" : "are");
-  QString text =
-      ValuesLine(plan.values) + "\n" + grid + printed_cells + "\n" +
-      QStringLiteral("Neighbouring pages share %1 mm. Trim a page along its dashed join line, lay it over its "
+  const QString grid = QStringLiteral("Grid of %1 and %2; ")
+                           .arg(CountOf(tiling.rows, "row", "rows"), CountOf(tiling.columns, "column", "columns"));
+  const QString printed_cells = count == tiling.rows * tiling.columns
+                                    ? (count == 1 ? QStringLiteral("its cell is printed.")
+                                                  : QStringLiteral("all %1 cells are printed.").arg(count))
+                                    : QStringLiteral("only the %1 that the pattern reaches %2 printed.")
+                                          .arg(CountOf(count, "cell", "cells"), count == 1 ? "is" : "are");
+  QString text = ValuesLine(plan.values) + "\n" + grid + printed_cells + "\n" +
+                 QStringLiteral(
+                     "Neighbouring pages share %1 mm. Trim a page along its dashed join line, lay it over its "
                      "neighbour so that the magenta crosses meet, and tape.")
-          .arg(kTileOverlap) +
-      "\n" +
-      QStringLiteral("On paper the pattern is turned by %1\u00B0; its first straight edge is green, the second teal, "
+                     .arg(kTileOverlap) +
+                 "\n" +
+                 QStringLiteral(
+                     "On paper the pattern is turned by %1\u00B0; its first straight edge is green, the second teal, "
                      "arc a red, arc b blue.")
-          .arg(tiling.rotation);
+                     .arg(tiling.rotation);
 
   // The map's scale and its cells' size decide how the cells are named.
   const double notes_height = canvas.TextSize(text + "\n", kSmallEm).y;
@@ -249,8 +252,9 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
 void DrawTooLargePage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones, TPaper paper) {
   Caption(canvas, zones, plan.figure.name + kDash + QStringLiteral("not printed at true scale"), plan.warning);
   const QString text = ValuesLine(plan.values) + "\n" +
-                       QStringLiteral("At true scale this pattern would need more than %1 pages of %2. "
-                                      "Cut it from the DXF or the SVG sheet instead.")
+                       QStringLiteral(
+                           "At true scale this pattern would need more than %1 pages of %2. "
+                           "Cut it from the DXF or the SVG sheet instead.")
                            .arg(kMaxPatternPages)
                            .arg(PaperName(paper));
   canvas.Text(zones.content.topLeft(), text, kSmallEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
@@ -331,8 +335,8 @@ void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones) {
   canvas.FillRect(bar, CalibrationBarColor());
   const QColor text = PageTextColor();
   canvas.Text({bar.left(), bar.bottom() + 0.8}, QStringLiteral("0"), kSmallEm, Qt::AlignLeft | Qt::AlignTop, text);
-  canvas.Text({bar.center().x(), bar.bottom() + 0.8}, QStringLiteral("50"), kSmallEm,
-              Qt::AlignHCenter | Qt::AlignTop, text);
+  canvas.Text({bar.center().x(), bar.bottom() + 0.8}, QStringLiteral("50"), kSmallEm, Qt::AlignHCenter | Qt::AlignTop,
+              text);
   canvas.Text({bar.right(), bar.bottom() + 0.8}, QStringLiteral("100 mm"), kSmallEm, Qt::AlignRight | Qt::AlignTop,
               text);
   canvas.Text({bar.right() + 4, bar.center().y()},

@@ -20,12 +20,12 @@ namespace zelvanor {
 inline constexpr int kMaxPatternPages = 400;
 
 struct TPatternPlan {
-  TPatternFigure figure;          // unturned
+  TPatternFigure figure;  // unturned
   TConePattern values;
   std::optional<TTiling> tiling;  // empty: too large to print
   TTileSheet sheet;
-  int first_page = 0;             // PDF page number of its first page
-  QString warning;                // said on each of its pages, as on the first page
+  int first_page = 0;  // PDF page number of its first page
+  QString warning;     // said on each of its pages, as on the first page
 };
 
 TPatternPlan PlanPattern(const QString& name, const TConePattern& values, const TConeSector& sector,

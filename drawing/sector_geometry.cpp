@@ -45,13 +45,9 @@ TBox Union(const TBox& a, const TBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-bool BoxesMeet(const TBox& a, const TBox& b) {
-  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
+bool BoxesMeet(const TBox& a, const TBox& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 
-bool BoxContains(const TBox& box, TPoint p) {
-  return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1;
-}
+bool BoxContains(const TBox& box, TPoint p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
 
 bool AngleOnArc(double degrees, double start, double sweep) {
   const double from_start = Normalised(degrees - start);
@@ -92,9 +88,7 @@ bool SegmentMeetsBox(TPoint from, TPoint to, const TBox& box) {
 bool ArcMeetsBox(double radius, double start, double sweep, const TBox& box) {
   if (BoxContains(box, Polar(radius, start)) || BoxContains(box, Polar(radius, start + sweep))) return true;
   // Otherwise the arc can only reach into the box across one of its sides.
-  const auto crossing_on_arc = [&](double x, double y) {
-    return AngleOnArc(std::atan2(y, x) / kDegree, start, sweep);
-  };
+  const auto crossing_on_arc = [&](double x, double y) { return AngleOnArc(std::atan2(y, x) / kDegree, start, sweep); };
   for (const double y : {box.y0, box.y1}) {
     if (std::abs(y) > radius) continue;
     const double x = std::sqrt(radius * radius - y * y);
@@ -115,8 +109,8 @@ bool ArcMeetsBox(double radius, double start, double sweep, const TBox& box) {
 bool SectorMeetsBox(const TPlacedSector& sector, const TBox& box) {
   // Two connected shapes meet when one holds a corner of the other or their
   // outlines cross; a box wholly inside the sector holds all its corners in it.
-  for (const TPoint corner : {TPoint{box.x0, box.y0}, TPoint{box.x1, box.y0}, TPoint{box.x0, box.y1},
-                              TPoint{box.x1, box.y1}}) {
+  for (const TPoint corner :
+       {TPoint{box.x0, box.y0}, TPoint{box.x1, box.y0}, TPoint{box.x0, box.y1}, TPoint{box.x1, box.y1}}) {
     if (SectorContains(sector, corner)) return true;
   }
   const double end = sector.start + sector.sweep;

@@ -27,8 +27,10 @@ TSheet LayOutSheet(const TDesignResults& results) {
   const TBox bounds[] = {SectorBounds(figures[0].sector), SectorBounds(figures[1].sector)};
   // Side by side or one above the other, whichever keeps the sheet squarer:
   // a long diffuser then does not push the konfuzor metres from the origin.
-  const double side_by_side = std::max(bounds[0].Width() + bounds[1].Width(), std::max(bounds[0].Height(), bounds[1].Height()));
-  const double stacked = std::max(bounds[0].Height() + bounds[1].Height(), std::max(bounds[0].Width(), bounds[1].Width()));
+  const double side_by_side =
+      std::max(bounds[0].Width() + bounds[1].Width(), std::max(bounds[0].Height(), bounds[1].Height()));
+  const double stacked =
+      std::max(bounds[0].Height() + bounds[1].Height(), std::max(bounds[0].Width(), bounds[1].Width()));
   const bool across = side_by_side <= stacked;
 
   TSheet sheet;
@@ -50,7 +52,8 @@ TSheet LayOutSheet(const TDesignResults& results) {
     qsizetype longest = 0;
     for (const QString& line : sheet.warning) longest = std::max(longest, line.size());
     const double bottom = extent.y + kPatternGap / 2;
-    sheet.warning_box = {kSheetMargin, bottom, kSheetMargin + static_cast<double>(longest) * kCharWidthPerEm * kSheetWarningEm,
+    sheet.warning_box = {kSheetMargin, bottom,
+                         kSheetMargin + static_cast<double>(longest) * kCharWidthPerEm * kSheetWarningEm,
                          bottom + static_cast<double>(sheet.warning.size()) * kLineHeightPerEm * kSheetWarningEm};
     extent = {std::max(extent.x, sheet.warning_box.x1), sheet.warning_box.y1};
   }

@@ -25,14 +25,14 @@ constexpr double kLeaderGap = 1;             // between a dimension's end and a 
 constexpr double kRow = 5;                   // mm between the rows above the outline
 constexpr double kFirstRow = 3;              // from the outline up to the first row's text
 constexpr int kRowsAbove = 5;
-constexpr double kDiameterTextGap = 0.8;     // beside the diameter's line
-constexpr double kNameLift = 0.8;            // below the axis
+constexpr double kDiameterTextGap = 0.8;  // beside the diameter's line
+constexpr double kNameLift = 0.8;         // below the axis
 constexpr int kMaxTiers = 8;
-constexpr int kMaxLeaders = 8;               // places tried along a leader, each past one more line
-constexpr int kSearchBudget = 200000;        // places tried for the texts above the outline
-constexpr double kLineClearance = 0.3;       // mm between a text and any line
-constexpr double kTextClearance = 1;         // mm between two texts
-constexpr double kPendingReach = 1e4;        // mm: far enough to stand for a whole extension line
+constexpr int kMaxLeaders = 8;          // places tried along a leader, each past one more line
+constexpr int kSearchBudget = 200000;   // places tried for the texts above the outline
+constexpr double kLineClearance = 0.3;  // mm between a text and any line
+constexpr double kTextClearance = 1;    // mm between two texts
+constexpr double kPendingReach = 1e4;   // mm: far enough to stand for a whole extension line
 
 const QColor kLineColor(0, 0, 0);
 
@@ -283,7 +283,8 @@ std::vector<TPlacement> DiameterPlaces(const TDiameter& d, double top) {
   std::vector<TPlacement> places;
   for (int row = 0; row < kRowsAbove; ++row) {
     for (const double share : {0.5, 0.7, 0.3}) {
-      for (const bool right : {true, false}) places.push_back(Vertical(lo + share * width, d.radius, top, row, d.text, right));
+      for (const bool right : {true, false})
+        places.push_back(Vertical(lo + share * width, d.radius, top, row, d.text, right));
     }
   }
   return places;
@@ -330,8 +331,7 @@ TViewText Measured(const QString& text, const TTextMeasure& measure) {
 
 }  // namespace
 
-TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x,
-                         const TTextMeasure& measure) {
+TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure) {
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   TSideView view;
@@ -382,11 +382,11 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
 
   // Above the outline the diameters and Lr.
   std::vector<std::vector<TPlacement>> diameters;
-  for (const auto& [section, text] : {std::pair{std::size_t{0}, "D1 = " + Tenths(in.d1)},
-                                      std::pair{std::size_t{2}, "D3 = " + Tenths(r.D3)},
-                                      std::pair{std::size_t{4}, "D5 = " + Tenths(r.D5)}}) {
-    diameters.push_back(DiameterPlaces({X(ends[section]), X(ends[section + 1]), radii[section],
-                                        Measured(text, measure)}, top));
+  for (const auto& [section, text] :
+       {std::pair{std::size_t{0}, "D1 = " + Tenths(in.d1)}, std::pair{std::size_t{2}, "D3 = " + Tenths(r.D3)},
+        std::pair{std::size_t{4}, "D5 = " + Tenths(r.D5)}}) {
+    diameters.push_back(
+        DiameterPlaces({X(ends[section]), X(ends[section + 1]), radii[section], Measured(text, measure)}, top));
   }
   const THorizontal lr_dimension{
       X(0), X(lr), Measured("Lr = " + Tenths(r.Lr) + " (from the port to the middle of the konfuzor)", measure)};
@@ -399,7 +399,8 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   // Below it the sections' lengths, then the whole length.
   std::vector<THorizontal> lengths;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    lengths.push_back({X(ends[i]), X(ends[i + 1]), Measured(QStringLiteral("L%1 = ").arg(i + 1) + Tenths(shown[i]), measure)});
+    lengths.push_back(
+        {X(ends[i]), X(ends[i + 1]), Measured(QStringLiteral("L%1 = ").arg(i + 1) + Tenths(shown[i]), measure)});
   }
   lengths.push_back({X(ends[0]), X(ends[5]), Measured("L = " + Tenths(r.L), measure)});
   StackLengths(layout, lengths, bottom + kExtensionGap, bottom + kDimRow);

@@ -41,8 +41,7 @@ struct TSideView {
 };
 
 // Texts keep within min_x..max_x, the width the page gives the view.
-TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x,
-                         const TTextMeasure& measure);
+TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure);
 
 // Draws the view with its origin (the leftmost point of the axis) at `origin`.
 void DrawSideView(TPageCanvas& canvas, const TSideView& view, QPointF origin);

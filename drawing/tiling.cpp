@@ -12,7 +12,7 @@ namespace {
 constexpr double kCoarseStep = 10;
 constexpr double kFineStep = 1;
 constexpr double kCellsPerPageVisited = 100;
-constexpr double kLabelRoom = 1;  // mm kept between a label and the edge of its page's own area
+constexpr double kLabelRoom = 1;   // mm kept between a label and the edge of its page's own area
 constexpr double kSettleStep = 1;  // mm between the places tried for a crowded label
 constexpr int kSettleRings = 60;
 constexpr double kSideNoteDrop = 8;  // mm from the middle of a side down to its note
@@ -84,8 +84,7 @@ std::optional<TBox> NearestFreePlace(const TBox& box, const TBox& area, const st
 // must, into the own area of a page that it reaches, clear of the other
 // labels, the marks and the notes to the neighbours. A cell that then holds
 // nothing is not printed.
-void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TTileSheet& sheet,
-                  const TTextMeasure& measure) {
+void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TTileSheet& sheet, const TTextMeasure& measure) {
   std::vector<TBox> settled(tiling.labels.begin() + static_cast<std::ptrdiff_t>(turned.texts.size()),
                             tiling.labels.end());  // the marks
   for (std::size_t i = 0; i < turned.texts.size(); ++i) {
@@ -118,8 +117,8 @@ bool Fewer(const TTiling& a, const TTiling& b) {
 
 }  // namespace
 
-std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure,
-                                   const TTileSheet& sheet, int max_pages) {
+std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure, const TTileSheet& sheet,
+                                   int max_pages) {
   const auto turned_with_labels = [&](double rotation) {
     TPatternFigure turned = Rotated(figure, rotation);
     std::vector<TBox> labels = LabelBoxes(turned, measure);
@@ -200,13 +199,21 @@ std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& t
   const int c = tile.column;
   return {
       note(r - 1, c, "\u2191 " + name(r - 1, c),
-           [&](TPoint s) { return TBox{middle_x - s.x / 2, own.y1 - s.y, middle_x + s.x / 2, own.y1}; }),
+           [&](TPoint s) {
+             return TBox{middle_x - s.x / 2, own.y1 - s.y, middle_x + s.x / 2, own.y1};
+           }),
       note(r + 1, c, "\u2193 " + name(r + 1, c),
-           [&](TPoint s) { return TBox{middle_x - s.x / 2, own.y0, middle_x + s.x / 2, own.y0 + s.y}; }),
+           [&](TPoint s) {
+             return TBox{middle_x - s.x / 2, own.y0, middle_x + s.x / 2, own.y0 + s.y};
+           }),
       note(r, c - 1, "\u2190 " + name(r, c - 1),
-           [&](TPoint s) { return TBox{own.x0, side_top - s.y, own.x0 + s.x, side_top}; }),
+           [&](TPoint s) {
+             return TBox{own.x0, side_top - s.y, own.x0 + s.x, side_top};
+           }),
       note(r, c + 1, name(r, c + 1) + " \u2192",
-           [&](TPoint s) { return TBox{own.x1 - s.x, side_top - s.y, own.x1, side_top}; }),
+           [&](TPoint s) {
+             return TBox{own.x1 - s.x, side_top - s.y, own.x1, side_top};
+           }),
   };
 }
 

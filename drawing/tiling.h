@@ -18,7 +18,7 @@
 namespace zelvanor {
 
 struct TTileSheet {
-  double width = 0;    // mm of pattern content one page can hold
+  double width = 0;  // mm of pattern content one page can hold
   double height = 0;
   double overlap = 0;  // mm shared by neighbouring pages
 };
@@ -54,8 +54,8 @@ struct TNeighbourNote {
 };
 
 // Empty when the pattern needs more than `max_pages` pages.
-std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure,
-                                   const TTileSheet& sheet, int max_pages);
+std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure, const TTileSheet& sheet,
+                                   int max_pages);
 
 // The part of the turned pattern's frame that a tile's page shows.
 TBox PageWindow(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet);

@@ -26,10 +26,11 @@ QString PageRange(int first, int count) {
 QStringList Contents(const TPatternPlan& plan) {
   const int pages = PageCount(plan);
   if (!plan.tiling) return {QStringLiteral("%1: %2, too large to print").arg(plan.first_page).arg(plan.figure.name)};
-  if (plan.tiling->single_page) return {QStringLiteral("%1: %2, on one page").arg(plan.first_page).arg(plan.figure.name)};
+  if (plan.tiling->single_page)
+    return {QStringLiteral("%1: %2, on one page").arg(plan.first_page).arg(plan.figure.name)};
   return {QStringLiteral("%1: %2, map of the tiles").arg(plan.first_page).arg(plan.figure.name),
-          QStringLiteral("%1: %2, %3").arg(PageRange(plan.first_page + 1, pages - 1), plan.figure.name,
-                                           CountOf(pages - 1, "tile", "tiles"))};
+          QStringLiteral("%1: %2, %3")
+              .arg(PageRange(plan.first_page + 1, pages - 1), plan.figure.name, CountOf(pages - 1, "tile", "tiles"))};
 }
 
 }  // namespace
@@ -50,10 +51,10 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
 
   const TTextMeasure measure = MeasureOn(writer);
   const TPageZones tile_zones = PageZones(paper, QPageLayout::Portrait);
-  TPatternPlan diffuzor = PlanPattern(QStringLiteral("Diffúzor"), state.results.diffuzor, sectors.diffuzor,
-                                      tile_zones, measure);
-  TPatternPlan konfuzor = PlanPattern(QStringLiteral("Konfúzor"), state.results.konfuzor, sectors.konfuzor,
-                                      tile_zones, measure);
+  TPatternPlan diffuzor =
+      PlanPattern(QStringLiteral("Diffúzor"), state.results.diffuzor, sectors.diffuzor, tile_zones, measure);
+  TPatternPlan konfuzor =
+      PlanPattern(QStringLiteral("Konfúzor"), state.results.konfuzor, sectors.konfuzor, tile_zones, measure);
   diffuzor.warning = konfuzor.warning = NegativeBellyWarning(state.results);
   diffuzor.first_page = 2;
   konfuzor.first_page = diffuzor.first_page + PageCount(diffuzor);

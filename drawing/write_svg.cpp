@@ -40,7 +40,8 @@ void WriteSvg(const TDesignState& state, const QString& path) {
     QSvgGenerator generator;
     generator.setOutputDevice(&svg);
     generator.setResolution(kSvgDpi);
-    generator.setSize(QSize(static_cast<int>(sheet.width) * kPixelsPerMm, static_cast<int>(sheet.height) * kPixelsPerMm));
+    generator.setSize(
+        QSize(static_cast<int>(sheet.width) * kPixelsPerMm, static_cast<int>(sheet.height) * kPixelsPerMm));
     generator.setViewBox(QRectF(0, 0, sheet.width, sheet.height));
     generator.setTitle(QStringLiteral("Zelvanor cone patterns"));
     generator.setDescription(QStringLiteral("Diffuser and konfuzor flat patterns at true scale; units are mm"));

@@ -1,9 +1,9 @@
 #include "engine/decimal_digits.h"
 
 #include <cmath>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace zelvanor {
@@ -84,7 +84,7 @@ std::optional<TDecimalDigits18> FastDigits(long double m) {
   std::memcpy(&sig, bytes, sizeof sig);
   const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
   if (biased == 0 || sig == 0) return std::nullopt;  // denormals take the slow road
-  const int e2 = biased - 16383 - 63;                 // m = sig * 2^e2
+  const int e2 = biased - 16383 - 63;                // m = sig * 2^e2
   const int binary_exponent = e2 + 64;
   // floor(log10(m)) within one (78913 / 2^18 is just below log10 2); the
   // loop below settles it.

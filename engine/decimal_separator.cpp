@@ -30,8 +30,7 @@ char32_t DecimalSeparatorFromSetting(std::string_view symbol) {
   }
   // Overlong forms, surrogates and values beyond Unicode are not characters.
   static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code_point < kSmallest[length] || code_point > 0x10FFFF ||
-      (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+  if (code_point < kSmallest[length] || code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF)) {
     return U'.';
   }
   return code_point;

@@ -16,8 +16,7 @@
 
 namespace zelvanor {
 
-static_assert(std::numeric_limits<long double>::is_iec559 &&
-                  std::numeric_limits<long double>::digits == 64 &&
+static_assert(std::numeric_limits<long double>::is_iec559 && std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
               "the computations need the 80-bit extended format (64-bit significand)");
 
@@ -39,17 +38,11 @@ inline long double CheckResult(long double result, long double x, long double y)
 
 }  // namespace extended_detail
 
-inline long double Add(long double x, long double y) {
-  return extended_detail::CheckResult(x + y, x, y);
-}
+inline long double Add(long double x, long double y) { return extended_detail::CheckResult(x + y, x, y); }
 
-inline long double Sub(long double x, long double y) {
-  return extended_detail::CheckResult(x - y, x, y);
-}
+inline long double Sub(long double x, long double y) { return extended_detail::CheckResult(x - y, x, y); }
 
-inline long double Mul(long double x, long double y) {
-  return extended_detail::CheckResult(x * y, x, y);
-}
+inline long double Mul(long double x, long double y) { return extended_detail::CheckResult(x * y, x, y); }
 
 inline long double Div(long double x, long double y) {
   const long double result = x / y;

@@ -15,8 +15,6 @@ void FinaliseResults(TDesignState& state) {
   }
 }
 
-long double TotalLength(const TDesignResults& r) {
-  return Add(Add(Add(Add(r.L1, r.L2), r.L3), r.L4), r.L5);
-}
+long double TotalLength(const TDesignResults& r) { return Add(Add(Add(Add(r.L1, r.L2), r.L3), r.L4), r.L5); }
 
 }  // namespace zelvanor

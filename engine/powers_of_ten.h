@@ -9,8 +9,8 @@
 
 namespace zelvanor {
 
-long double PowerOfTenLow(int n);         // 10^n, 0 <= n < 32
-long double PowerOfTen32(int k);          // 10^(32k), 0 <= k < 16
+long double PowerOfTenLow(int n);           // 10^n, 0 <= n < 32
+long double PowerOfTen32(int k);            // 10^(32k), 0 <= k < 16
 long double PowerOfTen512(std::int64_t k);  // 10^(512k), k >= 0; infinity from k = 10 on
 
 // The factors of 10^p for p >= 0, in the order in which they are applied.

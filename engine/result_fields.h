@@ -69,7 +69,6 @@ inline constexpr auto kResultFields = result_fields_detail::ResultFields();
 inline constexpr std::size_t kTotalLengthField = result_fields_detail::IndexOf(&TDesignResults::L);
 
 // The labels of the L3 and L rows that turn yellow when L3 is negative.
-inline constexpr std::array<std::string_view, 4> kWarningLabels{"irat01", "irat02", "irat03",
-                                                                "irat04"};
+inline constexpr std::array<std::string_view, 4> kWarningLabels{"irat01", "irat02", "irat03", "irat04"};
 
 }  // namespace zelvanor

@@ -6,9 +6,7 @@ namespace zelvanor {
 
 namespace {
 
-bool Outside(long double value, long double low, long double high) {
-  return value < low || value > high;
-}
+bool Outside(long double value, long double low, long double high) { return value < low || value > high; }
 
 }  // namespace
 

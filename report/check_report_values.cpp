@@ -62,8 +62,9 @@ std::array<TRange, kResultFields.size()> ResultRanges(const TDesignInputs& print
       unsigned bit = 0;
       for (std::size_t i = 0; i < kInputFields.size(); ++i) {
         const auto value = kInputFields[i].value;
-        const long double side =
-            IsConeAngle(value) ? 2.0L * step / (kAngleSteps - 1) - 1 : ((corner >> bit++) & 1U) ? 1 : -1;
+        const long double side = IsConeAngle(value)         ? 2.0L * step / (kAngleSteps - 1) - 1
+                                 : ((corner >> bit++) & 1U) ? 1
+                                                            : -1;
         inputs.*value = printed.*value + side * half_units[i];
       }
       // Within half a unit of valid inputs every operation stays clear of a fault.

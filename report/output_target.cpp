@@ -264,9 +264,7 @@ int WriteWholeOutput(const std::string& path, std::string_view bytes) {
   return CommitOutputTarget(target);
 }
 
-std::string OutputName(const std::string& path) {
-  return OwnDescriptorNamed(path) == 1 ? "standard output" : path;
-}
+std::string OutputName(const std::string& path) { return OwnDescriptorNamed(path) == 1 ? "standard output" : path; }
 
 std::string OutputFailureReason(const std::string& path, int error) {
   std::string final;

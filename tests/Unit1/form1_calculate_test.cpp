@@ -29,9 +29,7 @@ const QColor kYellow(255, 255, 0);
 
 const char* const kWarningLabelNames[] = {"irat01", "irat02", "irat03", "irat04"};
 
-QLineEdit* Field(const TForm1& form, const QString& name) {
-  return qobject_cast<QLineEdit*>(form.Member(name));
-}
+QLineEdit* Field(const TForm1& form, const QString& name) { return qobject_cast<QLineEdit*>(form.Member(name)); }
 
 QColor TextColour(const TForm1& form, const QString& name) {
   QObject* member = form.Member(name);
@@ -128,8 +126,12 @@ class Form1CalculateTest : public QObject {
     QTest::addColumn<QString>("el3");
     QTest::addColumn<QString>("el");
     QTest::addColumn<QColor>("warning");
-    QTest::newRow("negative belly") << "12000" << "-250,2" << "833,4" << kYellow;
-    QTest::newRow("default speed") << "6000" << "282,3" << "1365,9" << kBlack;
+    QTest::newRow("negative belly") << "12000"
+                                    << "-250,2"
+                                    << "833,4" << kYellow;
+    QTest::newRow("default speed") << "6000"
+                                   << "282,3"
+                                   << "1365,9" << kBlack;
   }
 
   void warningLabels() {
@@ -175,7 +177,7 @@ class Form1CalculateTest : public QObject {
     form_->ford->setText("abc");
     PressKey(Qt::Key_Return);
     QCOMPARE(boxes_.TakeSeen(), (std::vector<TSeenBox>{InformationBox(kConversionMessage),
-                                                        ErrorBox("Invalid floating point operation.")}));
+                                                       ErrorBox("Invalid floating point operation.")}));
     QCOMPARE(Shown(*form_), before);
     QCOMPARE(form_->ford->text(), QStringLiteral("abc"));
     QVERIFY(form_->isVisible());
@@ -191,8 +193,8 @@ class Form1CalculateTest : public QObject {
   void zeroSpeedDividesByZero() {
     form_->ford->setText("0");
     PressKey(Qt::Key_Return);
-    QCOMPARE(boxes_.TakeSeen(), (std::vector<TSeenBox>{InformationBox(kRangeMessage),
-                                                        ErrorBox("Floating point division by zero.")}));
+    QCOMPARE(boxes_.TakeSeen(),
+             (std::vector<TSeenBox>{InformationBox(kRangeMessage), ErrorBox("Floating point division by zero.")}));
     QVERIFY(form_->er->text().isEmpty());
   }
 

@@ -20,10 +20,9 @@ using namespace zelvanor;
 namespace {
 
 const QStringList kTabOrder = {
-    "ford", "szog", "seb",  "ed3",    "Button1", "d1",  "d3",  "d5",  "l1",  "l5",
-    "dsz",  "ksz",  "ed5",  "el1",    "el2",     "el3", "el4", "el5", "ebetad", "ead",
-    "ebd",  "ecd",  "edd",  "eed",    "efd",     "egd", "el",  "ebetak", "eak", "ebk",
-    "eck",  "edk",  "eek",  "efk",    "egk",     "er",  "Button2",
+    "ford", "szog",   "seb", "ed3", "Button1", "d1",     "d3",  "d5",  "l1",  "l5",  "dsz",     "ksz", "ed5",
+    "el1",  "el2",    "el3", "el4", "el5",     "ebetad", "ead", "ebd", "ecd", "edd", "eed",     "efd", "egd",
+    "el",   "ebetak", "eak", "ebk", "eck",     "edk",    "eek", "efk", "egk", "er",  "Button2",
 };
 
 QString FocusedName() {

@@ -44,14 +44,14 @@ struct TExpected {
 // at a fixed pitch.
 std::vector<TExpected> ExpectedLayout() {
   std::vector<TExpected> e;
-  auto label = [&e](const char* name, int left, int top, int width, int height, const char* text,
-                    Font font, Colour colour) {
+  auto label = [&e](const char* name, int left, int top, int width, int height, const char* text, Font font,
+                    Colour colour) {
     e.push_back({QString::fromLatin1(name), Kind::kLabel, QRect(left, top, width, height),
                  text == nullptr ? QString() : QString::fromUtf8(text), font, colour});
   };
   auto field = [&e](const char* name, int left, int top, const char* text, Colour colour, int tab) {
-    e.push_back({QString::fromLatin1(name), Kind::kEdit, QRect(left, top, 65, 27),
-                 QString::fromUtf8(text), Font::kField, colour, tab});
+    e.push_back({QString::fromLatin1(name), Kind::kEdit, QRect(left, top, 65, 27), QString::fromUtf8(text),
+                 Font::kField, colour, tab});
   };
 
   label("Label6", 24, 8, 383, 32, "Zelvanor", Font::kTitle, Colour::kMaroon);
@@ -151,14 +151,14 @@ std::vector<TExpected> ExpectedLayout() {
     // The lower half of the diffuser column starts maroon.
     field(row.diffuser, 560, 64 + 32 * i, "", i >= 4 ? Colour::kMaroon : Colour::kBlack, row.diffuser_tab);
     field(row.konfuzor, 648, 64 + 32 * i, "", Colour::kBlack, row.konfuzor_tab);
-    label(row.unit_name, 728, top, QByteArray(row.unit) == "fok" ? 24 : 28, 19, row.unit,
-          Font::kCaption, Colour::kBlack);
+    label(row.unit_name, 728, top, QByteArray(row.unit) == "fok" ? 24 : 28, 19, row.unit, Font::kCaption,
+          Colour::kBlack);
   }
 
-  e.push_back({"Button1", Kind::kButton, QRect(64, 408, 137, 33), QString::fromUtf8("Számítás"),
-               Font::kCaption, Colour::kMaroon, 4});
-  e.push_back({"Button2", Kind::kButton, QRect(544, 336, 185, 33),
-               QString::fromUtf8("Mentés  *.txt  fileba"), Font::kCaption, Colour::kBlack, 36});
+  e.push_back({"Button1", Kind::kButton, QRect(64, 408, 137, 33), QString::fromUtf8("Számítás"), Font::kCaption,
+               Colour::kMaroon, 4});
+  e.push_back({"Button2", Kind::kButton, QRect(544, 336, 185, 33), QString::fromUtf8("Mentés  *.txt  fileba"),
+               Font::kCaption, Colour::kBlack, 36});
 
   label("Label1", 632, 392, 118, 14, nullptr, Font::kCredits, Colour::kMaroon);
   label("Label59", 632, 408, 138, 14, nullptr, Font::kCredits, Colour::kMaroon);
@@ -175,28 +175,34 @@ struct TFontExpected {
 
 TFontExpected FontFor(Font font) {
   switch (font) {
-    case Font::kCaption: return {"Arial", 16, true};
-    case Font::kField: return {"Bookman Old Style", 15, false};
-    case Font::kTitle: return {"Arial", 27, true};
-    case Font::kSign: return {"Arial", 11, true};
-    case Font::kCredits: return {"Arial", 11, false};
+    case Font::kCaption:
+      return {"Arial", 16, true};
+    case Font::kField:
+      return {"Bookman Old Style", 15, false};
+    case Font::kTitle:
+      return {"Arial", 27, true};
+    case Font::kSign:
+      return {"Arial", 11, true};
+    case Font::kCredits:
+      return {"Arial", 11, false};
   }
   return {};
 }
 
 QColor ColourFor(Colour colour) {
   switch (colour) {
-    case Colour::kWindowText: return QGuiApplication::palette().color(QPalette::WindowText);
-    case Colour::kBlack: return QColor(0, 0, 0);
-    case Colour::kMaroon: return QColor(128, 0, 0);
+    case Colour::kWindowText:
+      return QGuiApplication::palette().color(QPalette::WindowText);
+    case Colour::kBlack:
+      return QColor(0, 0, 0);
+    case Colour::kMaroon:
+      return QColor(128, 0, 0);
   }
   return {};
 }
 
 // The faces the desktop stands in for the ones the layout names.
-bool IsArialOrMetricTwin(const QString& family) {
-  return family == "Arial" || family.startsWith("Liberation Sans");
-}
+bool IsArialOrMetricTwin(const QString& family) { return family == "Arial" || family.startsWith("Liberation Sans"); }
 bool IsBookman(const QString& family) { return family.contains("Bookman"); }
 
 }  // namespace
@@ -309,10 +315,9 @@ class Form1LayoutTest : public QObject {
     auto* label = qobject_cast<QLabel*>(form_->Member(expected.name));
     QVERIFY(label != nullptr);
     const int advance = QFontMetrics(label->font()).horizontalAdvance(label->text());
-    QVERIFY2(qAbs(advance - expected.geometry.width()) <= 4,
-             qPrintable(QStringLiteral("caption %1 px wide in a label of %2")
-                            .arg(advance)
-                            .arg(expected.geometry.width())));
+    QVERIFY2(
+        qAbs(advance - expected.geometry.width()) <= 4,
+        qPrintable(QStringLiteral("caption %1 px wide in a label of %2").arg(advance).arg(expected.geometry.width())));
   }
 
   void creditLinesFitTheirLabels() {
@@ -367,21 +372,20 @@ class Form1LayoutTest : public QObject {
 
   void namedMembersPointAtTheirControls() {
     const std::map<QString, QObject*> named = {
-        {"ford", form_->ford},     {"szog", form_->szog},     {"seb", form_->seb},
-        {"d1", form_->d1},         {"d3", form_->d3},         {"d5", form_->d5},
-        {"l1", form_->l1},         {"l5", form_->l5},         {"dsz", form_->dsz},
-        {"ksz", form_->ksz},       {"ed3", form_->ed3},       {"ed5", form_->ed5},
-        {"el1", form_->el1},       {"el2", form_->el2},       {"el3", form_->el3},
-        {"el4", form_->el4},       {"el5", form_->el5},       {"el", form_->el},
-        {"er", form_->er},         {"ebetad", form_->ebetad}, {"ead", form_->ead},
-        {"ebd", form_->ebd},       {"ecd", form_->ecd},       {"edd", form_->edd},
-        {"eed", form_->eed},       {"efd", form_->efd},       {"egd", form_->egd},
-        {"ebetak", form_->ebetak}, {"eak", form_->eak},       {"ebk", form_->ebk},
-        {"eck", form_->eck},       {"edk", form_->edk},       {"eek", form_->eek},
-        {"efk", form_->efk},       {"egk", form_->egk},       {"irat01", form_->irat01},
-        {"irat02", form_->irat02}, {"irat03", form_->irat03}, {"irat04", form_->irat04},
-        {"Button1", form_->Button1}, {"Button2", form_->Button2},
-        {"SaveDialog1", form_->SaveDialog1},
+        {"ford", form_->ford},       {"szog", form_->szog},       {"seb", form_->seb},
+        {"d1", form_->d1},           {"d3", form_->d3},           {"d5", form_->d5},
+        {"l1", form_->l1},           {"l5", form_->l5},           {"dsz", form_->dsz},
+        {"ksz", form_->ksz},         {"ed3", form_->ed3},         {"ed5", form_->ed5},
+        {"el1", form_->el1},         {"el2", form_->el2},         {"el3", form_->el3},
+        {"el4", form_->el4},         {"el5", form_->el5},         {"el", form_->el},
+        {"er", form_->er},           {"ebetad", form_->ebetad},   {"ead", form_->ead},
+        {"ebd", form_->ebd},         {"ecd", form_->ecd},         {"edd", form_->edd},
+        {"eed", form_->eed},         {"efd", form_->efd},         {"egd", form_->egd},
+        {"ebetak", form_->ebetak},   {"eak", form_->eak},         {"ebk", form_->ebk},
+        {"eck", form_->eck},         {"edk", form_->edk},         {"eek", form_->eek},
+        {"efk", form_->efk},         {"egk", form_->egk},         {"irat01", form_->irat01},
+        {"irat02", form_->irat02},   {"irat03", form_->irat03},   {"irat04", form_->irat04},
+        {"Button1", form_->Button1}, {"Button2", form_->Button2}, {"SaveDialog1", form_->SaveDialog1},
     };
     for (const auto& [name, member] : named) {
       QVERIFY2(member != nullptr, qPrintable(name));

@@ -40,7 +40,6 @@ constexpr int kSteps = 1000;
 // one: enough to reach every message and fault of the Calculate command.
 const QString kAlphabet = QStringLiteral("0123456789,.,.--+eE  xZá");
 
-
 constexpr std::uint64_t kFixedSeeds[] = {1, 20261222, 4079861345};
 
 // The seeds of this run: the fixed set, or the one the environment asks for.
@@ -57,9 +56,7 @@ std::vector<std::uint64_t> MonkeySeeds() {
   return {seed};
 }
 
-QString Name(std::string_view name) {
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 
 QString TextOf(QObject* member) {
   if (auto* label = qobject_cast<QLabel*>(member)) return label->text();
@@ -111,7 +108,8 @@ class Form1MonkeyTest : public QObject {
       if (action < 4) {
         QWidget* focused = FocusedWidget();
         QString text;
-        for (auto n = 1 + random() % 4; n > 0; --n) text += kAlphabet[static_cast<qsizetype>(random() % kAlphabet.size())];
+        for (auto n = 1 + random() % 4; n > 0; --n)
+          text += kAlphabet[static_cast<qsizetype>(random() % kAlphabet.size())];
         if (qobject_cast<QLineEdit*>(focused) != nullptr) typed_into.insert(focused->objectName());
         TypeText(focused, text);
       } else if (action == 4) {

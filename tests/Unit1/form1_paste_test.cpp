@@ -61,8 +61,8 @@ void PasteBy(TRoad road, QLineEdit* field) {
 QStringList ResultTexts(const TForm1& form) {
   QStringList texts;
   for (const TResultField& field : kResultFields) {
-    texts << qobject_cast<QLineEdit*>(form.Member(QString::fromUtf8(field.name.data(),
-                                                                    static_cast<qsizetype>(field.name.size()))))
+    texts << qobject_cast<QLineEdit*>(
+                 form.Member(QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size()))))
                  ->text();
   }
   return texts;
@@ -132,9 +132,12 @@ class Form1PasteTest : public QObject {
   void dropKeepsTheFirstLine_data() {
     QTest::addColumn<QString>("dragged");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("spreadsheet cell, CR LF") << "7000\r\n" << "7000";
-    QTest::newRow("two lines, LF") << "7000\n8000" << "7000";
-    QTest::newRow("one line") << "7000" << "7000";
+    QTest::newRow("spreadsheet cell, CR LF") << "7000\r\n"
+                                             << "7000";
+    QTest::newRow("two lines, LF") << "7000\n8000"
+                                   << "7000";
+    QTest::newRow("one line") << "7000"
+                              << "7000";
   }
 
   void dropKeepsTheFirstLine() {

@@ -2,14 +2,14 @@
 // settings, cancelling, the path proposed again, overwriting without a
 // question, and a file error in the error box.
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -132,12 +132,18 @@ class Form1SaveTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("boxes");
-    QTest::newRow("defaults") << "" << "" << 0;
-    QTest::newRow("negative belly") << "ford" << "12000" << 0;
-    QTest::newRow("out of range") << "ford" << "50" << 1;
-    QTest::newRow("unreadable, then 0/0") << "ford" << "abc" << 2;
-    QTest::newRow("zero diffuser angle") << "dsz" << "0" << 2;
-    QTest::newRow("other angles") << "ksz" << "4,25" << 0;
+    QTest::newRow("defaults") << ""
+                              << "" << 0;
+    QTest::newRow("negative belly") << "ford"
+                                    << "12000" << 0;
+    QTest::newRow("out of range") << "ford"
+                                  << "50" << 1;
+    QTest::newRow("unreadable, then 0/0") << "ford"
+                                          << "abc" << 2;
+    QTest::newRow("zero diffuser angle") << "dsz"
+                                         << "0" << 2;
+    QTest::newRow("other angles") << "ksz"
+                                  << "4,25" << 0;
   }
 
   void savedBytesMatchTheHeadlessReport() {
@@ -224,9 +230,12 @@ class Form1SaveTest : public QObject {
   void nameWithoutExtensionGetsTxt_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no extension") << "kipufogo" << "kipufogo.txt";
-    QTest::newRow("txt already") << "kipufogo.txt" << "kipufogo.txt";
-    QTest::newRow("another extension") << "kipufogo.dat" << "kipufogo.dat";
+    QTest::newRow("no extension") << "kipufogo"
+                                  << "kipufogo.txt";
+    QTest::newRow("txt already") << "kipufogo.txt"
+                                 << "kipufogo.txt";
+    QTest::newRow("another extension") << "kipufogo.dat"
+                                       << "kipufogo.dat";
     QTest::newRow("accented name") << QString::fromUtf8("rezonátor") << QString::fromUtf8("rezonátor.txt");
   }
 

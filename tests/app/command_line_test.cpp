@@ -16,8 +16,7 @@ struct TRun {
 
 // Runs the program with neither an X nor a Wayland display named, unless
 // the test names one.
-TRun Run(const QString& program, const QStringList& arguments,
-         const QStringList& environment = {}) {
+TRun Run(const QString& program, const QStringList& arguments, const QStringList& environment = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   for (const QString& assignment : environment) {
@@ -45,8 +44,10 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("expected");
     const QString version = QStringLiteral(PROJECT_VERSION);
-    QTest::newRow("window --version") << ZELVANOR_EXECUTABLE << "--version" << "zelvanor " + version + "\n";
-    QTest::newRow("window -v") << ZELVANOR_EXECUTABLE << "-v" << "zelvanor " + version + "\n";
+    QTest::newRow("window --version") << ZELVANOR_EXECUTABLE << "--version"
+                                      << "zelvanor " + version + "\n";
+    QTest::newRow("window -v") << ZELVANOR_EXECUTABLE << "-v"
+                               << "zelvanor " + version + "\n";
     QTest::newRow("driver --version") << ZELVANOR_CLI_EXECUTABLE << "--version"
                                       << "zelvanor-cli " + version + "\n";
   }
@@ -86,8 +87,7 @@ class CommandLineTest : public QObject {
     QTest::newRow("nothing named") << QStringList{} << "neither DISPLAY nor WAYLAND_DISPLAY is set";
     // No X server listens on so high a display number.
     QTest::newRow("no server at DISPLAY") << QStringList{"DISPLAY=:31999"} << "DISPLAY=:31999";
-    QTest::newRow("unknown platform") << QStringList{"QT_QPA_PLATFORM=nonesuch"}
-                                      << "QT_QPA_PLATFORM=nonesuch";
+    QTest::newRow("unknown platform") << QStringList{"QT_QPA_PLATFORM=nonesuch"} << "QT_QPA_PLATFORM=nonesuch";
   }
 
   void withoutADisplayOneLineAndExit1() {
@@ -97,8 +97,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.endsWith(u'\n') && run.err.count(u'\n') == 1, qPrintable(run.err));
-    QVERIFY2(run.err.startsWith(QStringLiteral("zelvanor: a graphical display is needed")),
-             qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(QStringLiteral("zelvanor: a graphical display is needed")), qPrintable(run.err));
     QVERIFY2(run.err.contains(named), qPrintable(run.err));
   }
 };

@@ -53,8 +53,7 @@ class CompletionTest : public QObject {
   }
 
   void aPrefixNarrowsTheFields() {
-    QCOMPARE(Complete({QStringLiteral("d")}),
-             (QStringList{"d1=", "d3=", "d5=", "dsz="}));
+    QCOMPARE(Complete({QStringLiteral("d")}), (QStringList{"d1=", "d3=", "d5=", "dsz="}));
   }
 
   // Every option offered is one the driver takes: given alone with a value

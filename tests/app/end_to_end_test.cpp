@@ -69,9 +69,12 @@ class EndToEndTest : public QObject {
   void ShowsTheTitleOnBothBoxesWhileTheWindowKeepsItsCaption_data() {
     QTest::addColumn<QString>("file_name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("ALPHA.BETA") << "ALPHA.BETA" << "Alpha";
-    QTest::newRow("two extensions") << "RESONATOR.EXE.BAK" << "Resonator";
-    QTest::newRow("small first letter") << "zelvanor" << "zelvanor";
+    QTest::newRow("ALPHA.BETA") << "ALPHA.BETA"
+                                << "Alpha";
+    QTest::newRow("two extensions") << "RESONATOR.EXE.BAK"
+                                    << "Resonator";
+    QTest::newRow("small first letter") << "zelvanor"
+                                        << "zelvanor";
   }
   void ShowsTheTitleOnBothBoxesWhileTheWindowKeepsItsCaption() {
     QFETCH(QString, file_name);
@@ -86,8 +89,7 @@ class EndToEndTest : public QObject {
                        kWindowTimeoutMs),
              "the main window did not appear");
     QCOMPARE(WindowNames(main_window), QStringList(2, QStringLiteral("Zelvanor")));
-    QVERIFY(Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), main_window,
-                                           QStringLiteral("_NET_WM_ICON")})
+    QVERIFY(Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), main_window, QStringLiteral("_NET_WM_ICON")})
                 .contains(QStringLiteral("Icon (32 x 32)")));
 
     // Text the Calculate command cannot read: first the conversion message
@@ -98,8 +100,7 @@ class EndToEndTest : public QObject {
     Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
 
     QString information_box;
-    QVERIFY2(WaitUntil([&] { return !(information_box = OnlyVisibleWindow(title)).isEmpty(); },
-                       kWindowTimeoutMs),
+    QVERIFY2(WaitUntil([&] { return !(information_box = OnlyVisibleWindow(title)).isEmpty(); }, kWindowTimeoutMs),
              "the information box did not appear");
     QCOMPARE(WindowNames(information_box), QStringList(2, title));
     CloseBoxWithEnter(information_box);
@@ -143,9 +144,8 @@ class EndToEndTest : public QObject {
     x_server_ = std::make_unique<QProcess>();
     // -displayfd picks a free display and prints its number once it listens.
     x_server_->start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(x_server_->waitForStarted(kToolTimeoutMs));
     QVERIFY(WaitUntil(
         [&] {
@@ -190,11 +190,10 @@ class EndToEndTest : public QObject {
   // The one mapped window captioned exactly so, or nothing.
   QString OnlyVisibleWindow(const QString& caption) const {
     // xdotool matches case-insensitively; the caption is compared exactly.
-    const QStringList ids =
-        Tool(QStringLiteral("xdotool"),
-             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-              QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$')})
-            .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList ids = Tool(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$')})
+                                .split(u'\n', Qt::SkipEmptyParts);
     QStringList exact;
     for (const QString& id : ids) {
       if (WindowNames(id).value(0) == caption) exact << id;
@@ -206,9 +205,8 @@ class EndToEndTest : public QObject {
   // (WM_NAME).
   QStringList WindowNames(const QString& id) const {
     QStringList names;
-    const QString output = Tool(QStringLiteral("xprop"),
-                                {QStringLiteral("-id"), id, QStringLiteral("-notype"),
-                                 QStringLiteral("_NET_WM_NAME"), QStringLiteral("WM_NAME")});
+    const QString output = Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("-notype"),
+                                                          QStringLiteral("_NET_WM_NAME"), QStringLiteral("WM_NAME")});
     static const QRegularExpression line(QStringLiteral("^(_NET_WM_NAME|WM_NAME) = \"(.*)\"$"),
                                          QRegularExpression::MultilineOption);
     for (auto match = line.globalMatch(output); match.hasNext();) names << match.next().captured(2);

@@ -71,20 +71,30 @@ class ErrorBoxTest : public QObject {
   void ShowsTheMessageWithTheFullStopRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("division by zero")
-        << "Floating point division by zero" << "Floating point division by zero.";
-    QTest::newRow("invalid operation")
-        << "Invalid floating point operation" << "Invalid floating point operation.";
-    QTest::newRow("ends in a full stop") << "Kész." << "Kész.";
-    QTest::newRow("ends in a parenthesis") << "Hiba (5)" << "Hiba (5)";
-    QTest::newRow("ends in an exclamation mark") << "Vége!" << "Vége!";
-    QTest::newRow("ends in a question mark") << "Miért?" << "Miért?.";
-    QTest::newRow("ends in a colon") << "Fájl:" << "Fájl:.";
-    QTest::newRow("ends in a digit") << "I/O error 5" << "I/O error 5.";
-    QTest::newRow("ends in an accented letter") << "Hibás fájlnév: ő" << "Hibás fájlnév: ő.";
-    QTest::newRow("ends in a space") << "szóköz " << "szóköz ";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("markup is shown as text") << "<b>fájl</b>" << "<b>fájl</b>.";
+    QTest::newRow("division by zero") << "Floating point division by zero"
+                                      << "Floating point division by zero.";
+    QTest::newRow("invalid operation") << "Invalid floating point operation"
+                                       << "Invalid floating point operation.";
+    QTest::newRow("ends in a full stop") << "Kész."
+                                         << "Kész.";
+    QTest::newRow("ends in a parenthesis") << "Hiba (5)"
+                                           << "Hiba (5)";
+    QTest::newRow("ends in an exclamation mark") << "Vége!"
+                                                 << "Vége!";
+    QTest::newRow("ends in a question mark") << "Miért?"
+                                             << "Miért?.";
+    QTest::newRow("ends in a colon") << "Fájl:"
+                                     << "Fájl:.";
+    QTest::newRow("ends in a digit") << "I/O error 5"
+                                     << "I/O error 5.";
+    QTest::newRow("ends in an accented letter") << "Hibás fájlnév: ő"
+                                                << "Hibás fájlnév: ő.";
+    QTest::newRow("ends in a space") << "szóköz "
+                                     << "szóköz ";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("markup is shown as text") << "<b>fájl</b>"
+                                             << "<b>fájl</b>.";
   }
   void ShowsTheMessageWithTheFullStopRule() {
     QFETCH(QString, message);
@@ -128,9 +138,8 @@ class ErrorBoxTest : public QObject {
     QTest::newRow("Enter") << std::function<void(QWidget*)>(PressEnter);
     QTest::newRow("Esc") << std::function<void(QWidget*)>(
         [](QWidget* box) { QTest::keyClick(KeyTarget(box), Qt::Key_Escape); });
-    QTest::newRow("click on OK") << std::function<void(QWidget*)>([](QWidget* box) {
-      QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
-    });
+    QTest::newRow("click on OK") << std::function<void(QWidget*)>(
+        [](QWidget* box) { QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton); });
   }
   void ClosesByEnterEscAndClick() {
     QFETCH(std::function<void(QWidget*)>, close);
@@ -158,21 +167,16 @@ class ErrorBoxTest : public QObject {
   void RunGuardedShowsWhatEscapesAndGoesOn_data() {
     QTest::addColumn<Thrower>("thrower");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("division by zero")
-        << Thrower([] { throw EZeroDivide(); }) << "Floating point division by zero.";
-    QTest::newRow("invalid operation")
-        << Thrower([] { throw EInvalidOp(); }) << "Invalid floating point operation.";
+    QTest::newRow("division by zero") << Thrower([] { throw EZeroDivide(); }) << "Floating point division by zero.";
+    QTest::newRow("invalid operation") << Thrower([] { throw EInvalidOp(); }) << "Invalid floating point operation.";
     QTest::newRow("overflow") << Thrower([] { throw EOverflow(); }) << "Floating point overflow.";
     QTest::newRow("file error, program's own class")
-        << Thrower([] { throw EFileProbe("Nem található a fájl"); })
-        << "Nem található a fájl.";
+        << Thrower([] { throw EFileProbe("Nem található a fájl"); }) << "Nem található a fájl.";
     QTest::newRow("file error ending in a full stop")
         << Thrower([] { throw EFileProbe("Access denied."); }) << "Access denied.";
-    QTest::newRow("standard exception")
-        << Thrower([] { throw std::runtime_error("disk full"); }) << "disk full.";
+    QTest::newRow("standard exception") << Thrower([] { throw std::runtime_error("disk full"); }) << "disk full.";
     QTest::newRow("out of memory") << Thrower([] { throw std::bad_alloc(); }) << "Out of memory.";
-    QTest::newRow("not an exception class")
-        << Thrower([] { throw 42; }) << "Unexpected exception of class int.";
+    QTest::newRow("not an exception class") << Thrower([] { throw 42; }) << "Unexpected exception of class int.";
   }
   void RunGuardedShowsWhatEscapesAndGoesOn() {
     QFETCH(Thrower, thrower);

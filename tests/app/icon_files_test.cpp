@@ -72,7 +72,8 @@ class IconFilesTest : public QObject {
   }
 
   void svgDrawsThePicture() {
-    QSvgRenderer svg(QDir(QStringLiteral(ZELVANOR_ICON_DIR)).filePath(QStringLiteral("hicolor/scalable/apps/zelvanor.svg")));
+    QSvgRenderer svg(
+        QDir(QStringLiteral(ZELVANOR_ICON_DIR)).filePath(QStringLiteral("hicolor/scalable/apps/zelvanor.svg")));
     QVERIFY(svg.isValid());
     QCOMPARE(svg.viewBox(), QRect(0, 0, 32, 32));
     QImage image(128, 128, QImage::Format_ARGB32);

@@ -70,8 +70,7 @@ void PressEnter(QWidget* box) { QTest::keyClick(KeyTarget(box), Qt::Key_Return);
 
 // Shows the box, lets `look` see it, closes it with `close`; says whether the
 // box went away without the watchdog.
-bool ShowAndClose(const QString& text, SeenBox& seen,
-                  const std::function<void(QWidget*)>& close = PressEnter) {
+bool ShowAndClose(const QString& text, SeenBox& seen, const std::function<void(QWidget*)>& close = PressEnter) {
   TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
     seen = Look(box);
     close(box);
@@ -211,18 +210,15 @@ class InformationBoxTest : public QObject {
   void ClosesByEveryWayTheUserHas_data() {
     QTest::addColumn<std::function<void(QWidget*)>>("close");
     QTest::newRow("Enter") << std::function<void(QWidget*)>(PressEnter);
-    QTest::newRow("keypad Enter") << std::function<void(QWidget*)>([](QWidget* box) {
-      QTest::keyClick(KeyTarget(box), Qt::Key_Enter, Qt::KeypadModifier);
-    });
+    QTest::newRow("keypad Enter") << std::function<void(QWidget*)>(
+        [](QWidget* box) { QTest::keyClick(KeyTarget(box), Qt::Key_Enter, Qt::KeypadModifier); });
     QTest::newRow("Esc") << std::function<void(QWidget*)>(
         [](QWidget* box) { QTest::keyClick(KeyTarget(box), Qt::Key_Escape); });
     QTest::newRow("Space on OK") << std::function<void(QWidget*)>(
         [](QWidget* box) { QTest::keyClick(KeyTarget(box), Qt::Key_Space); });
-    QTest::newRow("click on OK") << std::function<void(QWidget*)>([](QWidget* box) {
-      QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    QTest::newRow("close box") << std::function<void(QWidget*)>(
-        [](QWidget* box) { box->close(); });
+    QTest::newRow("click on OK") << std::function<void(QWidget*)>(
+        [](QWidget* box) { QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton); });
+    QTest::newRow("close box") << std::function<void(QWidget*)>([](QWidget* box) { box->close(); });
   }
   void ClosesByEveryWayTheUserHas() {
     QFETCH(std::function<void(QWidget*)>, close);
@@ -232,7 +228,8 @@ class InformationBoxTest : public QObject {
 
   void StaysOpenWhenNobodyClosesIt() {
     // The watchdog itself: a box left open is reported, not waited for.
-    TUiWatch watch(ActiveModalBox, [](QWidget*) {}, std::chrono::milliseconds(200));
+    TUiWatch watch(
+        ActiveModalBox, [](QWidget*) {}, std::chrono::milliseconds(200));
     ShowInformationBox(nullptr, QStringLiteral("Nyitva marad"));
     QVERIFY(watch.Seen());
     QVERIFY(watch.ForcedShut());
@@ -264,8 +261,7 @@ class InformationBoxTest : public QObject {
     // Through the window, as the system delivers a click, so that modality
     // applies.
     const auto click_button = [&] {
-      QTest::mouseClick(main_window.windowHandle(), Qt::LeftButton, {},
-                        button->geometry().center());
+      QTest::mouseClick(main_window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
     };
     TUiWatch watch(ActiveModalBox, [&](QWidget* box) {
       click_button();

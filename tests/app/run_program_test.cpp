@@ -58,10 +58,10 @@ class RunProgramTest : public QObject {
     bool destroyed = false;
     bool shown_with_caption = false;
     TUiWatch watch([] { return VisibleWindowTitled(QStringLiteral("Zelvanor")); },
-                  [&](QWidget* window) {
-                    shown_with_caption = window->windowTitle() == QStringLiteral("Zelvanor");
-                    window->close();
-                  });
+                   [&](QWidget* window) {
+                     shown_with_caption = window->windowTitle() == QStringLiteral("Zelvanor");
+                     window->close();
+                   });
     const int exit_code = RunProgram([&]() -> std::unique_ptr<QWidget> {
       constructed = true;
       auto window = std::make_unique<QWidget>();
@@ -79,15 +79,14 @@ class RunProgramTest : public QObject {
   void TakesTheTitleFromTheExecutableAndSetsTheIcon() {
     SetApplicationTitle(QStringLiteral("not yet derived"));
     TUiWatch watch([] { return VisibleWindowTitled(QStringLiteral("Zelvanor")); },
-                  [](QWidget* window) { window->close(); });
+                   [](QWidget* window) { window->close(); });
     RunProgram([] {
       auto window = std::make_unique<QWidget>();
       window->setWindowTitle(QStringLiteral("Zelvanor"));
       return window;
     });
     QVERIFY(watch.Seen() && !watch.ForcedShut());
-    QCOMPARE(ApplicationTitle(),
-             DeriveApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(ApplicationTitle(), DeriveApplicationTitle(QCoreApplication::applicationFilePath()));
     QVERIFY(!ApplicationTitle().isEmpty());
     // Qt would append a set display name to every caption.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
@@ -101,21 +100,20 @@ class RunProgramTest : public QObject {
     QTest::addColumn<QString>("class_name");
     QTest::addColumn<QString>("second_line");
     QTest::newRow("program's own exception")
-        << Thrower([] { throw probe::EWindowFailure("Az ablak nem jött létre"); })
-        << "probe::EWindowFailure" << "Az ablak nem jött létre.";
-    QTest::newRow("arithmetic fault")
-        << Thrower([] { throw EInvalidOp(); }) << "EInvalidOp"
-        << "Invalid floating point operation.";
-    QTest::newRow("standard exception")
-        << Thrower([] { throw std::runtime_error("no display"); }) << "std::runtime_error"
-        << "no display.";
+        << Thrower([] { throw probe::EWindowFailure("Az ablak nem jött létre"); }) << "probe::EWindowFailure"
+        << "Az ablak nem jött létre.";
+    QTest::newRow("arithmetic fault") << Thrower([] { throw EInvalidOp(); }) << "EInvalidOp"
+                                      << "Invalid floating point operation.";
+    QTest::newRow("standard exception") << Thrower([] { throw std::runtime_error("no display"); })
+                                        << "std::runtime_error"
+                                        << "no display.";
     QTest::newRow("message ending in a full stop")
         << Thrower([] { throw std::logic_error("broken."); }) << "std::logic_error"
         << "broken.";
-    QTest::newRow("out of memory")
-        << Thrower([] { throw std::bad_alloc(); }) << "std::bad_alloc" << "Out of memory.";
-    QTest::newRow("not an exception class")
-        << Thrower([] { throw 7; }) << "int" << "Unexpected exception of class int.";
+    QTest::newRow("out of memory") << Thrower([] { throw std::bad_alloc(); }) << "std::bad_alloc"
+                                   << "Out of memory.";
+    QTest::newRow("not an exception class") << Thrower([] { throw 7; }) << "int"
+                                            << "Unexpected exception of class int.";
   }
   void ReportsAFailedStartUpAndEndsWithOne() {
     QFETCH(Thrower, thrower);
@@ -145,8 +143,7 @@ class RunProgramTest : public QObject {
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     const QRegularExpression expected(
         QStringLiteral("\\AException %1 in module %2 at [0-9A-Fa-f]{%3}\\.\n%4\\z")
-            .arg(QRegularExpression::escape(class_name),
-                 QRegularExpression::escape(ModuleName()))
+            .arg(QRegularExpression::escape(class_name), QRegularExpression::escape(ModuleName()))
             .arg(2 * sizeof(void*))
             .arg(QRegularExpression::escape(second_line)));
     QVERIFY2(expected.match(text).hasMatch(), qPrintable(text));

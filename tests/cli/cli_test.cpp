@@ -37,7 +37,6 @@ long double StateNumber(const QJsonObject& json, const char* group, const char* 
   return std::strtold(json["state"][group][name].toString().toStdString().c_str(), nullptr);
 }
 
-
 TEST(CliJson, WorkedExample) {
   const TProcessResult run = Cli({"--json", "--separator", ","});
   EXPECT_EQ(run.exit_code, 0) << run.err;
@@ -104,22 +103,29 @@ TEST_P(CliPlain, Run) {
   if (c.out_contains.empty()) {
     EXPECT_EQ(run.out, "");
   }
-  for (const std::string& piece : c.out_contains) EXPECT_NE(run.out.find(piece), std::string::npos) << piece << "\n" << run.out;
+  for (const std::string& piece : c.out_contains)
+    EXPECT_NE(run.out.find(piece), std::string::npos) << piece << "\n" << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CliPlain,
     testing::Values(
         PlainCase{"defaults_in_the_c_locale", {}, 0, {"D3 :  75", "L :   1365.9", "a :   614.3       307.7"}, ""},
-        PlainCase{"fast_engine_warns", {"--separator", ",", "ford=12000"}, 0, {"L3 :  -250,2    mm  !", "L :   833,4     mm  !", "L2 :  367,9     mm\n"}, ""},
-        PlainCase{"out_of_range", {"--separator", ",", "ford=50"}, 1, {"L :   0 "},
-                  std::string(kRangeMessage) + "\n"},
+        PlainCase{"fast_engine_warns",
+                  {"--separator", ",", "ford=12000"},
+                  0,
+                  {"L3 :  -250,2    mm  !", "L :   833,4     mm  !", "L2 :  367,9     mm\n"},
+                  ""},
+        PlainCase{"out_of_range", {"--separator", ",", "ford=50"}, 1, {"L :   0 "}, std::string(kRangeMessage) + "\n"},
         PlainCase{"unreadable_speed",
                   {"ford=abc"},
                   2,
                   {},
                   std::string(kConversionMessage) + "\nInvalid floating point operation.\n"},
-        PlainCase{"comma_with_point_separator", {"--separator", ".", "d3=2,5"}, 2, {},
+        PlainCase{"comma_with_point_separator",
+                  {"--separator", ".", "d3=2,5"},
+                  2,
+                  {},
                   std::string(kConversionMessage) + "\nFloating point division by zero.\n"},
         PlainCase{"text_as_typed", {"--separator", ",", "ford= 6e3 "}, 0, {"Lr :  1065"}, ""}),
     [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
@@ -171,9 +177,13 @@ TEST_F(CliReport, FileErrorsExitWith3) {
 }
 
 TEST(CliUsage, ErrorsExitWith64) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--bogus"}, {"foo=1"}, {"ford"}, {"--separator", "ab"}, {"--separator"},
-        {"--json", "--report", "-"}, {"--report", ""}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--bogus"},
+                                                    {"foo=1"},
+                                                    {"ford"},
+                                                    {"--separator", "ab"},
+                                                    {"--separator"},
+                                                    {"--json", "--report", "-"},
+                                                    {"--report", ""}}) {
     const TProcessResult run = Cli(arguments);
     EXPECT_EQ(run.exit_code, 64) << arguments[0];
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
@@ -209,26 +219,27 @@ TEST_P(CliSeparator, TakesOnlyACharacterThatCannotBePartOfANumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, CliSeparator,
-    testing::Values(TSeparatorCase{"Point", ".", ""}, TSeparatorCase{"Comma", ",", ""},
-                    TSeparatorCase{"MiddleDot", "\u00B7", ""}, TSeparatorCase{"ArabicDecimalSeparator", "\u066B", ""},
-                    TSeparatorCase{"Apostrophe", "'", ""}, TSeparatorCase{"Letter", "x", ""},
-                    TSeparatorCase{"Digit", "5", "--separator \"5\" is a digit, which is part of a number"},
-                    TSeparatorCase{"ArabicIndicDigit", "\u0663", "--separator \"\u0663\" is a digit, which is part of a number"},
-                    TSeparatorCase{"Plus", "+", "--separator \"+\" is a sign, which is part of a number"},
-                    TSeparatorCase{"Minus", "-", "--separator \"-\" is a sign, which is part of a number"},
-                    TSeparatorCase{"SmallE", "e", "--separator \"e\" marks the exponent of a number"},
-                    TSeparatorCase{"CapitalE", "E", "--separator \"E\" marks the exponent of a number"},
-                    TSeparatorCase{"Equals", "=", "--separator \"=\" parts NAME from TEXT"},
-                    TSeparatorCase{"Space", " ", "--separator U+0020 is a space, which may stand around a number"},
-                    TSeparatorCase{"NoBreakSpace", "\u00A0", "--separator U+00A0 is a space, which may stand around a number"},
-                    TSeparatorCase{"Tab", "\t", "--separator U+0009 is a control or invisible character"},
-                    TSeparatorCase{"Delete", "\x7F", "--separator U+007F is a control or invisible character"},
-                    TSeparatorCase{"ZeroWidthSpace", "\u200B", "--separator U+200B is a control or invisible character"},
-                    TSeparatorCase{"CombiningAccent", "\u0301", "--separator U+0301 is a control or invisible character"},
-                    TSeparatorCase{"NonCharacter", "\uFDD0", "--separator U+FDD0 is a control or invisible character"},
-                    TSeparatorCase{"InvalidByte", "\xFF", "--separator is given bytes that form no character"},
-                    TSeparatorCase{"TwoCharacters", "ab", "--separator needs exactly one character, not \"ab\""},
-                    TSeparatorCase{"Nothing", "", "--separator needs exactly one character, not \"\""}),
+    testing::Values(
+        TSeparatorCase{"Point", ".", ""}, TSeparatorCase{"Comma", ",", ""}, TSeparatorCase{"MiddleDot", "\u00B7", ""},
+        TSeparatorCase{"ArabicDecimalSeparator", "\u066B", ""}, TSeparatorCase{"Apostrophe", "'", ""},
+        TSeparatorCase{"Letter", "x", ""},
+        TSeparatorCase{"Digit", "5", "--separator \"5\" is a digit, which is part of a number"},
+        TSeparatorCase{"ArabicIndicDigit", "\u0663", "--separator \"\u0663\" is a digit, which is part of a number"},
+        TSeparatorCase{"Plus", "+", "--separator \"+\" is a sign, which is part of a number"},
+        TSeparatorCase{"Minus", "-", "--separator \"-\" is a sign, which is part of a number"},
+        TSeparatorCase{"SmallE", "e", "--separator \"e\" marks the exponent of a number"},
+        TSeparatorCase{"CapitalE", "E", "--separator \"E\" marks the exponent of a number"},
+        TSeparatorCase{"Equals", "=", "--separator \"=\" parts NAME from TEXT"},
+        TSeparatorCase{"Space", " ", "--separator U+0020 is a space, which may stand around a number"},
+        TSeparatorCase{"NoBreakSpace", "\u00A0", "--separator U+00A0 is a space, which may stand around a number"},
+        TSeparatorCase{"Tab", "\t", "--separator U+0009 is a control or invisible character"},
+        TSeparatorCase{"Delete", "\x7F", "--separator U+007F is a control or invisible character"},
+        TSeparatorCase{"ZeroWidthSpace", "\u200B", "--separator U+200B is a control or invisible character"},
+        TSeparatorCase{"CombiningAccent", "\u0301", "--separator U+0301 is a control or invisible character"},
+        TSeparatorCase{"NonCharacter", "\uFDD0", "--separator U+FDD0 is a control or invisible character"},
+        TSeparatorCase{"InvalidByte", "\xFF", "--separator is given bytes that form no character"},
+        TSeparatorCase{"TwoCharacters", "ab", "--separator needs exactly one character, not \"ab\""},
+        TSeparatorCase{"Nothing", "", "--separator needs exactly one character, not \"\""}),
     [](const testing::TestParamInfo<TSeparatorCase>& info) { return std::string(info.param.name); });
 
 struct TUsageCase {

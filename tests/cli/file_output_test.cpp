@@ -2,8 +2,8 @@
 // ordinary file: the exit status and message, what is left in the folder,
 // and that nothing beside it changed.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -150,7 +150,9 @@ const TWriteFailureCase kWriteFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriteFailure, testing::ValuesIn(kWriteFailures),
-                         [](const testing::TestParamInfo<TWriteFailureCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TWriteFailureCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // --- Targets that are not ordinary files ------------------------------------
 
@@ -231,15 +233,22 @@ const THostileCase kHostileTargets[] = {
          GTEST_SKIP() << "mknod refused: " << std::strerror(errno);
        }
      },
-     Plus(kDefault, {"--pdf", "null"}), 0, nullptr, {"null"},
+     Plus(kDefault, {"--pdf", "null"}),
+     0,
+     nullptr,
+     {"null"},
      [](THostileRun& run, const TProcessResult&) {
        struct stat info {};
        ASSERT_EQ(lstat(run.scratch.Path("null").c_str(), &info), 0);
        EXPECT_TRUE(S_ISCHR(info.st_mode));
        EXPECT_EQ(info.st_rdev, makedev(1, 3));
      }},
-    {"FifoWithoutReaderFailsAtOnce", [](THostileRun& run) { Fifo(run, "fifo"); }, Plus(kDefault, {"--svg", "fifo"}),
-     kExitFileError, "cannot write fifo: no process has the FIFO open for reading", {"fifo"},
+    {"FifoWithoutReaderFailsAtOnce",
+     [](THostileRun& run) { Fifo(run, "fifo"); },
+     Plus(kDefault, {"--svg", "fifo"}),
+     kExitFileError,
+     "cannot write fifo: no process has the FIFO open for reading",
+     {"fifo"},
      [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(KindOf(run.scratch.Path("fifo")), S_IFIFO); }},
     {"FifoWithReaderGetsTheDrawing",
      [](THostileRun& run) {
@@ -248,11 +257,15 @@ const THostileCase kHostileTargets[] = {
        run.reader = open(run.scratch.Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
        ASSERT_GE(run.reader, 0);
      },
-     Plus(kDefault, {"--svg", "fifo"}), 0, nullptr, {"fifo"},
+     Plus(kDefault, {"--svg", "fifo"}),
+     0,
+     nullptr,
+     {"fifo"},
      [](THostileRun& run, const TProcessResult&) {
        std::string received;
        char buffer[4096];
-       for (ssize_t n; (n = read(run.reader, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+       for (ssize_t n; (n = read(run.reader, buffer, sizeof buffer)) > 0;)
+         received.append(buffer, static_cast<std::size_t>(n));
        EXPECT_EQ(received.rfind("<?xml", 0), 0u);
        EXPECT_NE(received.find("</svg>"), std::string::npos);
        EXPECT_EQ(KindOf(run.scratch.Path("fifo")), S_IFIFO);
@@ -262,7 +275,9 @@ const THostileCase kHostileTargets[] = {
        Symlink("loop2", run.scratch.Path("loop1"));
        Symlink("loop1", run.scratch.Path("loop2"));
      },
-     Plus(kDefault, {"--pdf", "loop1"}), kExitFileError, "cannot write loop1: Too many levels of symbolic links",
+     Plus(kDefault, {"--pdf", "loop1"}),
+     kExitFileError,
+     "cannot write loop1: Too many levels of symbolic links",
      {"loop1", "loop2"},
      [](THostileRun& run, const TProcessResult&) {
        EXPECT_EQ(KindOf(run.scratch.Path("loop1")), S_IFLNK);
@@ -273,7 +288,10 @@ const THostileCase kHostileTargets[] = {
        WriteWholeFile(run.scratch.Path("real.svg"), "old");
        Symlink("real.svg", run.scratch.Path("link.svg"));
      },
-     Plus(kDefault, {"--svg", "link.svg"}), 0, nullptr, {"link.svg", "real.svg"},
+     Plus(kDefault, {"--svg", "link.svg"}),
+     0,
+     nullptr,
+     {"link.svg", "real.svg"},
      [](THostileRun& run, const TProcessResult&) {
        EXPECT_EQ(KindOf(run.scratch.Path("link.svg")), S_IFLNK);
        EXPECT_EQ(ReadWholeFile(run.scratch.Path("real.svg")).rfind("<?xml", 0), 0u);
@@ -283,15 +301,22 @@ const THostileCase kHostileTargets[] = {
        WriteWholeFile(run.scratch.Path("x.svg"), "old");
        ASSERT_EQ(chmod(run.scratch.Path("x.svg").c_str(), 0604), 0);
      },
-     Plus(kDefault, {"--svg", "x.svg"}), 0, nullptr, {"x.svg"},
+     Plus(kDefault, {"--svg", "x.svg"}),
+     0,
+     nullptr,
+     {"x.svg"},
      [](THostileRun& run, const TProcessResult&) {
        struct stat info {};
        ASSERT_EQ(stat(run.scratch.Path("x.svg").c_str(), &info), 0);
        EXPECT_EQ(info.st_mode & 07777, 0604u);
        EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.svg")).rfind("<?xml", 0), 0u);
      }},
-    {"DirectoryIsRefused", [](THostileRun& run) { std::filesystem::create_directory(run.scratch.Path("dir")); },
-     Plus(kDefault, {"--pdf", "dir"}), kExitFileError, "cannot write dir: Is a directory", {"dir"},
+    {"DirectoryIsRefused",
+     [](THostileRun& run) { std::filesystem::create_directory(run.scratch.Path("dir")); },
+     Plus(kDefault, {"--pdf", "dir"}),
+     kExitFileError,
+     "cannot write dir: Is a directory",
+     {"dir"},
      [](THostileRun& run, const TProcessResult&) { EXPECT_TRUE(std::filesystem::is_empty(run.scratch.Path("dir"))); }},
     {"SocketIsRefused",
      [](THostileRun& run) {
@@ -304,83 +329,160 @@ const THostileCase kHostileTargets[] = {
        ASSERT_EQ(bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
        close(s);
      },
-     Plus(kDefault, {"--dxf", "socket"}), kExitFileError, "cannot write socket: it is a socket", {"socket"},
+     Plus(kDefault, {"--dxf", "socket"}),
+     kExitFileError,
+     "cannot write socket: it is a socket",
+     {"socket"},
      [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(KindOf(run.scratch.Path("socket")), S_IFSOCK); }},
-    {"SameFileTwice", nullptr, Plus(kDefault, {"--pdf", "x", "--svg", "x"}), kExitUsage,
-     "--pdf and --svg name the same file", {}, nullptr},
+    {"SameFileTwice",
+     nullptr,
+     Plus(kDefault, {"--pdf", "x", "--svg", "x"}),
+     kExitUsage,
+     "--pdf and --svg name the same file",
+     {},
+     nullptr},
     {"SameFileThroughASymlink",
      [](THostileRun& run) {
        WriteWholeFile(run.scratch.Path("x.pdf"), "old");
        Symlink("x.pdf", run.scratch.Path("link"));
      },
-     Plus(kDefault, {"--pdf", "x.pdf", "--svg", "link"}), kExitUsage, "--pdf and --svg name the same file",
-     {"link", "x.pdf"}, [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.pdf")), "old"); }},
-    {"NewFileThroughASymlink", [](THostileRun& run) { Symlink("new.svg", run.scratch.Path("link")); },
-     Plus(kDefault, {"--svg", "./new.svg", "--dxf", "link"}), kExitUsage, "--svg and --dxf name the same file", {"link"},
+     Plus(kDefault, {"--pdf", "x.pdf", "--svg", "link"}),
+     kExitUsage,
+     "--pdf and --svg name the same file",
+     {"link", "x.pdf"},
+     [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.pdf")), "old"); }},
+    {"NewFileThroughASymlink",
+     [](THostileRun& run) { Symlink("new.svg", run.scratch.Path("link")); },
+     Plus(kDefault, {"--svg", "./new.svg", "--dxf", "link"}),
+     kExitUsage,
+     "--svg and --dxf name the same file",
+     {"link"},
      nullptr},
     {"SameFileThroughAHardLink",
      [](THostileRun& run) {
        WriteWholeFile(run.scratch.Path("a.svg"), "old");
        ASSERT_EQ(link(run.scratch.Path("a.svg").c_str(), run.scratch.Path("b.svg").c_str()), 0);
      },
-     Plus(kDefault, {"--svg", "a.svg", "--dxf", "b.svg"}), kExitUsage, "--svg and --dxf name the same file",
-     {"a.svg", "b.svg"}, nullptr},
-    {"ReportAndPdfOnOneFile", nullptr, Plus(kDefault, {"--report", "x", "--pdf", "x"}), kExitUsage,
-     "--report and --pdf name the same file", {}, nullptr},
-    {"DrawingOverTheReportItReads", SavedReport, {"--from-report", "r.txt", "--svg", "r.txt"}, kExitUsage,
-     "--from-report and --svg name the same file", {"r.txt"},
+     Plus(kDefault, {"--svg", "a.svg", "--dxf", "b.svg"}),
+     kExitUsage,
+     "--svg and --dxf name the same file",
+     {"a.svg", "b.svg"},
+     nullptr},
+    {"ReportAndPdfOnOneFile",
+     nullptr,
+     Plus(kDefault, {"--report", "x", "--pdf", "x"}),
+     kExitUsage,
+     "--report and --pdf name the same file",
+     {},
+     nullptr},
+    {"DrawingOverTheReportItReads",
+     SavedReport,
+     {"--from-report", "r.txt", "--svg", "r.txt"},
+     kExitUsage,
+     "--from-report and --svg name the same file",
+     {"r.txt"},
      [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(ReadWholeFile(run.scratch.Path("r.txt")).size(), 967u); }},
     {"DrawingOverTheReportThroughASymlink",
      [](THostileRun& run) {
        SavedReport(run);
        Symlink("r.txt", run.scratch.Path("link"));
      },
-     {"--from-report", "r.txt", "--pdf", "link"}, kExitUsage, "--from-report and --pdf name the same file",
-     {"link", "r.txt"}, nullptr},
-    {"StandardOutputTwice", nullptr, Plus(kDefault, {"--pdf", "-", "--svg", "-"}), kExitUsage,
-     "--pdf and --svg both need standard output", {}, nullptr},
-    {"JsonAndADrawingOnStandardOutput", nullptr, Plus(kDefault, {"--json", "--dxf", "-"}), kExitUsage,
-     "--json and --dxf both need standard output", {}, nullptr},
+     {"--from-report", "r.txt", "--pdf", "link"},
+     kExitUsage,
+     "--from-report and --pdf name the same file",
+     {"link", "r.txt"},
+     nullptr},
+    {"StandardOutputTwice",
+     nullptr,
+     Plus(kDefault, {"--pdf", "-", "--svg", "-"}),
+     kExitUsage,
+     "--pdf and --svg both need standard output",
+     {},
+     nullptr},
+    {"JsonAndADrawingOnStandardOutput",
+     nullptr,
+     Plus(kDefault, {"--json", "--dxf", "-"}),
+     kExitUsage,
+     "--json and --dxf both need standard output",
+     {},
+     nullptr},
     {"ResultsIntoTheFileOfADrawing",
      [](THostileRun& run) {
        run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = run.scratch.Path("out.svg");
      },
-     Plus(kDefault, {"--svg", "out.svg"}), kExitUsage, "standard output goes to the file that --svg names",
-     {"out.svg"}, nullptr},
-    {"NamesThatAreNotUtf8", nullptr, Plus(kDefault, {"--report", "r\xe9.txt", "--svg", "s\xe9\xff.svg"}), 0, nullptr,
-     {"r\xe9.txt", "s\xe9\xff.svg"}, nullptr},
+     Plus(kDefault, {"--svg", "out.svg"}),
+     kExitUsage,
+     "standard output goes to the file that --svg names",
+     {"out.svg"},
+     nullptr},
+    {"NamesThatAreNotUtf8",
+     nullptr,
+     Plus(kDefault, {"--report", "r\xe9.txt", "--svg", "s\xe9\xff.svg"}),
+     0,
+     nullptr,
+     {"r\xe9.txt", "s\xe9\xff.svg"},
+     nullptr},
     {"ReportNamedInBytesThatAreNotUtf8",
      [](THostileRun& run) {
        SavedReport(run);
        std::filesystem::rename(run.scratch.Path("r.txt"), run.scratch.Path("r\xe9.txt"));
      },
-     {"--from-report", "r\xe9.txt", "--svg", "s.svg"}, 0, nullptr, {"r\xe9.txt", "s.svg"}, nullptr},
+     {"--from-report", "r\xe9.txt", "--svg", "s.svg"},
+     0,
+     nullptr,
+     {"r\xe9.txt", "s.svg"},
+     nullptr},
     {"FullStandardOutput",
      [](THostileRun& run) {
        run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = "/dev/full";
      },
-     kDefault, kExitFileError, "cannot write standard output: No space left on device", {}, nullptr},
+     kDefault,
+     kExitFileError,
+     "cannot write standard output: No space left on device",
+     {},
+     nullptr},
     {"FullStandardOutputForJson",
      [](THostileRun& run) {
        run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = "/dev/full";
      },
-     Plus(kDefault, {"--json"}), kExitFileError, "cannot write standard output: No space left on device", {}, nullptr},
+     Plus(kDefault, {"--json"}),
+     kExitFileError,
+     "cannot write standard output: No space left on device",
+     {},
+     nullptr},
     {"FullStandardOutputForADrawing",
      [](THostileRun& run) {
        run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = "/dev/full";
      },
-     Plus(kDefault, {"--svg", "-"}), kExitFileError, "cannot write standard output: No space left on device", {},
+     Plus(kDefault, {"--svg", "-"}),
+     kExitFileError,
+     "cannot write standard output: No space left on device",
+     {},
      nullptr},
-    {"ClosedStandardOutput", [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kClosed; },
-     kDefault, kExitFileError, "cannot write standard output: Bad file descriptor", {}, nullptr},
+    {"ClosedStandardOutput",
+     [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kClosed; },
+     kDefault,
+     kExitFileError,
+     "cannot write standard output: Bad file descriptor",
+     {},
+     nullptr},
     {"ClosedStandardOutputForTheReport",
      [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kClosed; },
-     Plus(kDefault, {"--report", "-"}), kExitFileError, "I/O error 9.", {}, nullptr},
-    {"DrawingOnStandardOutput", nullptr, Plus(kDefault, {"--dxf", "-"}), 0, nullptr, {},
+     Plus(kDefault, {"--report", "-"}),
+     kExitFileError,
+     "I/O error 9.",
+     {},
+     nullptr},
+    {"DrawingOnStandardOutput",
+     nullptr,
+     Plus(kDefault, {"--dxf", "-"}),
+     0,
+     nullptr,
+     {},
      [](THostileRun&, const TProcessResult& result) {
        EXPECT_NE(result.out.find("\nSECTION\n"), std::string::npos);
        EXPECT_EQ(result.out.find("D3 :"), std::string::npos) << "the DXF alone, without the results table";
@@ -397,7 +499,10 @@ const THostileCase kHostileTargets[] = {
        run.setup.standard_output = TChildSetup::Output::kFile;
        run.setup.output_file = run.scratch.Path("out.txt");
      },
-     Plus(kDefault, {"--report", "-"}), 0, nullptr, {"out.txt"},
+     Plus(kDefault, {"--report", "-"}),
+     0,
+     nullptr,
+     {"out.txt"},
      [](THostileRun& run, const TProcessResult&) {
        struct stat info {};
        ASSERT_EQ(stat(run.scratch.Path("out.txt").c_str(), &info), 0);
@@ -405,8 +510,12 @@ const THostileCase kHostileTargets[] = {
        EXPECT_EQ(info.st_size, 967);
      }},
     {"StandardOutputWithoutReader",
-     [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kPipeWithoutReader; }, kDefault,
-     kExitFileError, "cannot write standard output: Broken pipe", {}, nullptr},
+     [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kPipeWithoutReader; },
+     kDefault,
+     kExitFileError,
+     "cannot write standard output: Broken pipe",
+     {},
+     nullptr},
     // The closed descriptor's number is held by a stand-in, so no file that
     // Qt or the driver opens can take it and receive the drawing.
     {"ClosedStandardOutputForADrawing",
@@ -414,8 +523,11 @@ const THostileCase kHostileTargets[] = {
        SavedReport(run);
        run.setup.standard_output = TChildSetup::Output::kClosed;
      },
-     {"--from-report", "r.txt", "--svg", "-"}, kExitFileError, "cannot write standard output: Bad file descriptor",
-     {"r.txt"}, nullptr},
+     {"--from-report", "r.txt", "--svg", "-"},
+     kExitFileError,
+     "cannot write standard output: Bad file descriptor",
+     {"r.txt"},
+     nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, HostileTarget, testing::ValuesIn(kHostileTargets),

@@ -58,7 +58,7 @@ double SweepBetween(double from, double to) {
 
 struct TSvgArc {
   QString stroke;
-  std::vector<QPointF> points;  // ends of the cubic pieces, first to last
+  std::vector<QPointF> points;   // ends of the cubic pieces, first to last
   std::vector<QPointF> middles;  // each piece evaluated half way
 };
 
@@ -114,7 +114,8 @@ TSvg ReadSvg(const QString& path) {
       groups.push_back({stroke, transform});
     } else if (xml.name() == QLatin1String("polyline")) {
       const std::vector<double> p = Numbers(a.value("points").toString());
-      if (p.size() == 4) svg.lines.push_back({stroke, transform.map(QPointF(p[0], p[1])), transform.map(QPointF(p[2], p[3]))});
+      if (p.size() == 4)
+        svg.lines.push_back({stroke, transform.map(QPointF(p[0], p[1])), transform.map(QPointF(p[2], p[3]))});
     } else if (xml.name() == QLatin1String("path")) {
       // An arc is one move followed by cubic pieces only.
       const QString d = a.value("d").toString();
@@ -183,8 +184,8 @@ TEST_P(SvgSheet, ArcsCarryThePatternsInMillimetres) {
     return best;
   };
 
-  for (const auto& [shown, truth] : {std::pair{&state.results.diffuzor, &exact.diffuzor},
-                                     std::pair{&state.results.konfuzor, &exact.konfuzor}}) {
+  for (const auto& [shown, truth] :
+       {std::pair{&state.results.diffuzor, &exact.diffuzor}, std::pair{&state.results.konfuzor, &exact.konfuzor}}) {
     const double a = Mm(shown->a), b = Mm(shown->b), t = Mm(shown->t);
     SCOPED_TRACE("a = " + std::to_string(a));
     // Each pattern's outer arc starts where its first edge ends.
@@ -280,9 +281,8 @@ TEST_P(DxfFile, ArcsCarryThePatternsInMillimetres) {
   EXPECT_EQ(dxf.insunits, 4);  // millimetres
   EXPECT_EQ(dxf.arcs.size(), 4u);
 
-  for (const auto& [layer, shown, truth] :
-       {std::tuple{kDxfDiffuzorLayer, &state.results.diffuzor, &exact.diffuzor},
-        std::tuple{kDxfKonfuzorLayer, &state.results.konfuzor, &exact.konfuzor}}) {
+  for (const auto& [layer, shown, truth] : {std::tuple{kDxfDiffuzorLayer, &state.results.diffuzor, &exact.diffuzor},
+                                            std::tuple{kDxfKonfuzorLayer, &state.results.konfuzor, &exact.konfuzor}}) {
     SCOPED_TRACE(layer);
     const TDxfPattern p = OnLayer(dxf, layer);
     ASSERT_TRUE(p.outer && p.inner);

@@ -36,9 +36,7 @@ std::string ReadAll(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 struct TOutputs {
   QTemporaryDir dir;
@@ -187,11 +185,14 @@ const TNotAReportCase kNotReports[] = {
     {"SomeOtherText", [](const std::string&) { return std::string("Dear diary,\n"); }, 1},
     {"CutShort", [](const std::string& r) { return FirstLines(r, 24); }, 25},
     {"TitleMissing", [](const std::string& r) { return ReplaceLine(r, 20, " "); }, 20},
-    {"InputLabelChanged", [](const std::string& r) { return ReplaceLine(r, 10, "      D2 =                      30.0 mm"); }, 10},
+    {"InputLabelChanged",
+     [](const std::string& r) { return ReplaceLine(r, 10, "      D2 =                      30.0 mm"); }, 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, NotAReport, testing::ValuesIn(kNotReports),
-                         [](const testing::TestParamInfo<TNotAReportCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TNotAReportCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(FromReport, MissingFileIsAFileError) {
   const TOutputs out;
@@ -202,7 +203,8 @@ TEST(FromReport, MissingFileIsAFileError) {
 
 // The window saves whatever the last Calculate left, valid or not.
 TEST(FromReport, ReportOfAnInvalidCalculateDrawsNothing) {
-  for (const std::vector<std::string>& texts : {std::vector<std::string>{"ksz=90"}, std::vector<std::string>{"d1=1e9"}}) {
+  for (const std::vector<std::string>& texts :
+       {std::vector<std::string>{"ksz=90"}, std::vector<std::string>{"d1=1e9"}}) {
     const TOutputs out;
     const std::string report = SavedReport(out, texts);
     const TProcessResult run = Cli(Join({"--from-report", report}, out.Options()));
@@ -282,23 +284,46 @@ std::string NoResults(const std::string& report) {
 
 const TCheckCase kChecks[] = {
     {"Unedited", {}, [](const std::string& r) { return r; }, 0, ""},
-    {"InputEdited", {}, [](const std::string& r) { return ReplaceLine(r, 10, "      D1 =                      45.0 mm"); },
-     kExitFileError, "zelvanor-cli: @: D3 is 75.0 in the report, its inputs give 112.5; nothing is drawn\n"},
-    {"ResultEdited", {}, [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =    80.0 mm"); }, kExitFileError,
+    {"InputEdited",
+     {},
+     [](const std::string& r) { return ReplaceLine(r, 10, "      D1 =                      45.0 mm"); },
+     kExitFileError,
+     "zelvanor-cli: @: D3 is 75.0 in the report, its inputs give 112.5; nothing is drawn\n"},
+    {"ResultEdited",
+     {},
+     [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =    80.0 mm"); },
+     kExitFileError,
      "zelvanor-cli: @: D3 is 80.0 in the report, its inputs give 75.0; nothing is drawn\n"},
-    {"ResultBeyondAnyNumberDrawn", {}, [](const std::string& r) { return ReplaceLine(r, 25, "      L2 = 1.0E+4000 mm"); },
-     kExitFileError, "zelvanor-cli: @: L2 is 1.0E+4000 in the report, its inputs give 367.9; nothing is drawn\n"},
-    {"BellyNegative", {}, [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =   -75.0 mm"); }, kExitFileError,
+    {"ResultBeyondAnyNumberDrawn",
+     {},
+     [](const std::string& r) { return ReplaceLine(r, 25, "      L2 = 1.0E+4000 mm"); },
+     kExitFileError,
+     "zelvanor-cli: @: L2 is 1.0E+4000 in the report, its inputs give 367.9; nothing is drawn\n"},
+    {"BellyNegative",
+     {},
+     [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =   -75.0 mm"); },
+     kExitFileError,
      "zelvanor-cli: @: D3 is -75.0 in the report, its inputs give 75.0; nothing is drawn\n"},
-    {"InputsOutOfRange", {}, [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =     90.0 fok"); },
-     kExitMessageShown, std::string(kRangeMessage) + "\n"},
-    {"InputsThatFault", {}, [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =      0.0 fok"); },
-     kExitFault, std::string(kRangeMessage) + "\nFloating point division by zero.\n"},
-    {"NoResults", {}, NoResults, kExitMessageShown,
+    {"InputsOutOfRange",
+     {},
+     [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =     90.0 fok"); },
+     kExitMessageShown,
+     std::string(kRangeMessage) + "\n"},
+    {"InputsThatFault",
+     {},
+     [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =      0.0 fok"); },
+     kExitFault,
+     std::string(kRangeMessage) + "\nFloating point division by zero.\n"},
+    {"NoResults",
+     {},
+     NoResults,
+     kExitMessageShown,
      "zelvanor-cli: @ holds no results: the Calculate before its Save had unreadable input; nothing is drawn\n"},
     // Shown as 3.8 degrees, the diffuser's angle leaves c some 8 mm of room,
     // but not off the arc that a and e fix.
-    {"CornerOffItsArc", {"dsz=3,75"}, [](const std::string& r) { return ReplaceLine(r, 38, "      c         520.0         221.8"); },
+    {"CornerOffItsArc",
+     {"dsz=3,75"},
+     [](const std::string& r) { return ReplaceLine(r, 38, "      c         520.0         221.8"); },
      kExitFileError,
      "zelvanor-cli: @: line 38 does not fit a report: the diffuser pattern's (c, e) does not lie on the outer arc a\n"},
 };
@@ -445,6 +470,8 @@ const TRoundTripCase kRoundTrips[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Designs, SaveThenDraw, testing::ValuesIn(kRoundTrips),
-                         [](const testing::TestParamInfo<TRoundTripCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TRoundTripCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

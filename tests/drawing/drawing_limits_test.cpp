@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "report/cone_sector.h"
-#include "engine/cone_fields.h"
 #include "drawing/drawing_error.h"
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
@@ -17,6 +15,8 @@
 #include "drawing/tiling.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
+#include "engine/cone_fields.h"
+#include "report/cone_sector.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/drawing/pdf_tools.h"
 #include "tests/support/design_for.h"
@@ -114,8 +114,8 @@ TEST(TilingTooLarge, GivesNoTiling) {
   const TPageZones zones = PageZones(TPaper::A4, QPageLayout::Portrait);
   const TTileSheet sheet{zones.content.width(), zones.content.height(), kTileOverlap};
   const TConePattern values = DesignFor({}).results.diffuzor;
-  for (const double outer : {1e200, 1e300, std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double outer :
+       {1e200, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     const TPatternFigure figure = PatternFigure("cone", values, TConeSector{outer, outer / 2, 30});
     EXPECT_FALSE(TilePattern(figure, MeasureOn(device), sheet, 400)) << outer;
   }

@@ -33,9 +33,17 @@ inline const TDxfDesign kDxfDesigns[] = {
     {"Ford12000", {{"ford", "12000"}}, true, 2.5},
     {"RingsWithNegativeL3", {{"ford", "30000"}, {"dsz", "85"}, {"ksz", "85"}}, true, 2.5},
     {"SmallestSheet",
-     {{"ford", "30000"}, {"szog", "10"}, {"d1", "1"}, {"d3", "1,1"}, {"d5", "1"}, {"l1", "100"}, {"l5", "100"},
-      {"dsz", "85"}, {"ksz", "85"}},
-     true, 1},
+     {{"ford", "30000"},
+      {"szog", "10"},
+      {"d1", "1"},
+      {"d3", "1,1"},
+      {"d5", "1"},
+      {"l1", "100"},
+      {"l5", "100"},
+      {"dsz", "85"},
+      {"ksz", "85"}},
+     true,
+     1},
 };
 
 inline std::string DxfDesignName(const testing::TestParamInfo<TDxfDesign>& info) { return info.param.name; }

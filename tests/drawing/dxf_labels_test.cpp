@@ -117,7 +117,8 @@ TEST_P(DxfLabels, StandWholeOnTheSheetApartFromEachOtherAndFromTheCuts) {
     EXPECT_TRUE(area.x0 >= 0 && area.y0 >= 0 && area.x1 <= width && area.y1 <= height)
         << area.x0 << ' ' << area.y0 << ' ' << area.x1 << ' ' << area.y1 << " on " << width << " x " << height;
     for (const TArea& other : areas) EXPECT_FALSE(Overlap(area, other)) << "overlaps a text before it";
-    const auto crossing = std::find_if(cuts.begin(), cuts.end(), [&](const auto& p) { return area.Holds(p.first, p.second); });
+    const auto crossing =
+        std::find_if(cuts.begin(), cuts.end(), [&](const auto& p) { return area.Holds(p.first, p.second); });
     EXPECT_EQ(crossing, cuts.end()) << "a cut runs through it at " << crossing->first << ", " << crossing->second;
     areas.push_back(area);
   }

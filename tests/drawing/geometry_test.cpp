@@ -11,12 +11,12 @@
 #include <random>
 
 #include "drawing/chamber_page.h"
-#include "report/cone_sector.h"
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
 #include "drawing/pattern_figure.h"
 #include "drawing/sector_geometry.h"
 #include "drawing/tiling.h"
+#include "report/cone_sector.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/support/design_for.h"
 
@@ -58,9 +58,7 @@ void PrintTo(const TBoxCase& c, std::ostream* os) { *os << c.name; }
 
 class SectorMeetsBoxCases : public testing::TestWithParam<TBoxCase> {};
 
-TEST_P(SectorMeetsBoxCases, Answers) {
-  EXPECT_EQ(SectorMeetsBox(GetParam().sector, GetParam().box), GetParam().meets);
-}
+TEST_P(SectorMeetsBoxCases, Answers) { EXPECT_EQ(SectorMeetsBox(GetParam().sector, GetParam().box), GetParam().meets); }
 
 const TPlacedSector kSixty{100, 200, 0, 60};
 const TPlacedSector kWide{100, 200, 0, 120};
@@ -87,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SectorMeetsBoxCases, testing::ValuesIn(kBoxCase
 // Against a dense sample of each box: a sample inside the sector means the
 // box meets it; a box that meets it has a sample within half a grid step.
 TEST(SectorMeetsBox, AgreesWithSampling) {
-  const TPlacedSector sectors[] = {kSixty, kWide, kNearlyFull, {245.7, 614.3, 37, 21.98}, {0, 50, 200, 358.6},
-                                   {8594.4, 21485.9, 10, 0.63}};
+  const TPlacedSector sectors[] = {
+      kSixty, kWide, kNearlyFull, {245.7, 614.3, 37, 21.98}, {0, 50, 200, 358.6}, {8594.4, 21485.9, 10, 0.63}};
   std::mt19937 random(20240601);
   for (const TPlacedSector& s : sectors) {
     const double scale = s.outer * 1.3;
@@ -117,8 +115,8 @@ TEST(SectorMeetsBox, AgreesWithSampling) {
 }
 
 TEST(SectorBounds, ReachesTheOutlineExactly) {
-  for (const TPlacedSector& s : {kSixty, kWide, kNearlyFull, TPlacedSector{76.3, 307.7, 130, 43.9},
-                                 TPlacedSector{9.3, 37.6, 275, 358.6}}) {
+  for (const TPlacedSector& s :
+       {kSixty, kWide, kNearlyFull, TPlacedSector{76.3, 307.7, 130, 43.9}, TPlacedSector{9.3, 37.6, 275, 358.6}}) {
     TBox sampled{1e9, 1e9, -1e9, -1e9};
     for (int i = 0; i <= 100000; ++i) {
       const double angle = (s.start + s.sweep * i / 100000) * kDegree;
@@ -163,8 +161,8 @@ class ConeSectorOfDesign : public testing::TestWithParam<TDesignCase> {};
 TEST_P(ConeSectorOfDesign, FarEndWhereTheExactPatternHasIt) {
   const TDesignState state = DesignFor(GetParam().texts);
   const TExactPatterns exact = ExactPatterns(state.inputs);
-  for (const auto& [shown, truth] : {std::pair{&state.results.diffuzor, &exact.diffuzor},
-                                     std::pair{&state.results.konfuzor, &exact.konfuzor}}) {
+  for (const auto& [shown, truth] :
+       {std::pair{&state.results.diffuzor, &exact.diffuzor}, std::pair{&state.results.konfuzor, &exact.konfuzor}}) {
     const TConeSectorCheck check = CheckConeSector(*shown);
     ASSERT_TRUE(check.sector) << check.problem;
     EXPECT_EQ(check.sector->outer, static_cast<double>(shown->a));
@@ -217,13 +215,15 @@ const TTamperCase kTamperCases[] = {
     {"NegativeInner", [](TConePattern& p) { p.b = -1; }, 'b'},
     {"OuterEndMoved", [](TConePattern& p) { p.c += 1; }, 'c'},
     {"InnerEndMoved", [](TConePattern& p) { p.d += 1; }, 'd'},
-    {"InnerEndTurned", [](TConePattern& p) {
+    {"InnerEndTurned",
+     [](TConePattern& p) {
        const long double angle = 1 * std::numbers::pi_v<long double> / 180;
        const long double d = p.d * std::cos(angle) - p.f * std::sin(angle);
        p.f = p.d * std::sin(angle) + p.f * std::cos(angle);
        p.d = d;
        p.g = p.a - p.d;
-     }, 'f'},
+     },
+     'f'},
     {"GWrong", [](TConePattern& p) { p.g += 1; }, 'g'},
     {"NotANumber", [](TConePattern& p) { p.e = std::numeric_limits<long double>::quiet_NaN(); }, 'e'},
 };
@@ -334,13 +334,14 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
         EXPECT_TRUE(label.x0 >= own.x0 && label.x1 <= own.x1 && label.y0 >= own.y0 && label.y1 <= own.y1)
             << turned.texts[i].text.toStdString() << " on page " << tile.row << ',' << tile.column;
         for (const TNeighbourNote& note : NeighbourNotes(*tiling, tile, sheet, measure)) {
-          EXPECT_FALSE(overlap(label, note.box)) << turned.texts[i].text.toStdString() << " and " << note.text.toStdString();
+          EXPECT_FALSE(overlap(label, note.box))
+              << turned.texts[i].text.toStdString() << " and " << note.text.toStdString();
         }
       }
       EXPECT_EQ(pages, 1) << turned.texts[i].text.toStdString();
       for (std::size_t j = 0; j < i; ++j) {
-        EXPECT_FALSE(overlap(label, labels[j])) << turned.texts[i].text.toStdString() << " and "
-                                                << turned.texts[j].text.toStdString();
+        EXPECT_FALSE(overlap(label, labels[j]))
+            << turned.texts[i].text.toStdString() << " and " << turned.texts[j].text.toStdString();
       }
     }
   }

@@ -23,10 +23,10 @@ using namespace zelvanor;
 
 namespace {
 
-constexpr int kMarkDpi = 72;           // enough to find the marks' centres
-constexpr double kMarkSlack = 0.4;     // mm: a mark's centre is known to about a pixel
-constexpr double kTouchSlack = 0.05;   // mm two boxes may share without counting as overlapping
-constexpr double kPrinterMargin = 4;   // mm at each page edge that printers leave blank
+constexpr int kMarkDpi = 72;          // enough to find the marks' centres
+constexpr double kMarkSlack = 0.4;    // mm: a mark's centre is known to about a pixel
+constexpr double kTouchSlack = 0.05;  // mm two boxes may share without counting as overlapping
+constexpr double kPrinterMargin = 4;  // mm at each page edge that printers leave blank
 constexpr int kLineDpi = 300;
 constexpr double kMinMapWordHeight = 2.2;  // mm: the box of a 2 mm font
 
@@ -66,8 +66,8 @@ void ExpectNoOverlaps(const TTextPage& page, int number) {
     for (std::size_t j = i + 1; j < page.lines.size(); ++j) {
       for (const TTextWord& a : page.lines[i].words) {
         for (const TTextWord& b : page.lines[j].words) {
-          EXPECT_FALSE(Overlap(a.box, b.box)) << "page " << number << ": \"" << page.lines[i].text << "\" and \""
-                                              << page.lines[j].text << "\" overlap";
+          EXPECT_FALSE(Overlap(a.box, b.box))
+              << "page " << number << ": \"" << page.lines[i].text << "\" and \"" << page.lines[j].text << "\" overlap";
         }
       }
     }
@@ -93,9 +93,9 @@ TLineKind KindOf(const std::string& text) {
 std::multiset<std::string> ExpectedLabelWords(const std::string& name, const TConePattern& p) {
   const auto tenths = [](long double v) { return Tenths(v).toStdString(); };
   std::multiset<std::string> words;
-  for (const std::string& label : {name, "t = " + tenths(p.t) + "\u00B0", "a = " + tenths(p.a), "b = " + tenths(p.b),
-                                   "g = " + tenths(p.g), "(c, e) = (" + tenths(p.c) + ", " + tenths(p.e) + ")",
-                                   "(d, f) = (" + tenths(p.d) + ", " + tenths(p.f) + ")"}) {
+  for (const std::string& label :
+       {name, "t = " + tenths(p.t) + "\u00B0", "a = " + tenths(p.a), "b = " + tenths(p.b), "g = " + tenths(p.g),
+        "(c, e) = (" + tenths(p.c) + ", " + tenths(p.e) + ")", "(d, f) = (" + tenths(p.d) + ", " + tenths(p.f) + ")"}) {
     std::istringstream in(label);
     for (std::string word; in >> word;) words.insert(word);
   }
@@ -138,8 +138,8 @@ class Labels : public testing::TestWithParam<TLabelCase> {};
 TEST_P(Labels, EachStandsOnceAndWholeInItsPagesOwnArea) {
   const std::unique_ptr<TPdf> pdf = WriteFor(GetParam());
   const TDesignResults& r = pdf->state.results;
-  for (const auto& [name, pattern] : {std::pair{std::string("Diffúzor"), &r.diffuzor},
-                                      std::pair{std::string("Konfúzor"), &r.konfuzor}}) {
+  for (const auto& [name, pattern] :
+       {std::pair{std::string("Diffúzor"), &r.diffuzor}, std::pair{std::string("Konfúzor"), &r.konfuzor}}) {
     SCOPED_TRACE(name);
     std::optional<double> overlap;
     std::multiset<std::string> found;
@@ -182,8 +182,8 @@ TEST_P(Labels, EachStandsOnceAndWholeInItsPagesOwnArea) {
         window = Grown(cell, *overlap / 2);
       }
       for (const TTextLine& line : page.lines) {
-        EXPECT_TRUE(OnPage(line.box, page)) << "page " << number << ": \"" << line.text << "\" at "
-                                            << Describe(line.box);
+        EXPECT_TRUE(OnPage(line.box, page))
+            << "page " << number << ": \"" << line.text << "\" at " << Describe(line.box);
         const TLineKind kind = KindOf(line.text);
         if (kind == TLineKind::Label) {
           for (const TTextWord& word : line.words) found.insert(word.text);

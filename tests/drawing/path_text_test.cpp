@@ -41,7 +41,10 @@ const TPathCase kPaths[] = {
     {"Latin2Byte", "r\xe9.txt", false},
     {"TwoOddBytes", "s\xe9\xff.svg", false},
     {"CutShortSequence", "a\xc3", false},
-    {"OverlongSlash", "a\xc0\xaf" "b", false},
+    {"OverlongSlash",
+     "a\xc0\xaf"
+     "b",
+     false},
     {"EncodedSurrogate", "\xed\xa0\x80", false},
     {"BeyondUnicode", "\xf4\x90\x80\x80", false},
     {"OddByteBeforeAGoodOne", "\xe9\xc3\xa9", false},

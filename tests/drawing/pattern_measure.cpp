@@ -31,7 +31,8 @@ double Length(TVec a) { return std::hypot(a.x, a.y); }
 std::array<double, 2> TwoCuts(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   std::vector<std::pair<double, double>> gaps;
-  for (std::size_t i = 1; i < values.size(); ++i) gaps.push_back({values[i] - values[i - 1], (values[i] + values[i - 1]) / 2});
+  for (std::size_t i = 1; i < values.size(); ++i)
+    gaps.push_back({values[i] - values[i - 1], (values[i] + values[i - 1]) / 2});
   std::sort(gaps.rbegin(), gaps.rend());
   std::array<double, 2> cuts{gaps.at(0).second, gaps.at(1).second};
   std::sort(cuts.begin(), cuts.end());
@@ -42,7 +43,8 @@ std::array<double, 2> TwoCuts(std::vector<double> values) {
 using TMarkGrid = std::array<std::array<std::optional<TVec>, 3>, 3>;
 
 TMarkGrid MarkGrid(const std::vector<TVec>& marks) {
-  if (marks.size() != 8) throw std::runtime_error("a tiled page shows " + std::to_string(marks.size()) + " marks, not 8");
+  if (marks.size() != 8)
+    throw std::runtime_error("a tiled page shows " + std::to_string(marks.size()) + " marks, not 8");
   std::vector<double> xs, ys;
   for (const TVec& m : marks) {
     xs.push_back(m.x);
@@ -54,7 +56,8 @@ TMarkGrid MarkGrid(const std::vector<TVec>& marks) {
   for (const TVec& m : marks) {
     const int col = m.x < cx[0] ? 0 : m.x < cx[1] ? 1 : 2;
     const int row = m.y < cy[0] ? 0 : m.y < cy[1] ? 1 : 2;
-    if (grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]) throw std::runtime_error("two marks in one place");
+    if (grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
+      throw std::runtime_error("two marks in one place");
     grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = m;
   }
   return grid;
@@ -106,7 +109,8 @@ TVec CircleCentre(const std::vector<TVec>& pixels) {
   }
   for (int i = 0; i < 3; ++i) {
     int pivot = i;
-    for (int k = i + 1; k < 3; ++k) if (std::abs(a[k][i]) > std::abs(a[pivot][i])) pivot = k;
+    for (int k = i + 1; k < 3; ++k)
+      if (std::abs(a[k][i]) > std::abs(a[pivot][i])) pivot = k;
     for (int j = 0; j < 4; ++j) std::swap(a[i][j], a[pivot][j]);
     for (int k = 0; k < 3; ++k) {
       if (k == i) continue;
@@ -143,7 +147,9 @@ std::vector<TVec> BlobCentres(const TImage& image, TRgb color) {
   std::vector<TVec> centres;
   for (int y0 = 0; y0 < image.height; ++y0) {
     for (int x0 = 0; x0 < image.width; ++x0) {
-      const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x); };
+      const auto index = [&](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x);
+      };
       if (seen[index(x0, y0)] || !(image.At(x0, y0) == color)) continue;
       std::vector<std::pair<int, int>> stack{{x0, y0}};
       seen[index(x0, y0)] = 1;
@@ -206,7 +212,8 @@ TMeasuredPattern MeasurePattern(const std::vector<TTilePage>& pages, int dpi, TA
     for (const TVec& o : down) result.misfit = std::max(result.misfit, Length(o - step_down));
     result.joins = static_cast<int>((across.size() + down.size()) / 3);
     for (std::size_t i = 0; i < pages.size(); ++i) {
-      origins[i] = static_cast<double>(pages[i].column - 1) * step_across + static_cast<double>(pages[i].row - 1) * step_down;
+      origins[i] =
+          static_cast<double>(pages[i].column - 1) * step_across + static_cast<double>(pages[i].row - 1) * step_down;
     }
   }
 
@@ -224,8 +231,12 @@ TMeasuredPattern MeasurePattern(const std::vector<TTilePage>& pages, int dpi, TA
         const TRgb c = image.At(x, y);
         if (c.r == 255 && c.g == 255 && c.b == 255) continue;
         const TVec p = origins[i] + TVec{x + 0.5, y + 0.5};
-        std::vector<TVec>* sink = c == outer ? &px.outer : c == inner ? &px.inner : c == first ? &px.first
-                                : c == second ? &px.second : c == annotation ? &px.annotation : nullptr;
+        std::vector<TVec>* sink = c == outer        ? &px.outer
+                                  : c == inner      ? &px.inner
+                                  : c == first      ? &px.first
+                                  : c == second     ? &px.second
+                                  : c == annotation ? &px.annotation
+                                                    : nullptr;
         if (sink) {
           sink->push_back(p);
           inked[i] = true;
@@ -250,8 +261,8 @@ TMeasuredPattern MeasurePattern(const std::vector<TTilePage>& pages, int dpi, TA
       for (const TVec& p : px.outer) d = std::min(d, Length(p - q));
       return d;
     };
-    const bool reversed = distance_to_outer(line.point + lo * line.direction) <
-                          distance_to_outer(line.point + hi * line.direction);
+    const bool reversed =
+        distance_to_outer(line.point + lo * line.direction) < distance_to_outer(line.point + hi * line.direction);
     return reversed ? -1.0 * line.direction : line.direction;
   };
   if (px.outer.empty()) throw std::runtime_error("the outer arc has no ink");
@@ -346,9 +357,9 @@ std::optional<double> CalibrationBarLength(const std::string& pdf, int page, con
   constexpr int kFineDpi = 600;
   const double k = static_cast<double>(kFineDpi) / dpi;
   const int margin = kFineDpi / 5;  // about 5 mm
-  const TImage fine = RenderCrop(pdf, page, kFineDpi, static_cast<int>(x0 * k) - margin, static_cast<int>(y0 * k) - margin,
-                                 static_cast<int>((x1 - x0 + 1) * k) + 2 * margin,
-                                 static_cast<int>((y1 - y0 + 1) * k) + 2 * margin);
+  const TImage fine =
+      RenderCrop(pdf, page, kFineDpi, static_cast<int>(x0 * k) - margin, static_cast<int>(y0 * k) - margin,
+                 static_cast<int>((x1 - x0 + 1) * k) + 2 * margin, static_cast<int>((y1 - y0 + 1) * k) + 2 * margin);
   int left = fine.width, right = -1;
   for (int y = 0; y < fine.height; ++y) {
     for (int x = 0; x < fine.width; ++x) {

@@ -35,14 +35,14 @@ struct TMeasuredPattern {
   // same mark on a neighbouring page once all pages are placed.
   double misfit = 0;
   int joins = 0;
-  double outer = 0;        // mm
-  double inner = 0;        // mm
-  double sweep = 0;        // degrees, from the first straight edge to the second, counter-clockwise
-  double first_edge = 0;   // mm, length of the first straight edge
-  double second_edge = 0;  // mm
-  double outer_chord = 0;  // mm between the outer ends of the two edges
-  double inner_chord = 0;  // mm between their inner ends
-  double largest_gap = 0;  // mm: the longest stretch of any outline part with no ink
+  double outer = 0;               // mm
+  double inner = 0;               // mm
+  double sweep = 0;               // degrees, from the first straight edge to the second, counter-clockwise
+  double first_edge = 0;          // mm, length of the first straight edge
+  double second_edge = 0;         // mm
+  double outer_chord = 0;         // mm between the outer ends of the two edges
+  double inner_chord = 0;         // mm between their inner ends
+  double largest_gap = 0;         // mm: the longest stretch of any outline part with no ink
   int pages_without_pattern = 0;  // pages that show no pattern ink and lie outside its sheet
   // In the assembled picture, px: for finding the marked points.
   TVec apex;

@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <algorithm>
 #include <set>
 
 #include "drawing/number_text.h"
@@ -74,7 +74,9 @@ std::string OneLine(std::string text) {
   return out;
 }
 
-std::string Label(const char* name, long double value) { return std::string(name) + " = " + Tenths(value).toStdString(); }
+std::string Label(const char* name, long double value) {
+  return std::string(name) + " = " + Tenths(value).toStdString();
+}
 std::string PointLabel(const char* names, long double x, long double y) {
   return std::string(names) + " = (" + Tenths(x).toStdString() + ", " + Tenths(y).toStdString() + ")";
 }
@@ -124,8 +126,8 @@ TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
     // Where the edges are nearly in line, the outer arc fixes the apex
     // better; a sliver of a degree fixes neither, and only its lengths count.
     const bool apex_measurable = t >= 10;
-    const TApexFrom apex_from = std::abs(std::sin(t * std::numbers::pi / 180)) >= 0.25 ? TApexFrom::Edges
-                                                                                      : TApexFrom::OuterArc;
+    const TApexFrom apex_from =
+        std::abs(std::sin(t * std::numbers::pi / 180)) >= 0.25 ? TApexFrom::Edges : TApexFrom::OuterArc;
     const TMeasuredPattern m = MeasurePattern(found.tiles, param.dpi, apex_from);
     EXPECT_LE(m.misfit, 1.5) << "alignment marks of neighbouring pages do not meet";
     EXPECT_LE(m.largest_gap, 2.0) << "part of the outline is missing";
@@ -190,9 +192,9 @@ TEST(PdfChamberPage, ListsInputsAndDimensions) {
   WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
   const std::string first = OneLine(PageTexts(pdf).at(0));
   const TDesignResults& r = state.results;
-  for (const std::string& label : {Label("D1", state.inputs.d1), Label("D3", r.D3), Label("D5", r.D5),
-                                   Label("L1", r.L1), Label("L2", r.L2), Label("L3", r.L3), Label("L4", r.L4),
-                                   Label("L5", r.L5), Label("L", r.L), Label("Lr", r.Lr)}) {
+  for (const std::string& label :
+       {Label("D1", state.inputs.d1), Label("D3", r.D3), Label("D5", r.D5), Label("L1", r.L1), Label("L2", r.L2),
+        Label("L3", r.L3), Label("L4", r.L4), Label("L5", r.L5), Label("L", r.L), Label("Lr", r.Lr)}) {
     EXPECT_NE(first.find(label), std::string::npos) << label;
   }
   for (const char* name : {"(ford)", "(szog)", "(seb)", "(d1)", "(d3)", "(d5)", "(l1)", "(l5)", "(dsz)", "(ksz)"}) {

@@ -75,9 +75,17 @@ std::vector<TImage> RenderPages(const std::string& pdf, int first, int last, int
 TImage RenderCrop(const std::string& pdf, int page, int dpi, int x, int y, int width, int height) {
   QTemporaryDir dir;
   const std::string prefix = dir.filePath("crop").toStdString();
-  Run(PDFTOPPM, {"-r", std::to_string(dpi), "-aa", "no", "-aaVector", "no", "-f", std::to_string(page), "-l",
-                 std::to_string(page), "-x", std::to_string(x), "-y", std::to_string(y), "-W", std::to_string(width),
-                 "-H", std::to_string(height), "-singlefile", pdf, prefix});
+  Run(PDFTOPPM, {"-r",          std::to_string(dpi),
+                 "-aa",         "no",
+                 "-aaVector",   "no",
+                 "-f",          std::to_string(page),
+                 "-l",          std::to_string(page),
+                 "-x",          std::to_string(x),
+                 "-y",          std::to_string(y),
+                 "-W",          std::to_string(width),
+                 "-H",          std::to_string(height),
+                 "-singlefile", pdf,
+                 prefix});
   return ReadPpm(QString::fromStdString(prefix + ".ppm"));
 }
 

@@ -170,9 +170,9 @@ TEST(CalculateCommand, UnreadableTextOnFirstCalculate) {
     char32_t separator;
     bool invalid;  // otherwise a division by zero
   };
-  for (const Case& c : {Case{"ford", "abc", U',', true}, Case{"szog", "x", U',', true}, Case{"d1", "", U',', true},
-                        Case{"d3", "2,5", U'.', false}, Case{"dsz", "-", U',', false},
-                        Case{"ksz", "7 7", U',', false}}) {
+  for (const Case& c :
+       {Case{"ford", "abc", U',', true}, Case{"szog", "x", U',', true}, Case{"d1", "", U',', true},
+        Case{"d3", "2,5", U'.', false}, Case{"dsz", "-", U',', false}, Case{"ksz", "7 7", U',', false}}) {
     TRecordingWindow window;
     TDesignState state;
     window.inputs[c.field] = c.text;
@@ -276,9 +276,9 @@ TEST(CalculateCommand, TypedZerosAndExtremes) {
     const char* text;
     int fault;  // 0 division by zero, 1 invalid, 2 overflow
   };
-  for (const Case& c : {Case{"ford", "0", 0}, Case{"ksz", ",", 0}, Case{"dsz", "0", 0}, Case{"dsz", "-0", 0},
-                        Case{"ford", "1E4932", 2}, Case{"seb", "1E4932", 2}, Case{"d1", "1E4932", 2},
-                        Case{"l5", "1E4932", 2}, Case{"dsz", "6e20", 1}}) {
+  for (const Case& c :
+       {Case{"ford", "0", 0}, Case{"ksz", ",", 0}, Case{"dsz", "0", 0}, Case{"dsz", "-0", 0}, Case{"ford", "1E4932", 2},
+        Case{"seb", "1E4932", 2}, Case{"d1", "1E4932", 2}, Case{"l5", "1E4932", 2}, Case{"dsz", "6e20", 1}}) {
     TRecordingWindow window;
     TDesignState state;
     window.inputs[c.field] = c.text;

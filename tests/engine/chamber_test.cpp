@@ -52,22 +52,20 @@ TEST_P(ChamberDesigns, SectionLengths) {
   EXPECT_TRUE(Agrees15(r.L4, c.L4));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, ChamberDesigns,
-    testing::Values(
-        ChamberCase{"fastest_engine", [](TDesignInputs& in) { in.ford = 30000; }, "367.8717482122426",
-                    "-569.7070328466844", "229.6705692688836"},
-        ChamberCase{"narrowest_diffuser", [](TDesignInputs& in) { in.dsz = 0.1L; }, "12891.53730047147",
-                    "-12241.37258510592", "229.6705692688836"},
-        ChamberCase{"widest_cones",
-                    [](TDesignInputs& in) {
-                      in.dsz = 85;
-                      in.ksz = 85;
-                    },
-                    "1.968494929333290", "761.7979149149512", "2.467180311431057"},
-        ChamberCase{"widest_tailpipe", [](TDesignInputs& in) { in.d5 = 2.4L; }, "367.8717482122426",
-                    "391.0199919667764", "12.21651964196189"}),
-    [](const testing::TestParamInfo<ChamberCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Designs, ChamberDesigns,
+                         testing::Values(ChamberCase{"fastest_engine", [](TDesignInputs& in) { in.ford = 30000; },
+                                                     "367.8717482122426", "-569.7070328466844", "229.6705692688836"},
+                                         ChamberCase{"narrowest_diffuser", [](TDesignInputs& in) { in.dsz = 0.1L; },
+                                                     "12891.53730047147", "-12241.37258510592", "229.6705692688836"},
+                                         ChamberCase{"widest_cones",
+                                                     [](TDesignInputs& in) {
+                                                       in.dsz = 85;
+                                                       in.ksz = 85;
+                                                     },
+                                                     "1.968494929333290", "761.7979149149512", "2.467180311431057"},
+                                         ChamberCase{"widest_tailpipe", [](TDesignInputs& in) { in.d5 = 2.4L; },
+                                                     "367.8717482122426", "391.0199919667764", "12.21651964196189"}),
+                         [](const testing::TestParamInfo<ChamberCase>& info) { return std::string(info.param.name); });
 
 TEST(ComputeChamber, FastestEngineResonanceLength) {
   TDesignInputs in = DefaultInputs();
@@ -179,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Reached::kBeforeL2},
         FaultCase{"konfuzor_angle_beyond_sine", [](TDesignInputs& in) { in.ksz = -6e20L; }, Fault::kInvalidOp,
                   Reached::kBeforeL4},
-        FaultCase{"huge_wave_speed", [](TDesignInputs& in) { in.seb = 1e4932L; }, Fault::kOverflow,
-                  Reached::kNothing},
+        FaultCase{"huge_wave_speed", [](TDesignInputs& in) { in.seb = 1e4932L; }, Fault::kOverflow, Reached::kNothing},
         FaultCase{"vanishing_diffuser_angle", [](TDesignInputs& in) { in.dsz = 1e-4935L; }, Fault::kOverflow,
                   Reached::kBeforeL2}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });

@@ -26,25 +26,19 @@ TEST_P(ErrorBoxTextRule, AppendsFullStopAfterCodesAboveIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ErrorBoxTextRule,
-    testing::Values(
-        ErrorBoxCase{"empty", "", ""},
-        ErrorBoxCase{"ends_in_full_stop", "Done.", "Done."},
-        ErrorBoxCase{"only_a_full_stop", ".", "."},
-        ErrorBoxCase{"closing_parenthesis", "Error (5)", "Error (5)"},
-        ErrorBoxCase{"exclamation_mark", "Stop!", "Stop!"},
-        ErrorBoxCase{"comma", "a,", "a,"},
-        ErrorBoxCase{"hyphen", "a-", "a-"},
-        ErrorBoxCase{"space", "a ", "a "},
-        ErrorBoxCase{"slash_is_just_above", "a/", "a/."},
-        ErrorBoxCase{"question_mark", "Why?", "Why?."},
-        ErrorBoxCase{"colon", "Reason:", "Reason:."},
-        ErrorBoxCase{"lower_case_letter", "Floating point overflow", "Floating point overflow."},
-        ErrorBoxCase{"upper_case_letter", "FAIL", "FAIL."},
-        ErrorBoxCase{"digit", "I/O error 28", "I/O error 28."},
-        ErrorBoxCase{"digit_zero", "0", "0."},
-        ErrorBoxCase{"accented_letter", "Fordulatsz\u00e1m", "Fordulatsz\u00e1m."},
-        ErrorBoxCase{"double_acute_letter", "F\u0151", "F\u0151."},
-        ErrorBoxCase{"capital_accented_letter", "EREDM\u00c9", "EREDM\u00c9."}),
+    testing::Values(ErrorBoxCase{"empty", "", ""}, ErrorBoxCase{"ends_in_full_stop", "Done.", "Done."},
+                    ErrorBoxCase{"only_a_full_stop", ".", "."},
+                    ErrorBoxCase{"closing_parenthesis", "Error (5)", "Error (5)"},
+                    ErrorBoxCase{"exclamation_mark", "Stop!", "Stop!"}, ErrorBoxCase{"comma", "a,", "a,"},
+                    ErrorBoxCase{"hyphen", "a-", "a-"}, ErrorBoxCase{"space", "a ", "a "},
+                    ErrorBoxCase{"slash_is_just_above", "a/", "a/."}, ErrorBoxCase{"question_mark", "Why?", "Why?."},
+                    ErrorBoxCase{"colon", "Reason:", "Reason:."},
+                    ErrorBoxCase{"lower_case_letter", "Floating point overflow", "Floating point overflow."},
+                    ErrorBoxCase{"upper_case_letter", "FAIL", "FAIL."},
+                    ErrorBoxCase{"digit", "I/O error 28", "I/O error 28."}, ErrorBoxCase{"digit_zero", "0", "0."},
+                    ErrorBoxCase{"accented_letter", "Fordulatsz\u00e1m", "Fordulatsz\u00e1m."},
+                    ErrorBoxCase{"double_acute_letter", "F\u0151", "F\u0151."},
+                    ErrorBoxCase{"capital_accented_letter", "EREDM\u00c9", "EREDM\u00c9."}),
     [](const testing::TestParamInfo<ErrorBoxCase>& info) { return std::string(info.param.name); });
 
 TEST(ErrorBoxText, ArithmeticFaultsGetFullStop) {

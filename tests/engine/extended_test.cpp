@@ -26,18 +26,25 @@ TEST(CheckedArithmetic, FaultKinds) {
   EXPECT_THROW(Mul(kMax, 2), EOverflow);
   EXPECT_THROW(Add(kMax, kMax), EOverflow);
   EXPECT_THROW(Div(kMax, 0.5L), EOverflow);
-  EXPECT_EQ(Div(kInf, 0), kInf);  // infinity over zero is no fault
-  EXPECT_EQ(Mul(kInf, 2), kInf);  // nor is an infinite operand's infinite result
-  EXPECT_EQ(Div(0x1p-16000L, 0x1p+1000L), 0);               // underflow passes
-  EXPECT_EQ(Mul(0x1p-16000L, 0x1p-400L), 0x1p-16400L);     // a denormal result too
-  EXPECT_EQ(Div(1, 3), 1.0L / 3);                          // inexact passes
+  EXPECT_EQ(Div(kInf, 0), kInf);                        // infinity over zero is no fault
+  EXPECT_EQ(Mul(kInf, 2), kInf);                        // nor is an infinite operand's infinite result
+  EXPECT_EQ(Div(0x1p-16000L, 0x1p+1000L), 0);           // underflow passes
+  EXPECT_EQ(Mul(0x1p-16000L, 0x1p-400L), 0x1p-16400L);  // a denormal result too
+  EXPECT_EQ(Div(1, 3), 1.0L / 3);                       // inexact passes
 }
 
 TEST(RoundToInteger64, TiesToEvenAndRange) {
-  const std::pair<long double, std::int64_t> cases[] = {
-      {2.5L, 2},         {3.5L, 4},    {-2.5L, -2},  {-3.5L, -4}, {0.5L, 0},
-      {-0.5L, 0},        {1.5L, 2},    {2.4999L, 2}, {7, 7},      {0x1p63L - 1024, 0x7FFFFFFFFFFFFC00},
-      {-0x1p63L, INT64_MIN}};
+  const std::pair<long double, std::int64_t> cases[] = {{2.5L, 2},
+                                                        {3.5L, 4},
+                                                        {-2.5L, -2},
+                                                        {-3.5L, -4},
+                                                        {0.5L, 0},
+                                                        {-0.5L, 0},
+                                                        {1.5L, 2},
+                                                        {2.4999L, 2},
+                                                        {7, 7},
+                                                        {0x1p63L - 1024, 0x7FFFFFFFFFFFFC00},
+                                                        {-0x1p63L, INT64_MIN}};
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(RoundToInt64(value), expected) << static_cast<double>(value);
   }
@@ -70,8 +77,6 @@ TEST(SineAndCosine, PairMatchesTheSingleFunctions) {
   }
 }
 
-TEST(Pi, IsTheNearestExtended) {
-  EXPECT_EQ(kPi, 3.14159265358979323846264338327950288L);
-}
+TEST(Pi, IsTheNearestExtended) { EXPECT_EQ(kPi, 3.14159265358979323846264338327950288L); }
 
 }  // namespace

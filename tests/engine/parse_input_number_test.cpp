@@ -32,28 +32,19 @@ TEST_P(ParseAccepts, GivesTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseAccepts,
-    testing::Values(AcceptCase{"plain", "6000", U',', 6000},
-                    AcceptCase{"spaces_around", " 6000 ", U',', 6000},
-                    AcceptCase{"many_spaces", "   6000   ", U',', 6000},
-                    AcceptCase{"plus_sign", "+6000", U',', 6000},
-                    AcceptCase{"exponent", "6e3", U',', 6000},
-                    AcceptCase{"exponent_signed", "6E+3", U',', 6000},
-                    AcceptCase{"trailing_separator", "6000,", U',', 6000},
-                    AcceptCase{"separator_alone", ",", U',', 0},
-                    AcceptCase{"leading_separator", ",5", U',', 0.5L},
-                    AcceptCase{"dangling_exponent", "5e", U',', 5},
+    testing::Values(AcceptCase{"plain", "6000", U',', 6000}, AcceptCase{"spaces_around", " 6000 ", U',', 6000},
+                    AcceptCase{"many_spaces", "   6000   ", U',', 6000}, AcceptCase{"plus_sign", "+6000", U',', 6000},
+                    AcceptCase{"exponent", "6e3", U',', 6000}, AcceptCase{"exponent_signed", "6E+3", U',', 6000},
+                    AcceptCase{"trailing_separator", "6000,", U',', 6000}, AcceptCase{"separator_alone", ",", U',', 0},
+                    AcceptCase{"leading_separator", ",5", U',', 0.5L}, AcceptCase{"dangling_exponent", "5e", U',', 5},
                     AcceptCase{"dangling_exponent_sign", "5E+", U',', 5},
                     AcceptCase{"negative_exponent", "25e-1", U',', 2.5L},
-                    AcceptCase{"two_and_a_half", "2,5", U',', 2.5L},
-                    AcceptCase{"point_separator", "2.5", U'.', 2.5L},
+                    AcceptCase{"two_and_a_half", "2,5", U',', 2.5L}, AcceptCase{"point_separator", "2.5", U'.', 2.5L},
                     AcceptCase{"odd_separator", "2?5", U'?', 2.5L},
                     AcceptCase{"multibyte_separator", "2\u066B5", U'\u066B', 2.5L},
-                    AcceptCase{"nearest_to_0_62", "0,62", U',', 0.62L},
-                    AcceptCase{"nearest_to_1_1", "1,1", U',', 1.1L},
-                    AcceptCase{"nearest_to_0_1", "0,1", U',', 0.1L},
-                    AcceptCase{"minus_zero", "-0", U',', -0.0L},
-                    AcceptCase{"minus_separator", "-,", U',', -0.0L},
-                    AcceptCase{"negative", "-12,5", U',', -12.5L},
+                    AcceptCase{"nearest_to_0_62", "0,62", U',', 0.62L}, AcceptCase{"nearest_to_1_1", "1,1", U',', 1.1L},
+                    AcceptCase{"nearest_to_0_1", "0,1", U',', 0.1L}, AcceptCase{"minus_zero", "-0", U',', -0.0L},
+                    AcceptCase{"minus_separator", "-,", U',', -0.0L}, AcceptCase{"negative", "-12,5", U',', -12.5L},
                     AcceptCase{"underflow_to_zero", "1E-4999", U',', 0}),
     [](const testing::TestParamInfo<AcceptCase>& info) { return std::string(info.param.name); });
 
@@ -74,17 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ParseRejects,
     testing::Values(RejectCase{"empty", "", U','}, RejectCase{"spaces_only", "   ", U','},
                     RejectCase{"sign_alone", "-", U','}, RejectCase{"plus_alone", "+", U','},
-                    RejectCase{"exponent_alone", "E5", U','},
-                    RejectCase{"space_between_digits", "6 000", U','},
+                    RejectCase{"exponent_alone", "E5", U','}, RejectCase{"space_between_digits", "6 000", U','},
                     RejectCase{"point_with_comma_separator", "6.000", U','},
-                    RejectCase{"comma_with_point_separator", "2,5", U'.'},
-                    RejectCase{"letter_after", "6000x", U','}, RejectCase{"tab_before", "\t6000", U','},
-                    RejectCase{"tab_after", "6000\t", U','}, RejectCase{"two_signs", "+-6", U','},
-                    RejectCase{"two_separators", "1,2,3", U','},
-                    RejectCase{"sign_after_spaceless_digits", "6-", U','},
-                    RejectCase{"two_exponents", "1e2e3", U','},
-                    RejectCase{"exponent_sign_twice", "1e+-2", U','},
-                    RejectCase{"space_inside_exponent", "1e 2", U','},
+                    RejectCase{"comma_with_point_separator", "2,5", U'.'}, RejectCase{"letter_after", "6000x", U','},
+                    RejectCase{"tab_before", "\t6000", U','}, RejectCase{"tab_after", "6000\t", U','},
+                    RejectCase{"two_signs", "+-6", U','}, RejectCase{"two_separators", "1,2,3", U','},
+                    RejectCase{"sign_after_spaceless_digits", "6-", U','}, RejectCase{"two_exponents", "1e2e3", U','},
+                    RejectCase{"exponent_sign_twice", "1e+-2", U','}, RejectCase{"space_inside_exponent", "1e 2", U','},
                     RejectCase{"overflow", "1E4933", U','}, RejectCase{"exponent_past_limit", "1E5000", U','},
                     RejectCase{"exponent_digit_after_limit", "1e5001", U','},
                     RejectCase{"thousands_separator", "6.000,5", U','}),
@@ -115,9 +102,9 @@ TEST(ParseInputNumber, RangeLimits) {
 // The exponent is read digit by digit only while it is below 500: a fourth
 // digit is still taken after "499", but none after "500".
 TEST(ParseInputNumber, ExponentDigitsStopAtFiveHundred) {
-  EXPECT_FALSE(ParseInputNumber("1e4999", U',').has_value());          // 4999: taken, overflows
-  EXPECT_TRUE(ParseInputNumber("0e4999", U',').has_value());           // taken, zero stays zero
-  EXPECT_FALSE(ParseInputNumber("0e5000", U',').has_value());          // "0" left over
+  EXPECT_FALSE(ParseInputNumber("1e4999", U',').has_value());  // 4999: taken, overflows
+  EXPECT_TRUE(ParseInputNumber("0e4999", U',').has_value());   // taken, zero stays zero
+  EXPECT_FALSE(ParseInputNumber("0e5000", U',').has_value());  // "0" left over
   EXPECT_TRUE(ParseInputNumber("1e-4999", U',').has_value());
 }
 

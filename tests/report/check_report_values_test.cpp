@@ -80,9 +80,15 @@ TEST(GenuineReport, ManyDesignsWithMoreDigitsThanShownAgree) {
   for (int n = 0; n < 60; ++n) {
     const std::string d3 = text(1.2, 20);
     const double d3_value = std::stod(std::string(d3).replace(d3.find(','), 1, "."));
-    const TTexts texts{{"ford", text(100, 30000)}, {"szog", text(10, 300)}, {"seb", text(100, 900)},
-                       {"d1", text(1, 100)},       {"d3", d3},                {"d5", text(0.1, d3_value - 0.11)},
-                       {"l1", text(1, 100)},       {"l5", text(1, 100)},      {"dsz", text(0.1, 85)},
+    const TTexts texts{{"ford", text(100, 30000)},
+                       {"szog", text(10, 300)},
+                       {"seb", text(100, 900)},
+                       {"d1", text(1, 100)},
+                       {"d3", d3},
+                       {"d5", text(0.1, d3_value - 0.11)},
+                       {"l1", text(1, 100)},
+                       {"l5", text(1, 100)},
+                       {"dsz", text(0.1, 85)},
                        {"ksz", text(0.1, 85)}};
     std::vector<std::string> messages;
     DesignFor(texts, &messages);
@@ -112,9 +118,11 @@ TEST_P(EditedReport, NamesTheFirstValueItsInputsDoNotGive) {
 }
 
 const TEditCase kEdits[] = {
-    {"HeaderWidened", 10, "      D1 =                      45.0 mm", "[D3 is 75.0 in the report, its inputs give 112.5]"},
+    {"HeaderWidened", 10, "      D1 =                      45.0 mm",
+     "[D3 is 75.0 in the report, its inputs give 112.5]"},
     // 8 degrees: L4 = 28.2 / tan 8° = 200.7, L3 = 1065 - 100.3 - 367.9 - 300.
-    {"KonfuzorSteeper", 16, "      Konfúzor félkúpszög =      8.0 fok", "[L3 is 282.3 in the report, its inputs give 296.8]"},
+    {"KonfuzorSteeper", 16, "      Konfúzor félkúpszög =      8.0 fok",
+     "[L3 is 282.3 in the report, its inputs give 296.8]"},
     {"BellyWidened", 22, "      D3 =    80.0 mm", "[D3 is 80.0 in the report, its inputs give 75.0]"},
     // Inputs shown as 30.0 and 2.50 give D3 up to 30.05 * 2.505 = 75.28.
     {"BellyBeyondTheRoundedInputs", 22, "      D3 =    75.4 mm", "[D3 is 75.4 in the report, its inputs give 75.0]"},
@@ -127,7 +135,8 @@ const TEditCase kEdits[] = {
     {"ResonanceLengthEdited", 30, "      Lr =  1000.0 mm", "[Lr is 1000.0 in the report, its inputs give 1065.0]"},
     {"DiffuserSectorAngle", 35, "      t          90.0          43.9",
      "[diffuser t is 90.0 in the report, its inputs give 22.0]"},
-    {"KonfuzorG", 42, "      g         386.4         240.0", "[konfuzor g is 240.0 in the report, its inputs give 252.7]"},
+    {"KonfuzorG", 42, "      g         386.4         240.0",
+     "[konfuzor g is 240.0 in the report, its inputs give 252.7]"},
     {"KonfuzorFlat", 16, "      Konfúzor félkúpszög =      0.0 fok",
      "[inputs out of range][fault: Floating point division by zero]"},
     {"KonfuzorBeyondItsRange", 16, "      Konfúzor félkúpszög =     90.0 fok", "[inputs out of range]"},
@@ -174,23 +183,43 @@ TEST_P(ReportVerdict, SaysWhatToTellAndHowItEnds) {
 
 const TVerdictCase kVerdicts[] = {
     {"Unedited", {}, [](const std::string& r) { return r; }, TReportRefusal::None, {}, ""},
-    {"ResultEdited", {}, [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =    80.0 mm"); },
-     TReportRefusal::BadFile, {}, "r.txt: D3 is 80.0 in the report, its inputs give 75.0; nothing is drawn"},
-    {"KonfuzorValueEdited", {}, [](const std::string& r) { return ReplaceLine(r, 42, "      g   386.4   240.0"); },
-     TReportRefusal::BadFile, {}, "r.txt: konfuzor g is 240.0 in the report, its inputs give 252.7; nothing is drawn"},
-    {"InputsOutOfRange", {},
+    {"ResultEdited",
+     {},
+     [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =    80.0 mm"); },
+     TReportRefusal::BadFile,
+     {},
+     "r.txt: D3 is 80.0 in the report, its inputs give 75.0; nothing is drawn"},
+    {"KonfuzorValueEdited",
+     {},
+     [](const std::string& r) { return ReplaceLine(r, 42, "      g   386.4   240.0"); },
+     TReportRefusal::BadFile,
+     {},
+     "r.txt: konfuzor g is 240.0 in the report, its inputs give 252.7; nothing is drawn"},
+    {"InputsOutOfRange",
+     {},
      [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =     90.0 fok"); },
-     TReportRefusal::MessageShown, {kRangeMessage}, ""},
-    {"InputsThatFault", {},
+     TReportRefusal::MessageShown,
+     {kRangeMessage},
+     ""},
+    {"InputsThatFault",
+     {},
      [](const std::string& r) { return ReplaceLine(r, 16, "      Konfúzor félkúpszög =      0.0 fok"); },
-     TReportRefusal::Fault, {kRangeMessage, "Floating point division by zero."}, ""},
-    {"SavedWithoutResults", {}, WithoutResults, TReportRefusal::MessageShown, {},
+     TReportRefusal::Fault,
+     {kRangeMessage, "Floating point division by zero."},
+     ""},
+    {"SavedWithoutResults",
+     {},
+     WithoutResults,
+     TReportRefusal::MessageShown,
+     {},
      "r.txt holds no results: the Calculate before its Save had unreadable input; nothing is drawn"},
     // Shown as 3.8 degrees, the diffuser's angle leaves c some 8 mm of room,
     // but not off the arc that a and e fix.
-    {"CornerOffItsArc", {{"dsz", "3,75"}},
+    {"CornerOffItsArc",
+     {{"dsz", "3,75"}},
      [](const std::string& r) { return ReplaceLine(r, 38, "      c         520.0         221.8"); },
-     TReportRefusal::BadFile, {},
+     TReportRefusal::BadFile,
+     {},
      "r.txt: line 38 does not fit a report: the diffuser pattern's (c, e) does not lie on the outer arc a"},
 };
 

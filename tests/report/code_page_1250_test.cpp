@@ -28,8 +28,8 @@ TEST_P(ReportLetter, HasOneByteInTheCodePage) {
 
 // The bytes of code page 1250 as its published table gives them.
 const TLetterCase kLetters[] = {
-    {"SmallAAcute", "\xC3\xA1", "\xE1"},  {"SmallEAcute", "\xC3\xA9", "\xE9"},
-    {"CapitalEAcute", "\xC3\x89", "\xC9"}, {"SmallODiaeresis", "\xC3\xB6", "\xF6"},
+    {"SmallAAcute", "\xC3\xA1", "\xE1"},       {"SmallEAcute", "\xC3\xA9", "\xE9"},
+    {"CapitalEAcute", "\xC3\x89", "\xC9"},     {"SmallODiaeresis", "\xC3\xB6", "\xF6"},
     {"SmallODoubleAcute", "\xC5\x91", "\xF5"}, {"SmallUAcute", "\xC3\xBA", "\xFA"},
 };
 

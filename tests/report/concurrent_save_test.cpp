@@ -13,8 +13,8 @@
 #include "engine/calculate_command.h"
 #include "report/save_command.h"
 #include "tests/report/report_test_support.h"
-#include "tests/support/recording_window.h"
 #include "tests/support/given_path.h"
+#include "tests/support/recording_window.h"
 
 using namespace zelvanor;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/errors.h"
@@ -35,24 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, FormatFixedRule,
     testing::Values(
         // The ratio fields: width 1, two decimals, never padded.
-        FormatCase{"ratio_2_5", 2.5L, 1, 2, "2.50"},
-        FormatCase{"ratio_0_62", 0.62L, 1, 2, "0.62"},
+        FormatCase{"ratio_2_5", 2.5L, 1, 2, "2.50"}, FormatCase{"ratio_0_62", 0.62L, 1, 2, "0.62"},
         FormatCase{"ratio_half_up_0_625", 0.625L, 1, 2, "0.63"},
         FormatCase{"ratio_half_up_0_125", 0.125L, 1, 2, "0.13"},
         FormatCase{"ratio_stored_below_half_2_675", 2.675L, 1, 2, "2.68"},
         FormatCase{"ratio_stored_below_half_1_005", 1.005L, 1, 2, "1.01"},
-        FormatCase{"ratio_12_25", 12.25L, 1, 2, "12.25"},
-        FormatCase{"ratio_123_456", 123.456L, 1, 2, "123.46"},
-        FormatCase{"ratio_ten", 10.0L, 1, 2, "10.00"},
-        FormatCase{"ratio_zero", 0.0L, 1, 2, "0.00"},
+        FormatCase{"ratio_12_25", 12.25L, 1, 2, "12.25"}, FormatCase{"ratio_123_456", 123.456L, 1, 2, "123.46"},
+        FormatCase{"ratio_ten", 10.0L, 1, 2, "10.00"}, FormatCase{"ratio_zero", 0.0L, 1, 2, "0.00"},
         // One decimal in the 7-wide fields.
-        FormatCase{"zero", 0.0L, 7, 1, "    0.0"},
-        FormatCase{"engine_speed", 6000.0L, 7, 1, " 6000.0"},
+        FormatCase{"zero", 0.0L, 7, 1, "    0.0"}, FormatCase{"engine_speed", 6000.0L, 7, 1, " 6000.0"},
         FormatCase{"tailpipe_diameter", 18.6L, 7, 1, "   18.6"},
         FormatCase{"half_up_6000_05", 6000.05L, 7, 1, " 6000.1"},
         FormatCase{"half_up_0_15_stored_below_half", 0.15L, 7, 1, "    0.2"},
-        FormatCase{"half_up_0_05", 0.05L, 7, 1, "    0.1"},
-        FormatCase{"below_half_0_04", 0.04L, 7, 1, "    0.0"},
+        FormatCase{"half_up_0_05", 0.05L, 7, 1, "    0.1"}, FormatCase{"below_half_0_04", 0.04L, 7, 1, "    0.0"},
         FormatCase{"only_the_first_dropped_digit_decides", 0.0449999L, 7, 1, "    0.0"},
         FormatCase{"carry_into_new_digit_99_96", 99.96L, 7, 1, "  100.0"},
         FormatCase{"carry_into_new_digit_9_96", 9.96L, 7, 1, "   10.0"},
@@ -68,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"digits_beyond_n_read_zero", 12345678901234567891.0L, 7, 1, "12345678901234567890.0"},
         FormatCase{"ten_to_the_twenty", 1e20L, 7, 1, "100000000000000000000.0"},
         // The cone table: width 10.
-        FormatCase{"cone_zero", 0.0L, 10, 1, "       0.0"},
-        FormatCase{"cone_angle", 43.9L, 10, 1, "      43.9"},
+        FormatCase{"cone_zero", 0.0L, 10, 1, "       0.0"}, FormatCase{"cone_angle", 43.9L, 10, 1, "      43.9"},
         FormatCase{"cone_negative", -569.65L, 10, 1, "    -569.7"},
         // Exponent form from 2^120 on: width - 8 digits, at least 2.
         FormatCase{"exponent_two_to_120_cone", kTwoTo120, 10, 1, " 1.3E+0036"},

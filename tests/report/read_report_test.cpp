@@ -41,13 +41,26 @@ std::string Utf8(const std::string& cp1250) {
   std::string out;
   for (const char ch : cp1250) {
     switch (static_cast<unsigned char>(ch)) {
-      case 0xE1: out += "\xC3\xA1"; break;
-      case 0xE9: out += "\xC3\xA9"; break;
-      case 0xC9: out += "\xC3\x89"; break;
-      case 0xF6: out += "\xC3\xB6"; break;
-      case 0xF5: out += "\xC5\x91"; break;
-      case 0xFA: out += "\xC3\xBA"; break;
-      default: out += ch;
+      case 0xE1:
+        out += "\xC3\xA1";
+        break;
+      case 0xE9:
+        out += "\xC3\xA9";
+        break;
+      case 0xC9:
+        out += "\xC3\x89";
+        break;
+      case 0xF6:
+        out += "\xC3\xB6";
+        break;
+      case 0xF5:
+        out += "\xC5\x91";
+        break;
+      case 0xFA:
+        out += "\xC3\xBA";
+        break;
+      default:
+        out += ch;
     }
   }
   return out;
@@ -117,7 +130,8 @@ const TMismatchCase kMismatches[] = {
     {"Empty", [](const std::string&) { return std::string(); }, 1},
     {"AnImage", [](const std::string&) { return std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16); }, 1},
     {"EndsEarly", [](const std::string& r) { return r.substr(0, r.find("      L  =")); }, 29},
-    {"LabelChanged", [](const std::string& r) { return ReplaceLine(r, 8, "      Crank angle =            142.0 fok"); }, 8},
+    {"LabelChanged", [](const std::string& r) { return ReplaceLine(r, 8, "      Crank angle =            142.0 fok"); },
+     8},
     {"UnitMissing", [](const std::string& r) { return ReplaceLine(r, 9, "      Gázsebesség =            540.0"); }, 9},
     {"NotANumber", [](const std::string& r) { return ReplaceLine(r, 36, "      a         614,3         307.7"); }, 36},
     {"InfinityIsNoNumber", [](const std::string& r) { return ReplaceLine(r, 22, "      D3 =     inf mm"); }, 22},
@@ -129,7 +143,9 @@ const TMismatchCase kMismatches[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Damage, ReadReportMismatch, testing::ValuesIn(kMismatches),
-                         [](const testing::TestParamInfo<TMismatchCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TMismatchCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct TMessageCase {
   const char* name;
@@ -157,8 +173,9 @@ TEST_P(ReadReportMessage, ShowsTheExpectedLineAndTheFoundOne) {
 const TMessageCase kMessages[] = {
     {"PaddedInput", 7, "x",
      "line 7 does not fit a report: expected \"      Fordulatszám =         <number> 1/min\", found \"x\""},
-    {"Ratio", 11, "      D3 = D1 *", "line 11 does not fit a report: expected \"      D3 = D1 * <number>\", found "
-                                     "\"      D3 = D1 *\""},
+    {"Ratio", 11, "      D3 = D1 *",
+     "line 11 does not fit a report: expected \"      D3 = D1 * <number>\", found "
+     "\"      D3 = D1 *\""},
     {"Title", 20, "      EREDMENYEK :",
      "line 20 does not fit a report: expected \"      EREDMÉNYEK :\", found \"      EREDMENYEK :\""},
     {"Blank", 17, "x", "line 17 does not fit a report: expected \"a line holding only spaces\", found \"x\""},
@@ -208,7 +225,9 @@ const TRoundTripCase kRoundTrips[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Designs, ReportRoundTrip, testing::ValuesIn(kRoundTrips),
-                         [](const testing::TestParamInfo<TRoundTripCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TRoundTripCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A huge typed input is saved in exponent form, two digits of it.
 TEST(ReportRoundTrip, ReadsTheExponentForm) {

@@ -115,11 +115,10 @@ TEST_P(LineEndWriteOut, OnlyForCharacterDevices) {
   EXPECT_EQ(PendingIoError, TPendingIoError{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, LineEndWriteOut,
-    testing::Values(LineEndCase{"character_device", true, {"ab\r\n", "cd\r\n"}},
-                    LineEndCase{"disk_file", false, {}}),
-    [](const testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, LineEndWriteOut,
+                         testing::Values(LineEndCase{"character_device", true, {"ab\r\n", "cd\r\n"}},
+                                         LineEndCase{"disk_file", false, {}}),
+                         [](const testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFileTest, ExistingFileIsReplacedOnlyAtTheClose) {
   const std::string path = directory_.File("r.txt");
@@ -207,8 +206,8 @@ TEST_F(ReportFileTest, ShortWriteGoesOnWithTheRest) {
 }
 
 TEST_F(ReportFileTest, WriteThatTakesNothingIsAFailure) {
-  TReportFile file({[](int, const void*, std::size_t) -> ssize_t { return 0; }, recorder_.Calls().close,
-                    recorder_.Calls().fstat});
+  TReportFile file(
+      {[](int, const void*, std::size_t) -> ssize_t { return 0; }, recorder_.Calls().close, recorder_.Calls().fstat});
   file.Reset(directory_.File("r.txt"));
   file.Open();
   file.WriteBytes(Bytes(128, 'a'));

@@ -363,9 +363,12 @@ INSTANTIATE_TEST_SUITE_P(ChooserEnds, FloatingPointEnvironment,
                          testing::Values(ChooserEnd::kPath, ChooserEnd::kCancel, ChooserEnd::kThrow),
                          [](const testing::TestParamInfo<ChooserEnd>& info) {
                            switch (info.param) {
-                             case ChooserEnd::kPath: return std::string("path");
-                             case ChooserEnd::kCancel: return std::string("cancel");
-                             case ChooserEnd::kThrow: return std::string("throws");
+                             case ChooserEnd::kPath:
+                               return std::string("path");
+                             case ChooserEnd::kCancel:
+                               return std::string("cancel");
+                             case ChooserEnd::kThrow:
+                               return std::string("throws");
                            }
                            return std::string("unknown");
                          });

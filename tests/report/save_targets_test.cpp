@@ -1,8 +1,8 @@
 // The Save command on targets beyond a plain new file: the message it ends
 // with, what the folder holds afterwards, and what became of the target.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +20,8 @@
 #include "report/in_out_error.h"
 #include "report/save_command.h"
 #include "tests/report/report_test_support.h"
-#include "tests/support/recording_window.h"
 #include "tests/support/given_path.h"
+#include "tests/support/recording_window.h"
 
 using namespace zelvanor;
 
@@ -100,7 +100,8 @@ const TSaveTargetCase kSaveTargets[] = {
        WriteWholeFile(t.path, "old report");
        ASSERT_EQ(::chmod(t.path.c_str(), 0604), 0);
      },
-     "", {"r.txt"},
+     "",
+     {"r.txt"},
      [](TSaveTarget& t) {
        struct stat info {};
        ASSERT_EQ(::stat(t.path.c_str(), &info), 0);
@@ -112,12 +113,15 @@ const TSaveTargetCase kSaveTargets[] = {
        WriteWholeFile(t.directory.File("real.txt"), "old report");
        ASSERT_EQ(::symlink("real.txt", t.path.c_str()), 0);
      },
-     "", {"r.txt", "real.txt"},
+     "",
+     {"r.txt", "real.txt"},
      [](TSaveTarget& t) {
        EXPECT_EQ(KindOf(t.path), S_IFLNK) << "the link stays a link";
        EXPECT_EQ(ReadWholeFile(t.directory.File("real.txt")), ReadFixture("worked_report.txt"));
      }},
-    {"DanglingSymlinkCreatesItsFile", [](TSaveTarget& t) { ASSERT_EQ(::symlink("new.txt", t.path.c_str()), 0); }, "",
+    {"DanglingSymlinkCreatesItsFile",
+     [](TSaveTarget& t) { ASSERT_EQ(::symlink("new.txt", t.path.c_str()), 0); },
+     "",
      {"new.txt", "r.txt"},
      [](TSaveTarget& t) {
        EXPECT_EQ(KindOf(t.path), S_IFLNK);
@@ -128,18 +132,27 @@ const TSaveTargetCase kSaveTargets[] = {
        ASSERT_EQ(::symlink("loop", t.path.c_str()), 0);
        ASSERT_EQ(::symlink("r.txt", t.directory.File("loop").c_str()), 0);
      },
-     "I/O error 40", {"loop", "r.txt"}, nullptr},
-    {"NameTooLong", [](TSaveTarget& t) { t.path = t.directory.File(std::string(300, 'n') + ".txt"); },
-     "Invalid filename", {}, nullptr},
-    {"FifoWithoutReader", [](TSaveTarget& t) { ASSERT_EQ(::mkfifo(t.path.c_str(), 0644), 0); }, "I/O error 6",
-     {"r.txt"}, [](TSaveTarget& t) { EXPECT_EQ(KindOf(t.path), S_IFIFO); }},
+     "I/O error 40",
+     {"loop", "r.txt"},
+     nullptr},
+    {"NameTooLong",
+     [](TSaveTarget& t) { t.path = t.directory.File(std::string(300, 'n') + ".txt"); },
+     "Invalid filename",
+     {},
+     nullptr},
+    {"FifoWithoutReader",
+     [](TSaveTarget& t) { ASSERT_EQ(::mkfifo(t.path.c_str(), 0644), 0); },
+     "I/O error 6",
+     {"r.txt"},
+     [](TSaveTarget& t) { EXPECT_EQ(KindOf(t.path), S_IFIFO); }},
     {"FifoWithReader",
      [](TSaveTarget& t) {
        ASSERT_EQ(::mkfifo(t.path.c_str(), 0644), 0);
        t.reader = ::open(t.path.c_str(), O_RDONLY | O_NONBLOCK);
        ASSERT_GE(t.reader, 0);
      },
-     "", {"r.txt"},
+     "",
+     {"r.txt"},
      [](TSaveTarget& t) {
        std::string received;
        char buffer[4096];
@@ -158,7 +171,8 @@ const TSaveTargetCase kSaveTargets[] = {
        ASSERT_EQ(::write(t.held, "head\n", 5), 5);
        t.path = "/dev/fd/" + std::to_string(t.held);
      },
-     "", {"held.txt"},
+     "",
+     {"held.txt"},
      [](TSaveTarget& t) {
        struct stat by_descriptor {};
        struct stat by_name {};
@@ -170,7 +184,9 @@ const TSaveTargetCase kSaveTargets[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveTarget, testing::ValuesIn(kSaveTargets),
-                         [](const testing::TestParamInfo<TSaveTargetCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TSaveTargetCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A read-only report is refused when it is opened, as writing it in place
 // would be, and stays as it was. Root may write any file, so the Save runs
@@ -196,7 +212,8 @@ TEST(SaveTargetReadOnly, IsRefusedAtTheOpen) {
   ::close(message_pipe[1]);
   std::string message;
   char buffer[256];
-  for (ssize_t n; (n = ::read(message_pipe[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(message_pipe[0], buffer, sizeof buffer)) > 0;)
+    message.append(buffer, static_cast<std::size_t>(n));
   ::close(message_pipe[0]);
   int status = 0;
   ::waitpid(child, &status, 0);

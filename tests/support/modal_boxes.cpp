@@ -71,9 +71,7 @@ char* toString(const std::vector<TSeenBox>& boxes) {
   return qstrdup(("[" + described.join(QStringLiteral(", ")) + "]").toUtf8().constData());
 }
 
-QLineEdit* FileNameField(QFileDialog& dialog) {
-  return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-}
+QLineEdit* FileNameField(QFileDialog& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
 TModalBoxes::TModalBoxes() {
   connect(&poll_, &QTimer::timeout, this, &TModalBoxes::Poll);
@@ -110,14 +108,12 @@ void TModalBoxes::Poll() {
   }
   const qint64 open_for = answered_since_.elapsed();
   if (open_for > kHopelessMilliseconds) {
-    std::fprintf(stderr, "FAIL: the modal \"%s\" stays open; giving up\n",
-                 qPrintable(modal->objectName()));
+    std::fprintf(stderr, "FAIL: the modal \"%s\" stays open; giving up\n", qPrintable(modal->objectName()));
     std::_Exit(EXIT_FAILURE);
   }
   if (open_for > kStuckMilliseconds && !watchdog_fired_) {
     watchdog_fired_ = true;
-    std::fprintf(stderr, "FAIL: the modal \"%s\" did not close when answered\n",
-                 qPrintable(modal->objectName()));
+    std::fprintf(stderr, "FAIL: the modal \"%s\" did not close when answered\n", qPrintable(modal->objectName()));
     modal->hide();
   }
 }

@@ -23,7 +23,7 @@ class QLineEdit;
 namespace zelvanor {
 
 struct TSeenBox {
-  QString kind;   // the box's object name: "InformationBox", "ErrorBox", ...
+  QString kind;  // the box's object name: "InformationBox", "ErrorBox", ...
   QString title;
   QString text;
   bool has_icon = false;
@@ -34,13 +34,13 @@ struct TSeenBox {
 char* toString(const std::vector<TSeenBox>& boxes);
 
 // Fails the running test for anything the boxes' watcher was left with.
-#define QVERIFY_NO_LEFTOVER_BOXES(boxes)                                   \
-  do {                                                                     \
-    const TModalBoxes::TLeftovers leftovers = (boxes).TakeLeftovers();     \
-    QCOMPARE(leftovers.seen, std::vector<TSeenBox>{});                     \
-    QCOMPARE(leftovers.unexpected_file_dialogs, 0);                        \
-    QCOMPARE(leftovers.pending_file_dialog_actions, 0);                    \
-    QVERIFY2(!leftovers.watchdog_fired, "a box would not close");          \
+#define QVERIFY_NO_LEFTOVER_BOXES(boxes)                               \
+  do {                                                                 \
+    const TModalBoxes::TLeftovers leftovers = (boxes).TakeLeftovers(); \
+    QCOMPARE(leftovers.seen, std::vector<TSeenBox>{});                 \
+    QCOMPARE(leftovers.unexpected_file_dialogs, 0);                    \
+    QCOMPARE(leftovers.pending_file_dialog_actions, 0);                \
+    QVERIFY2(!leftovers.watchdog_fired, "a box would not close");      \
   } while (false)
 
 class TModalBoxes : public QObject {

@@ -23,12 +23,8 @@ class TRecordingWindow : public TWindowOperations {
     reads.emplace_back(field);
     return inputs.at(std::string(field));
   }
-  void WriteFieldText(std::string_view field, const std::string& text) override {
-    texts[std::string(field)] = text;
-  }
-  void SetFontColor(std::string_view control, TColor color) override {
-    colors[std::string(control)] = color;
-  }
+  void WriteFieldText(std::string_view field, const std::string& text) override { texts[std::string(field)] = text; }
+  void SetFontColor(std::string_view control, TColor color) override { colors[std::string(control)] = color; }
   void ShowInformation(const std::string& text) override { messages.push_back(text); }
 
   std::map<std::string, std::string> inputs;

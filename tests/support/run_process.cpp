@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -86,7 +86,7 @@ TProcessResult RunProcess(const std::string& program, const std::vector<std::str
 }
 
 TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const TChildSetup& setup) {
+                          const TChildSetup& setup) {
   int out_pipe[2] = {-1, -1};
   int err_pipe[2];
   const bool output_pipe = setup.standard_output == TChildSetup::Output::kCollected ||
@@ -102,8 +102,9 @@ TProcessResult RunProcess(const std::string& program, const std::vector<std::str
   std::vector<char*> envp;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string_view entry = *variable;
-    const bool unset = std::any_of(setup.unset_environment.begin(), setup.unset_environment.end(),
-                                   [&](const std::string& name) { return entry.substr(0, name.size() + 1) == name + "="; });
+    const bool unset =
+        std::any_of(setup.unset_environment.begin(), setup.unset_environment.end(),
+                    [&](const std::string& name) { return entry.substr(0, name.size() + 1) == name + "="; });
     if (!unset) envp.push_back(*variable);
   }
   envp.push_back(nullptr);

@@ -31,6 +31,6 @@ struct TChildSetup {
 };
 
 TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const TChildSetup& setup);
+                          const TChildSetup& setup);
 
 }  // namespace zelvanor

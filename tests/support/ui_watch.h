@@ -23,8 +23,7 @@ class TUiWatch {
   using Finder = std::function<QWidget*()>;
   using Action = std::function<void(QWidget*)>;
 
-  TUiWatch(Finder find, Action act,
-          std::chrono::milliseconds deadline = std::chrono::seconds(10))
+  TUiWatch(Finder find, Action act, std::chrono::milliseconds deadline = std::chrono::seconds(10))
       : find_(std::move(find)), act_(std::move(act)), deadline_(deadline) {
     clock_.start();
     QObject::connect(&poll_, &QTimer::timeout, [this] { Tick(); });
