@@ -13,6 +13,7 @@
 #include "cli/terminal_window.h"
 #include "drawing/path_text.h"
 #include "engine/decimal_separator.h"
+#include "qt_text/to_qstring.h"
 
 namespace zelvanor {
 
@@ -157,8 +158,8 @@ void ReadAssignments(const QCommandLineParser& parser, TCommandLine& command) {
     }
     for (const auto& [given, text] : command.assignments) {
       if (given == name) {
-        throw TUsageProblem{QString("%1 is given twice: %1=%2 and %3")
-                                .arg(argument.left(equals), QString::fromStdString(text), argument)};
+        throw TUsageProblem{
+            QString("%1 is given twice: %1=%2 and %3").arg(argument.left(equals), ToQString(text), argument)};
       }
     }
     command.assignments.emplace_back(name, argument.mid(equals + 1).toStdString());

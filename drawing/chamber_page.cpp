@@ -11,6 +11,7 @@
 #include "drawing/side_view.h"
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
+#include "qt_text/to_qstring.h"
 
 namespace zelvanor {
 
@@ -138,7 +139,7 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   Table(canvas, {x_of(1), y}, column * 0.8, QStringLiteral("Chamber, mm"), [&] {
     std::vector<TRow> rows;
     for (const TChamberField& field : kChamberFields) {
-      rows.push_back({QString::fromUtf8(field.symbol), Tenths(r.*field.value)});
+      rows.push_back({ToQString(field.symbol), Tenths(r.*field.value)});
     }
     return rows;
   }());
@@ -151,7 +152,7 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   // The cones' columns end at these fractions of a column from the labels.
   const std::array<double, kCones.size()> column_ends{0.6, 1.05};
   for (std::size_t c = 0; c < kCones.size(); ++c) {
-    canvas.Text({cones_x + column * column_ends[c], row_y}, QString::fromUtf8(kCones[c].caption), kTextEm,
+    canvas.Text({cones_x + column * column_ends[c], row_y}, ToQString(kCones[c].caption), kTextEm,
                 Qt::AlignRight | Qt::AlignTop, color);
   }
   for (const TConeField& field : kConeFields) {
