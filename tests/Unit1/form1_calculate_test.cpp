@@ -14,6 +14,7 @@
 #include "app/application_title.h"
 #include "engine/messages.h"
 #include "engine/result_fields.h"
+#include "tests/Unit1/main_window_test.h"
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/worked_example.h"
@@ -67,23 +68,13 @@ TSeenBox ErrorBox(const char* text) { return {"ErrorBox", ApplicationTitle(), QS
 
 }  // namespace
 
-class Form1CalculateTest : public QObject {
+class Form1CalculateTest : public TMainWindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
     QVERIFY(environment_.IsValid());
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
-  }
-
-  void init() {
-    form_ = OpenMainWindow();
-    QVERIFY(form_ != nullptr);
-  }
-
-  void cleanup() {
-    form_.reset();
-    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
   }
 
   void separatorComesFromTheRegionalSettings() { QCOMPARE(form_->DecimalSeparator(), U','); }
@@ -220,11 +211,6 @@ class Form1CalculateTest : public QObject {
     PressKey(Qt::Key_Return);
     QCOMPARE(form_->ed5->text(), QStringLiteral("18,6"));
   }
-
- private:
-  TUiEnvironment environment_;
-  TModalBoxes boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(Form1CalculateTest)

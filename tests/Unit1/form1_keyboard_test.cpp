@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Unit1/form1.h"
+#include "tests/Unit1/main_window_test.h"
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 
@@ -63,23 +64,13 @@ TWindowState StateOf(const TForm1& form) {
 
 }  // namespace
 
-class Form1KeyboardTest : public QObject {
+class Form1KeyboardTest : public TMainWindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
     QVERIFY(environment_.IsValid());
     QCOMPARE(kTabOrder.size(), 37);
-  }
-
-  void init() {
-    form_ = OpenMainWindow();
-    QVERIFY(form_ != nullptr);
-  }
-
-  void cleanup() {
-    form_.reset();
-    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
   }
 
   void focusAtStartIsFordWithItsTextSelected() {
@@ -294,11 +285,6 @@ class Form1KeyboardTest : public QObject {
     form_->ford->setText(QString(40000, u'8'));
     QCOMPARE(form_->ford->text(), QString(32767, u'8'));
   }
-
- private:
-  TUiEnvironment environment_;
-  TModalBoxes boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(Form1KeyboardTest)

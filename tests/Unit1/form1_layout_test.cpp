@@ -19,6 +19,7 @@
 #include "Unit1/form1.h"
 #include "Unit1/save_dialog.h"
 #include "engine/input_fields.h"
+#include "tests/Unit1/main_window_test.h"
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 
@@ -207,21 +208,11 @@ bool IsBookman(const QString& family) { return family.contains("Bookman"); }
 
 }  // namespace
 
-class Form1LayoutTest : public QObject {
+class Form1LayoutTest : public TMainWindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() { QVERIFY(environment_.IsValid()); }
-
-  void init() {
-    form_ = OpenMainWindow();
-    QVERIFY(form_ != nullptr);
-  }
-
-  void cleanup() {
-    form_.reset();
-    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
-  }
 
   void member_data() {
     QTest::addColumn<int>("index");
@@ -485,11 +476,6 @@ class Form1LayoutTest : public QObject {
     QVERIFY(visible.contains(QRect(label12->mapTo(form_->viewport(), QPoint(0, 0)), label12->size())));
     QVERIFY(visible.contains(QRect(label59->mapTo(form_->viewport(), QPoint(0, 0)), label59->size())));
   }
-
- private:
-  TUiEnvironment environment_;
-  TModalBoxes boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(Form1LayoutTest)

@@ -19,6 +19,7 @@
 
 #include "Unit1/form1.h"
 #include "app/system_translations.h"
+#include "tests/Unit1/main_window_test.h"
 #include "tests/Unit1/ui_environment.h"
 #include "tests/support/modal_boxes.h"
 
@@ -30,7 +31,7 @@ QString WithoutMnemonic(QString text) { return text.remove(u'&'); }
 
 }  // namespace
 
-class Form1TranslationsTest : public QObject {
+class Form1TranslationsTest : public TMainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -38,16 +39,6 @@ class Form1TranslationsTest : public QObject {
     QVERIFY(environment_.IsValid());
     QCOMPARE(QLocale::system().language(), QLocale::Hungarian);
     QVERIFY2(InstallSystemTranslations(), "Qt's Hungarian translations are not installed");
-  }
-
-  void init() {
-    form_ = OpenMainWindow();
-    QVERIFY(form_ != nullptr);
-  }
-
-  void cleanup() {
-    form_.reset();
-    QVERIFY_NO_LEFTOVER_BOXES(boxes_);
   }
 
   // The strings are those of Qt's Hungarian catalogue.
@@ -106,11 +97,6 @@ class Form1TranslationsTest : public QObject {
     QVERIFY(label3 != nullptr);
     QCOMPARE(label3->text(), QString::fromUtf8("Főtengely elfordulás :"));
   }
-
- private:
-  TUiEnvironment environment_;
-  TModalBoxes boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(Form1TranslationsTest)
