@@ -1,35 +1,12 @@
 #include "cli/application.h"
 
-#include <QGuiApplication>
-
 namespace zelvanor {
 
-namespace {
-
-QtMessageHandler qt_messages = nullptr;
-
-// Qt asks for the runtime folder while it starts, only to learn whether it
-// runs in a Flatpak sandbox; a terminal program that never uses the folder
-// need not warn that the environment names none.
-void WithoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  qt_messages(type, context, message);
-}
-
-}  // namespace
-
-std::unique_ptr<QCoreApplication> MakeApplication(char* program_name, bool draws) {
+std::unique_ptr<QCoreApplication> MakeCoreApplication(char* program_name) {
   // The application keeps both for its lifetime.
   static int argument_count = 1;
   static char* arguments[] = {program_name, nullptr};
-  if (!draws) return std::make_unique<QCoreApplication>(argument_count, arguments);
-  // A terminal program shows no window; fonts and paint devices are all it
-  // needs of the GUI.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qt_messages = qInstallMessageHandler(WithoutRuntimeFolderWarning);
-  auto app = std::make_unique<QGuiApplication>(argument_count, arguments);
-  qInstallMessageHandler(qt_messages);
-  return app;
+  return std::make_unique<QCoreApplication>(argument_count, arguments);
 }
 
 }  // namespace zelvanor

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/exit_codes.h"
+#include "cli/write_drawings.h"
 #include "report/check_report.h"
 #include "report/read_report.h"
 #include "report/read_report_file.h"

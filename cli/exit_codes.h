@@ -12,7 +12,8 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitMessageShown = 1;
 // The Calculate met an arithmetic fault and the error box's text is shown.
 inline constexpr int kExitFault = 2;
-// A file could not be read or written, or a report does not hold up.
+// A file could not be read or written, a report does not hold up, or the
+// drawing program cannot be started.
 inline constexpr int kExitFileError = 3;
 // The command line asks for no run that can be made (EX_USAGE).
 inline constexpr int kExitUsage = 64;

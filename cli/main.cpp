@@ -1,16 +1,15 @@
 // zelvanor-cli: one Calculate from a terminal, from the all-zero state of a
 // fresh start, through the same command the window runs; or the drawings of
-// a saved report.
+// a saved report. A run that draws is handed over to the drawing program
+// (cli/draw_main.cpp), so that this one needs only Qt Core.
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
+#include "cli/answer_without_run.h"
 #include "cli/application.h"
 #include "cli/command_line.h"
-#include "cli/draw_from_report.h"
-#include "cli/exit_codes.h"
+#include "cli/drawing_program.h"
 #include "cli/run_calculate.h"
-#include "cli/write_outputs.h"
 #include "report/output_target.h"
 
 using namespace zelvanor;
@@ -19,15 +18,9 @@ int main(int argc, char* argv[]) {
   HoldClosedStandardStreams();
   QCommandLineParser parser;
   const TCommandLine command = ParseCommandLine(parser, argc, argv);
-  const auto app = MakeApplication(argv[0], command.problem.isEmpty() && command.drawing.Any());
-  QCoreApplication::setApplicationVersion(ZELVANOR_VERSION);
-
-  if (!command.problem.isEmpty()) return UsageError(parser, command.problem);
-  if (command.version) {
-    const QString version = QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n';
-    return WriteStandardOutput(version.toStdString()) ? kExitSuccess : kExitFileError;
-  }
-  if (command.help) return WriteStandardOutput(parser.helpText().toStdString()) ? kExitSuccess : kExitFileError;
-  if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
-  return RunCalculate(command);
+  // --from-report always asks for a drawing.
+  if (command.problem.isEmpty() && command.drawing.Any()) return HandOverToDrawingProgram(argv);
+  const auto app = MakeCoreApplication(argv[0]);
+  if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
+  return RunCalculate(command, nullptr);
 }

@@ -28,7 +28,7 @@ bool StandardOutputTaken(const TCommandLine& command) {
 
 }  // namespace
 
-int RunCalculate(const TCommandLine& command) {
+int RunCalculate(const TCommandLine& command, TDrawingWriter write_drawings) {
   TTerminalWindow window(command.separator);
   for (const auto& [name, text] : command.assignments) window.SetInputText(name, text);
 
@@ -60,7 +60,7 @@ int RunCalculate(const TCommandLine& command) {
   if (error) return kExitFault;
   if (!window.Messages().empty()) return kExitMessageShown;
   // Only a valid Calculate is drawn.
-  return command.drawing.Any() ? WriteDrawings(command.drawing, state) : kExitSuccess;
+  return command.drawing.Any() ? write_drawings(command.drawing, state) : kExitSuccess;
 }
 
 }  // namespace zelvanor

@@ -4,11 +4,17 @@
 // results printed, then the report and the drawings that were asked for.
 
 #include "cli/command_line.h"
+#include "engine/design_state.h"
 
 namespace zelvanor {
 
+// Writes the drawings of a valid design; 0 or the file error's status.
+using TDrawingWriter = int (*)(const TDrawingRequest& request, const TDesignState& state);
+
 // The exit status: 0 for a valid Calculate whose outputs were all written,
 // else the status of the first thing that went wrong (cli/exit_codes.h).
-int RunCalculate(const TCommandLine& command);
+// `write_drawings` is called only when the command asks for a drawing, so a
+// program that hands every such command over may pass nullptr.
+int RunCalculate(const TCommandLine& command, TDrawingWriter write_drawings);
 
 }  // namespace zelvanor

@@ -3,9 +3,6 @@
 #include <cstdio>
 
 #include "cli/exit_codes.h"
-#include "drawing/write_dxf.h"
-#include "drawing/write_pdf.h"
-#include "drawing/write_svg.h"
 #include "engine/error_box_text.h"
 #include "engine/errors.h"
 #include "report/output_target.h"
@@ -42,18 +39,6 @@ int SaveReport(const std::string& path, const TDesignState& state) {
     SaveCommand(chooser, state);
   } catch (const Exception& failure) {
     std::fprintf(stderr, "%s\n", ErrorBoxText(failure.Message()).c_str());
-    return kExitFileError;
-  }
-  return kExitSuccess;
-}
-
-int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
-  try {
-    if (request.pdf) WritePdf(state, request.paper, *request.pdf);
-    if (request.svg) WriteSvg(state, *request.svg);
-    if (request.dxf) WriteDxf(state, *request.dxf);
-  } catch (const Exception& failure) {
-    PrintFailure(failure.Message());
     return kExitFileError;
   }
   return kExitSuccess;

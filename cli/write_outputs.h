@@ -1,8 +1,9 @@
 #pragma once
 
 // The outputs of one run besides its printed results: the report that the
-// window's Save writes, and the drawings. Each reports its own failure on
-// standard error and gives the exit status that goes with it.
+// window's Save writes, and the drawings asked for (cli/write_drawings.h
+// writes them). Each reports its own failure on standard error and gives the
+// exit status that goes with it.
 
 #include <QString>
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/paper.h"
+#include "drawing/paper_name.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
@@ -37,9 +38,5 @@ bool WriteStandardOutput(std::string_view text);
 // Saves the report into `path` ("-" for standard output) as the window's
 // Save does; 0 or the file error's status.
 int SaveReport(const std::string& path, const TDesignState& state);
-
-// Writes the requested files from a valid design; 0 or the file error's
-// status.
-int WriteDrawings(const TDrawingRequest& request, const TDesignState& state);
 
 }  // namespace zelvanor

@@ -11,25 +11,6 @@ constexpr double kFooterHeight = 13;
 
 }  // namespace
 
-std::optional<TPaper> PaperNamed(const QString& name) {
-  for (const TPaper paper : {TPaper::A4, TPaper::A3, TPaper::Letter}) {
-    if (name.compare(PaperName(paper), Qt::CaseInsensitive) == 0) return paper;
-  }
-  return std::nullopt;
-}
-
-QString PaperName(TPaper paper) {
-  switch (paper) {
-    case TPaper::A4:
-      return QStringLiteral("A4");
-    case TPaper::A3:
-      return QStringLiteral("A3");
-    case TPaper::Letter:
-      break;
-  }
-  return QStringLiteral("Letter");
-}
-
 QPageSize PageSizeOf(TPaper paper) {
   switch (paper) {
     case TPaper::A4:

@@ -4,17 +4,11 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
-#include <QString>
 
-#include <optional>
+#include "drawing/paper_name.h"
 
 namespace zelvanor {
 
-enum class TPaper { A4, A3, Letter };
-
-// "A4", "A3" or "Letter", in any case.
-std::optional<TPaper> PaperNamed(const QString& name);
-QString PaperName(TPaper paper);
 QPageSize PageSizeOf(TPaper paper);
 
 // The zones of a page, in mm from its top-left corner. Pattern content never

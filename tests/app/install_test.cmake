@@ -1,6 +1,6 @@
 # Installs the build tree into a fresh prefix and checks that everything a
-# desktop and a terminal look for lands where they look: both programs, the
-# icon at every size of the hicolor theme and as SVG, the desktop entry
+# desktop and a terminal look for lands where they look: both programs and
+# the drawing program the driver hands its drawings to, the icon at every size of the hicolor theme and as SVG, the desktop entry
 # naming the installed program and icon, the AppStream file naming the
 # entry, both manual pages, bash completion and the licence.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P install_test.cmake
@@ -16,7 +16,8 @@ endif()
 set(entry "${PREFIX}/share/applications/zelvanor.desktop")
 set(metainfo "${PREFIX}/share/metainfo/org.zelvanor.zelvanor.metainfo.xml")
 set(svg "${PREFIX}/share/icons/hicolor/scalable/apps/zelvanor.svg")
-foreach(path IN ITEMS "${PREFIX}/bin/zelvanor" "${PREFIX}/bin/zelvanor-cli" "${entry}" "${metainfo}"
+set(drawing_program "${PREFIX}/libexec/zelvanor/zelvanor-cli-draw")
+foreach(path IN ITEMS "${PREFIX}/bin/zelvanor" "${PREFIX}/bin/zelvanor-cli" "${drawing_program}" "${entry}" "${metainfo}"
                       "${svg}" "${PREFIX}/share/man/man1/zelvanor.1.gz"
                       "${PREFIX}/share/man/man1/zelvanor-cli.1.gz"
                       "${PREFIX}/share/bash-completion/completions/zelvanor-cli"
@@ -35,6 +36,14 @@ foreach(program zelvanor zelvanor-cli)
     message(FATAL_ERROR "${PREFIX}/bin/${program} --version gave ${result}: ${version}")
   endif()
 endforeach()
+# The installed driver finds the drawing program and draws through it.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0
+          "${PREFIX}/bin/zelvanor-cli" --svg -
+  RESULT_VARIABLE result OUTPUT_VARIABLE sheet ERROR_VARIABLE problem)
+if(NOT result EQUAL 0 OR NOT sheet MATCHES "^<\\?xml[^\n]*\n<svg ")
+  message(FATAL_ERROR "${PREFIX}/bin/zelvanor-cli --svg - gave ${result}: ${problem}")
+endif()
 
 # The application sizes of the hicolor theme. Each file: PNG signature, then
 # the IHDR chunk with width and height as 32-bit big-endian numbers.

@@ -1,0 +1,25 @@
+// zelvanor-cli-draw: the runs of zelvanor-cli that draw, with the same
+// arguments and the same messages, exit statuses and outputs; zelvanor-cli
+// hands them over. It can make every other run too.
+
+#include <QCommandLineParser>
+
+#include "cli/answer_without_run.h"
+#include "cli/application.h"
+#include "cli/command_line.h"
+#include "cli/draw_from_report.h"
+#include "cli/run_calculate.h"
+#include "cli/write_drawings.h"
+#include "report/output_target.h"
+
+using namespace zelvanor;
+
+int main(int argc, char* argv[]) {
+  HoldClosedStandardStreams();
+  QCommandLineParser parser;
+  const TCommandLine command = ParseCommandLine(parser, argc, argv);
+  const auto app = MakeApplication(argv[0], command.problem.isEmpty() && command.drawing.Any());
+  if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
+  if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
+  return RunCalculate(command, WriteDrawings);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// The drawings of a run, in the drawing program alone: they need Qt's GUI,
+// its SVG module and dxflib.
+
+#include "cli/write_outputs.h"
+#include "engine/design_state.h"
+
+namespace zelvanor {
+
+// Writes the requested files from a valid design; 0 or the file error's
+// status.
+int WriteDrawings(const TDrawingRequest& request, const TDesignState& state);
+
+}  // namespace zelvanor

@@ -1,0 +1,19 @@
+#pragma once
+
+// The papers a PDF is laid out on, by name. Apart from their sizes
+// (drawing/paper.h), so that a program that only reads the name needs
+// nothing of Qt's GUI.
+
+#include <QString>
+
+#include <optional>
+
+namespace zelvanor {
+
+enum class TPaper { A4, A3, Letter };
+
+// "A4", "A3" or "Letter", in any case.
+std::optional<TPaper> PaperNamed(const QString& name);
+QString PaperName(TPaper paper);
+
+}  // namespace zelvanor
