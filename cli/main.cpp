@@ -10,6 +10,7 @@
 #include "cli/draw_from_report.h"
 #include "cli/exit_codes.h"
 #include "cli/run_calculate.h"
+#include "cli/solve.h"
 #include "cli/write_outputs.h"
 #include "report/output_target.h"
 
@@ -29,5 +30,6 @@ int main(int argc, char* argv[]) {
   }
   if (command.help) return WriteStandardOutput(parser.helpText().toStdString()) ? kExitSuccess : kExitFileError;
   if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
+  if (command.solve) return RunSolve(command);
   return RunCalculate(command);
 }
