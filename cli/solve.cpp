@@ -65,9 +65,16 @@ std::string Problem(const TSolveRequest& request, const TSolveOutcome& outcome, 
     return "no " + searched + " gives " + wanted + ": " + request.result + " shows " + text(*outcome.lowest) +
            " to " + text(*outcome.highest) + " there";
   }
+  // A result formed from rounded values can flicker across its target;
+  // standard output lists every value, the message the first few.
+  constexpr std::size_t kNamed = 10;
   std::string found;
-  for (const TSolution& solution : outcome.solutions) found += (found.empty() ? "" : ", ") + solution.text;
-  return "several " + searched + " give " + wanted + ": " + found;
+  for (std::size_t i = 0; i < outcome.solutions.size() && i < kNamed; ++i) {
+    found += (i == 0 ? "" : ", ") + outcome.solutions[i].text;
+  }
+  if (outcome.solutions.size() > kNamed) found += " and " + std::to_string(outcome.solutions.size() - kNamed) + " more";
+  return std::to_string(outcome.solutions.size()) + " separated values of " + searched + " give " + wanted + ": " +
+         found;
 }
 
 int StatusOf(const TSolveOutcome& outcome) {

@@ -85,20 +85,6 @@ std::string FixedText(long double value, int digits) {
   return std::string(buffer, fixed.ptr);
 }
 
-// The fewest significant digits of `value` that the window reads as a value
-// showing the target.
-std::string ShortestShowingText(const TDesignInputs& inputs, const TInputField& input, const TResultField& result,
-                                long double target, long double value, char32_t separator) {
-  for (int digits = 1; digits <= 21; ++digits) {
-    const std::string text = WithSeparator(FixedText(value, digits), separator);
-    const std::optional<long double> read = ParseInputNumber(text, separator);
-    if (read && ShownResult(With(inputs, input, *read), result) == target) return text;
-  }
-  char buffer[64];
-  const auto exact = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return WithSeparator(std::string(buffer, exact.ptr), separator);
-}
-
 struct TGridPoint {
   long double x;
   std::optional<long double> miss;
@@ -126,6 +112,24 @@ bool OneStretch(const std::vector<TGridPoint>& grid, long double from, long doub
     if (point.x > from && point.x < to && point.shown != target) return false;
   }
   return true;
+}
+
+// The fewest significant digits of `value` that the window reads as a value
+// showing the target in the same stretch of the input as `value`.
+std::string ShortestShowingText(const TDesignInputs& inputs, const TInputField& input, const TResultField& result,
+                                long double target, long double value, const std::vector<TGridPoint>& grid,
+                                char32_t separator) {
+  for (int digits = 1; digits <= 21; ++digits) {
+    const std::string text = WithSeparator(FixedText(value, digits), separator);
+    const std::optional<long double> read = ParseInputNumber(text, separator);
+    if (read && ShownResult(With(inputs, input, *read), result) == target &&
+        OneStretch(grid, std::min(*read, value), std::max(*read, value), target)) {
+      return text;
+    }
+  }
+  char buffer[64];
+  const auto exact = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return WithSeparator(std::string(buffer, exact.ptr), separator);
 }
 
 }  // namespace
@@ -195,7 +199,7 @@ TSolveOutcome SolveInput(const TDesignInputs& inputs, const TInputField& input, 
   for (const long double x : found) {
     if (ShownResult(With(inputs, input, x), result) != goal) continue;
     if (!outcome.solutions.empty() && OneStretch(grid, outcome.solutions.back().value, x, goal)) continue;
-    outcome.solutions.push_back({x, ShortestShowingText(inputs, input, result, goal, x, separator)});
+    outcome.solutions.push_back({x, ShortestShowingText(inputs, input, result, goal, x, grid, separator)});
   }
   return outcome;
 }
