@@ -32,8 +32,8 @@ constexpr const char* kFor = "for";
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
-const std::vector<std::string_view> kOptionsWithValues = {kSeparator, kReport, kPdf,       kSvg,
-                                                          kDxf,       kPaper,  kFromReport, kSolve, kFor};
+const std::vector<std::string_view> kOptionsWithValues = {kSeparator, kReport,     kPdf,   kSvg, kDxf,
+                                                          kPaper,     kFromReport, kSolve, kFor};
 
 // Ends the parse at the first problem.
 struct TUsageProblem {
@@ -84,8 +84,9 @@ void AddOptions(QCommandLineParser& parser) {
                     "its VALUE; print it as NAME=TEXT, then the Calculate there. Exit status 4 when no value "
                     "reaches it, 5 when several separated values do (each printed as NAME=TEXT).",
                     "NAME"});
-  parser.addOption({kFor, "With --solve: RESULT=VALUE, a result field (er, el2, ed3, ebetad ...) and the value it "
-                          "shows, to tenths.",
+  parser.addOption({kFor,
+                    "With --solve: RESULT=VALUE, a result field (er, el2, ed3, ebetad ...) and the value it "
+                    "shows, to tenths.",
                     "RESULT=VALUE"});
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 }
@@ -183,8 +184,9 @@ void ReadSolveOptions(const QCommandLineParser& parser, TCommandLine& command) {
   if (!parser.isSet(kSolve) && !parser.isSet(kFor)) return;
   if (!parser.isSet(kSolve) || !parser.isSet(kFor)) throw TUsageProblem{"--solve and --for go together"};
   if (parser.isSet(kReport) || command.drawing.Any() || command.from_report) {
-    throw TUsageProblem{"--solve prints the Calculate only: run again with the printed NAME=TEXT for a report or a "
-                        "drawing"};
+    throw TUsageProblem{
+        "--solve prints the Calculate only: run again with the printed NAME=TEXT for a report or a "
+        "drawing"};
   }
   TSolveRequest request;
   const QString problem = ReadSolveRequest(parser.value(kSolve), parser.value(kFor), command.separator, request);

@@ -62,8 +62,8 @@ std::string Problem(const TSolveRequest& request, const TSolveOutcome& outcome, 
   const std::string wanted = request.result + " = " + TargetText(request, outcome, separator);
   if (!outcome.lowest) return "no " + searched + " makes a valid Calculate with the other inputs";
   if (outcome.solutions.empty()) {
-    return "no " + searched + " gives " + wanted + ": " + request.result + " shows " + text(*outcome.lowest) +
-           " to " + text(*outcome.highest) + " there";
+    return "no " + searched + " gives " + wanted + ": " + request.result + " shows " + text(*outcome.lowest) + " to " +
+           text(*outcome.highest) + " there";
   }
   // A result formed from rounded values can flicker across its target;
   // standard output lists every value, the message the first few.

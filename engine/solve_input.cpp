@@ -26,15 +26,15 @@ constexpr long double kFarTarget = 1e15L;
 
 bool IsTotalLength(const TResultField& result) { return result.value.chamber == &TDesignResults::L; }
 
-// The result before rounding, less the target; the total length is the sum
-// of the unrounded sections here.
-std::optional<long double> Miss(const TDesignInputs& inputs, const TResultField& result, long double target) {
+// The result before rounding; the total length is the sum of the unrounded
+// sections here.
+std::optional<long double> Unrounded(const TDesignInputs& inputs, const TResultField& result) {
   if (InputsOutOfRange(inputs)) return std::nullopt;
   try {
     TDesignResults results;
     ComputeResults(inputs, results);
     if (IsTotalLength(result)) results.L = TotalLength(results);
-    return Sub(result.value(results), target);
+    return result.value(results);
   } catch (const EMathError&) {
     return std::nullopt;
   }
@@ -54,15 +54,16 @@ long double Bisect(const TDesignInputs& inputs, const TInputField& input, const 
   for (;;) {
     const long double middle = a + (b - a) / 2;
     if (middle <= a || middle >= b) break;
-    const std::optional<long double> miss = Miss(With(inputs, input, middle), result, target);
-    if (!miss) break;
-    if (*miss == 0) return middle;
-    if (Sign(*miss) == Sign(miss_a)) {
+    const std::optional<long double> value = Unrounded(With(inputs, input, middle), result);
+    if (!value) break;
+    const long double miss = *value - target;
+    if (miss == 0) return middle;
+    if (Sign(miss) == Sign(miss_a)) {
       a = middle;
-      miss_a = *miss;
+      miss_a = miss;
     } else {
       b = middle;
-      miss_b = *miss;
+      miss_b = miss;
     }
   }
   return std::fabs(miss_a) <= std::fabs(miss_b) ? a : b;
@@ -77,7 +78,8 @@ std::string WithSeparator(std::string text, char32_t separator) {
 // `value` with `digits` significant digits in fixed notation.
 std::string FixedText(long double value, int digits) {
   char buffer[128];
-  const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+  const auto scientific =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(scientific.ptr - buffer));
   const int exponent = std::stoi(std::string(text.substr(text.find('e') + 1)));
   const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
@@ -87,20 +89,19 @@ std::string FixedText(long double value, int digits) {
 
 struct TGridPoint {
   long double x;
-  std::optional<long double> miss;
+  std::optional<long double> unrounded;
   std::optional<long double> shown;
 };
 
 std::vector<TGridPoint> Grid(const TDesignInputs& inputs, const TInputField& input, const TResultField& result,
-                             long double target, TInputRange range) {
+                             TInputRange range) {
   std::vector<TGridPoint> grid;
   grid.reserve(kGridSteps + 1);
   for (std::size_t i = 0; i <= kGridSteps; ++i) {
     const long double x =
-        i == kGridSteps ? range.high
-                        : range.low + (range.high - range.low) * static_cast<long double>(i) / kGridSteps;
+        i == kGridSteps ? range.high : range.low + (range.high - range.low) * static_cast<long double>(i) / kGridSteps;
     const TDesignInputs at = With(inputs, input, x);
-    grid.push_back({x, Miss(at, result, target), ShownResult(at, result)});
+    grid.push_back({x, Unrounded(at, result), ShownResult(at, result)});
   }
   return grid;
 }
@@ -153,7 +154,7 @@ TSolveOutcome SolveInput(const TDesignInputs& inputs, const TInputField& input, 
   TSolveOutcome outcome{InputRange(input, inputs), std::nullopt, {}, std::nullopt, std::nullopt};
   if (std::fabs(target) < kFarTarget) outcome.goal = RoundToTenths(target);
   if (outcome.range.low > outcome.range.high) return outcome;
-  const std::vector<TGridPoint> grid = Grid(inputs, input, result, 0, outcome.range);
+  const std::vector<TGridPoint> grid = Grid(inputs, input, result, outcome.range);
   for (const TGridPoint& point : grid) {
     if (!point.shown) continue;
     if (!outcome.lowest || *point.shown < *outcome.lowest) outcome.lowest = point.shown;
@@ -164,12 +165,12 @@ TSolveOutcome SolveInput(const TDesignInputs& inputs, const TInputField& input, 
 
   std::vector<long double> found;
   for (std::size_t i = 0; i < grid.size(); ++i) {
-    if (!grid[i].miss) continue;
-    const long double miss = *grid[i].miss - goal;
+    if (!grid[i].unrounded) continue;
+    const long double miss = *grid[i].unrounded - goal;
     if (miss == 0) {
       found.push_back(grid[i].x);
-    } else if (i + 1 < grid.size() && grid[i + 1].miss) {
-      const long double next_miss = *grid[i + 1].miss - goal;
+    } else if (i + 1 < grid.size() && grid[i + 1].unrounded) {
+      const long double next_miss = *grid[i + 1].unrounded - goal;
       if (next_miss != 0 && Sign(miss) != Sign(next_miss)) {
         found.push_back(Bisect(inputs, input, result, goal, grid[i].x, miss, grid[i + 1].x, next_miss));
       }
@@ -178,14 +179,14 @@ TSolveOutcome SolveInput(const TDesignInputs& inputs, const TInputField& input, 
   // A result that only touches the goal without crossing it still shows it
   // there: the closest point of such a stretch of the grid counts.
   for (std::size_t start = 0; start < grid.size();) {
-    if (grid[start].shown != goal || !grid[start].miss) {
+    if (grid[start].shown != goal || !grid[start].unrounded) {
       ++start;
       continue;
     }
     std::size_t end = start;
     std::size_t best = start;
-    while (end < grid.size() && grid[end].shown == goal && grid[end].miss) {
-      if (std::fabs(*grid[end].miss - goal) < std::fabs(*grid[best].miss - goal)) best = end;
+    while (end < grid.size() && grid[end].shown == goal && grid[end].unrounded) {
+      if (std::fabs(*grid[end].unrounded - goal) < std::fabs(*grid[best].unrounded - goal)) best = end;
       ++end;
     }
     const long double from = grid[start == 0 ? 0 : start - 1].x;

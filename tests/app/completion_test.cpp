@@ -72,8 +72,14 @@ class CompletionTest : public QObject {
       if (option == "--separator") arguments << ",";
       if (option == "--paper") arguments << "A4";
       // The two go only together.
-      if (option == "--solve") arguments << "ford" << "--for" << "er=1000";
-      if (option == "--for") arguments << "er=1000" << "--solve" << "ford";
+      if (option == "--solve")
+        arguments << "ford"
+                  << "--for"
+                  << "er=1000";
+      if (option == "--for")
+        arguments << "er=1000"
+                  << "--solve"
+                  << "ford";
       if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf") {
         arguments << work.filePath("out");
       }

@@ -78,26 +78,47 @@ TEST_P(CliSolve, ValueFoundShowsTheTargetInAPlainRun) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(solved.out.substr(line_end + 1), "\n" + run.out);
   plain.push_back("--json");
-  EXPECT_EQ(Json(Cli(plain).out)["results"].toObject()[QString::fromStdString(c.result)].toString().toStdString(), c.target);
+  EXPECT_EQ(Json(Cli(plain).out)["results"].toObject()[QString::fromStdString(c.result)].toString().toStdString(),
+            c.target);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, CliSolve,
-    testing::Values(
-        TSolvedCase{"RpmOfAMetrePipe", {}, '.', "ford", "er", "1000",
-                    [](long double ford) { return 540 * 142 / (12 * ford) * 1000; }},
-        TSolvedCase{"RpmWithFasterWave", {"seb=600"}, '.', "ford", "er", "1000",
-                    [](long double ford) { return 600 * 142 / (12 * ford) * 1000; }},
-        TSolvedCase{"DiffuserAngleWithComma", {"--separator", ","}, ',', "dsz", "el2", "350",
-                    [](long double dsz) { return (75 - 30) / (2 * std::tan(Radians(dsz))); }},
-        TSolvedCase{"KonfuzorAngleInTenths", {"--separator", ","}, ',', "ksz", "el4", "150,5",
-                    [](long double ksz) { return (75 - 18.6L) / (2 * std::tan(Radians(ksz))); }}),
+    testing::Values(TSolvedCase{"RpmOfAMetrePipe",
+                                {},
+                                '.',
+                                "ford",
+                                "er",
+                                "1000",
+                                [](long double ford) { return 540 * 142 / (12 * ford) * 1000; }},
+                    TSolvedCase{"RpmWithFasterWave",
+                                {"seb=600"},
+                                '.',
+                                "ford",
+                                "er",
+                                "1000",
+                                [](long double ford) { return 600 * 142 / (12 * ford) * 1000; }},
+                    TSolvedCase{"DiffuserAngleWithComma",
+                                {"--separator", ","},
+                                ',',
+                                "dsz",
+                                "el2",
+                                "350",
+                                [](long double dsz) { return (75 - 30) / (2 * std::tan(Radians(dsz))); }},
+                    TSolvedCase{"KonfuzorAngleInTenths",
+                                {"--separator", ","},
+                                ',',
+                                "ksz",
+                                "el4",
+                                "150,5",
+                                [](long double ksz) { return (75 - 18.6L) / (2 * std::tan(Radians(ksz))); }}),
     [](const testing::TestParamInfo<TSolvedCase>& info) { return std::string(info.param.name); });
 
 TEST(CliSolveJson, IsThePlainRunsObjectWithWhatWasSolved) {
   QJsonObject solved = Json(Cli({"--json", "--solve", "ford", "--for", "er=1000"}).out);
   const QJsonObject solve = solved.take("solve").toObject();
-  EXPECT_EQ(solve, (QJsonObject{{"input", "ford"}, {"for", "er"}, {"target", "1000"}, {"solutions", QJsonArray{"6390"}}}));
+  EXPECT_EQ(solve,
+            (QJsonObject{{"input", "ford"}, {"for", "er"}, {"target", "1000"}, {"solutions", QJsonArray{"6390"}}}));
   EXPECT_EQ(solved, Json(Cli({"--json", "ford=6390"}).out));
 }
 

@@ -21,7 +21,8 @@ const TInputField& Input(std::string_view name) {
 }
 
 const TResultField& Result(std::string_view name) {
-  return *std::find_if(kResultFields.begin(), kResultFields.end(), [&](const TResultField& f) { return f.name == name; });
+  return *std::find_if(kResultFields.begin(), kResultFields.end(),
+                       [&](const TResultField& f) { return f.name == name; });
 }
 
 long double Radians(long double degrees) { return degrees * std::acos(-1.0L) / 180; }
