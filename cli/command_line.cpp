@@ -27,10 +27,13 @@ constexpr const char* kSvg = "svg";
 constexpr const char* kDxf = "dxf";
 constexpr const char* kPaper = "paper";
 constexpr const char* kFromReport = "from-report";
+constexpr const char* kSolve = "solve";
+constexpr const char* kFor = "for";
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
-const std::vector<std::string_view> kOptionsWithValues = {kSeparator, kReport, kPdf, kSvg, kDxf, kPaper, kFromReport};
+const std::vector<std::string_view> kOptionsWithValues = {kSeparator, kReport,     kPdf,   kSvg, kDxf,
+                                                          kPaper,     kFromReport, kSolve, kFor};
 
 // Ends the parse at the first problem.
 struct TUsageProblem {
@@ -76,6 +79,15 @@ void AddOptions(QCommandLineParser& parser) {
                     "Draw from the values of a report saved by the window instead of calculating, "
                     "once its results are those its inputs give.",
                     "FILE"});
+  parser.addOption({kSolve,
+                    "Find the value of input NAME, within its range, at which the result named by --for shows "
+                    "its VALUE; print it as NAME=TEXT, then the Calculate there. Exit status 4 when no value "
+                    "reaches it, 5 when several separated values do (each printed as NAME=TEXT).",
+                    "NAME"});
+  parser.addOption({kFor,
+                    "With --solve: RESULT=VALUE, a result field (er, el2, ed3, ebetad ...) and the value it "
+                    "shows, to tenths.",
+                    "RESULT=VALUE"});
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 }
 
@@ -166,6 +178,27 @@ void ReadAssignments(const QCommandLineParser& parser, TCommandLine& command) {
   }
 }
 
+// The value found is printed with its Calculate; a report or drawing of it
+// comes from a second run with the printed assignment.
+void ReadSolveOptions(const QCommandLineParser& parser, TCommandLine& command) {
+  if (!parser.isSet(kSolve) && !parser.isSet(kFor)) return;
+  if (!parser.isSet(kSolve) || !parser.isSet(kFor)) throw TUsageProblem{"--solve and --for go together"};
+  if (parser.isSet(kReport) || command.drawing.Any() || command.from_report) {
+    throw TUsageProblem{
+        "--solve prints the Calculate only: run again with the printed NAME=TEXT for a report or a "
+        "drawing"};
+  }
+  TSolveRequest request;
+  const QString problem = ReadSolveRequest(parser.value(kSolve), parser.value(kFor), command.separator, request);
+  if (!problem.isEmpty()) throw TUsageProblem{problem};
+  for (const auto& assignment : command.assignments) {
+    if (assignment.first == request.input) {
+      throw TUsageProblem{QString("%1 is solved for and takes no text").arg(ToQString(request.input))};
+    }
+  }
+  command.solve = request;
+}
+
 void CheckOutputsApart(const TCommandLine& command) {
   std::vector<TNamedFile> outputs;
   if (command.json) outputs.push_back({"--json", kStandardOutput});
@@ -200,6 +233,7 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
     ReadReportOption(parser, argc, argv, command);
     ReadDrawingOptions(parser, argc, argv, command);
     ReadAssignments(parser, command);
+    ReadSolveOptions(parser, command);
     CheckOutputsApart(command);
   } catch (const TUsageProblem& problem) {
     command.problem = problem.text;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/solve_request.h"
 #include "cli/write_outputs.h"
 
 namespace zelvanor {
@@ -27,6 +28,7 @@ struct TCommandLine {
   std::vector<std::pair<std::string, std::string>> assignments;  // NAME=TEXT
   TDrawingRequest drawing;
   std::optional<std::string> from_report;  // the bytes of the report's name
+  std::optional<TSolveRequest> solve;
 };
 
 // Declares the options to `parser`, which must live on for its help text,

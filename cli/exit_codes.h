@@ -15,6 +15,10 @@ inline constexpr int kExitFault = 2;
 // A file could not be read or written, a report does not hold up, or the
 // drawing program cannot be started.
 inline constexpr int kExitFileError = 3;
+// --solve: no value of the input in its range shows the target.
+inline constexpr int kExitNotReached = 4;
+// --solve: separated values of the input show the target.
+inline constexpr int kExitSeveralSolutions = 5;
 // The command line asks for no run that can be made (EX_USAGE).
 inline constexpr int kExitUsage = 64;
 

@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/drawing_program.h"
 #include "cli/run_calculate.h"
+#include "cli/solve.h"
 #include "report/output_target.h"
 
 using namespace zelvanor;
@@ -22,5 +23,6 @@ int main(int argc, char* argv[]) {
   if (command.problem.isEmpty() && command.drawing.Any()) return HandOverToDrawingProgram(argv);
   const auto app = MakeCoreApplication(argv[0]);
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
+  if (command.solve) return RunSolve(command);
   return RunCalculate(command, nullptr);
 }

@@ -71,6 +71,15 @@ class CompletionTest : public QObject {
       QStringList arguments{option};
       if (option == "--separator") arguments << ",";
       if (option == "--paper") arguments << "A4";
+      // The two go only together.
+      if (option == "--solve")
+        arguments << "ford"
+                  << "--for"
+                  << "er=1000";
+      if (option == "--for")
+        arguments << "er=1000"
+                  << "--solve"
+                  << "ford";
       if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf") {
         arguments << work.filePath("out");
       }
