@@ -57,6 +57,37 @@ QJsonObject StateJson(const TDesignState& state) {
       {"inputs", inputs}, {"results", results}, {"ParseFailed", state.ParseFailed}, {"OutOfRange", state.OutOfRange}};
 }
 
+QJsonObject ExhaustGasJson(const TExhaustGas& gas, char32_t separator) {
+  return {{"formula", "seb = sqrt(gamma * R * T), T = celsius + 273.15 K"},
+          {"celsius", Number(gas.celsius)},
+          {"kelvin", Number(Kelvin(gas))},
+          {"gamma", Number(gas.gamma)},
+          {"R", Number(gas.gas_constant)},
+          {"seb", Text(WaveSpeedText(gas, separator))}};
+}
+
+QJsonObject OutcomeJson(const TCalculateOutcome& outcome) {
+  QJsonArray messages;
+  for (const std::string& message : outcome.window.Messages()) messages.append(Text(message));
+  QJsonValue results = QJsonValue::Null;
+  if (!outcome.window.ResultTexts().empty()) {
+    QJsonObject texts;
+    for (const auto& [field, text] : outcome.window.ResultTexts()) texts.insert(ToQString(field), Text(text));
+    results = texts;
+  }
+  QJsonObject root{{"messages", messages},
+                   {"error", outcome.error ? Text(*outcome.error) : QJsonValue(QJsonValue::Null)},
+                   {"results", results},
+                   {"warning", outcome.window.Warning()},
+                   {"state", StateJson(outcome.state)}};
+  if (outcome.exhaust) root.insert("exhaust_gas", ExhaustGasJson(*outcome.exhaust, outcome.window.Separator()));
+  return root;
+}
+
+std::string OneLine(const QJsonObject& object) {
+  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
+}
+
 }  // namespace
 
 std::string PlainResults(const TCalculateOutcome& outcome) {
@@ -79,20 +110,22 @@ std::string PlainResults(const TCalculateOutcome& outcome) {
 }
 
 std::string JsonOutcome(const TCalculateOutcome& outcome) {
-  QJsonArray messages;
-  for (const std::string& message : outcome.window.Messages()) messages.append(Text(message));
-  QJsonValue results = QJsonValue::Null;
-  if (!outcome.window.ResultTexts().empty()) {
-    QJsonObject texts;
-    for (const auto& [field, text] : outcome.window.ResultTexts()) texts.insert(ToQString(field), Text(text));
-    results = texts;
-  }
-  const QJsonObject root{{"messages", messages},
-                         {"error", outcome.error ? Text(*outcome.error) : QJsonValue(QJsonValue::Null)},
-                         {"results", results},
-                         {"warning", outcome.window.Warning()},
-                         {"state", StateJson(outcome.state)}};
-  return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+  return QJsonDocument(OutcomeJson(outcome)).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string JsonLine(const TCalculateOutcome& outcome, long long line) {
+  QJsonObject object = OutcomeJson(outcome);
+  object.insert("line", static_cast<qint64>(line));
+  return OneLine(object);
+}
+
+std::string UnreadableJsonLine(long long line, const std::string& error) {
+  return OneLine({{"line", static_cast<qint64>(line)},
+                  {"messages", QJsonArray()},
+                  {"error", Text(error)},
+                  {"results", QJsonValue::Null},
+                  {"warning", false},
+                  {"state", QJsonValue::Null}});
 }
 
 }  // namespace zelvanor

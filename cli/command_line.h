@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/exhaust_temperature.h"
 #include "cli/write_outputs.h"
 
 namespace zelvanor {
@@ -27,6 +28,9 @@ struct TCommandLine {
   std::vector<std::pair<std::string, std::string>> assignments;  // NAME=TEXT
   TDrawingRequest drawing;
   std::optional<std::string> from_report;  // the bytes of the report's name
+  std::optional<std::string> batch;        // the bytes of the designs' file name, "-" for standard input
+  bool carry = false;
+  std::optional<TExhaustGas> exhaust;  // seb from the exhaust gas temperature
 };
 
 // Declares the options to `parser`, which must live on for its help text,

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "cli/application.h"
+#include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/draw_from_report.h"
 #include "cli/exit_codes.h"
@@ -29,5 +30,6 @@ int main(int argc, char* argv[]) {
   }
   if (command.help) return WriteStandardOutput(parser.helpText().toStdString()) ? kExitSuccess : kExitFileError;
   if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
+  if (command.batch) return RunBatch(command);
   return RunCalculate(command);
 }

@@ -6,7 +6,7 @@
 
 namespace zelvanor {
 
-TTerminalWindow::TTerminalWindow(char32_t separator) {
+TTerminalWindow::TTerminalWindow(char32_t separator) : separator_(separator) {
   const std::string separator_text = EncodeUtf8(separator);
   for (const TInputField& field : kInputFields) {
     std::string text;

@@ -20,6 +20,7 @@ class TTerminalWindow : public TWindowOperations {
   explicit TTerminalWindow(char32_t separator);
 
   bool HasInputField(std::string_view name) const;
+  char32_t Separator() const { return separator_; }
   void SetInputText(std::string_view name, std::string text);
 
   std::string ReadFieldText(std::string_view field) override;
@@ -29,10 +30,14 @@ class TTerminalWindow : public TWindowOperations {
 
   const std::map<std::string, std::string, std::less<>>& ResultTexts() const { return result_texts_; }
   const std::vector<std::string>& Messages() const { return messages_; }
+  // Before the next Calculate in the same window: the messages shown were
+  // closed.
+  void ClearMessages() { messages_.clear(); }
   // The L3 and L labels are yellow: the belly length is negative.
   bool Warning() const;
 
  private:
+  char32_t separator_;
   std::map<std::string, std::string, std::less<>> input_texts_;
   std::map<std::string, std::string, std::less<>> result_texts_;
   std::map<std::string, TColor, std::less<>> colors_;
