@@ -163,8 +163,7 @@ void AppendCsvRow(std::string& out, long long line, int status, TTerminalWindow&
   }
   for (const TResultField& field : kResultFields) {
     out += ',';
-    const auto text = window.ResultTexts().find(field.name);
-    if (text != window.ResultTexts().end()) AppendCsvValue(out, text->second);
+    if (const std::optional<std::string>& text = window.ResultText(field.name)) AppendCsvValue(out, *text);
   }
   out += '\n';
 }

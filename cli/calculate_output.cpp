@@ -12,6 +12,7 @@
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
 #include "engine/input_fields.h"
+#include "engine/result_fields.h"
 #include "qt_text/to_qstring.h"
 
 namespace zelvanor {
@@ -26,8 +27,7 @@ std::string PadRight(const std::string& text, std::size_t width) {
 }
 
 std::string TextOf(const TTerminalWindow& window, std::string_view field) {
-  const auto found = window.ResultTexts().find(field);
-  return found == window.ResultTexts().end() ? std::string() : found->second;
+  return window.ResultText(field).value_or(std::string());
 }
 
 QJsonValue Text(const std::string& text) { return ToQString(text); }
@@ -70,9 +70,13 @@ QJsonObject OutcomeJson(const TCalculateOutcome& outcome) {
   QJsonArray messages;
   for (const std::string& message : outcome.window.Messages()) messages.append(Text(message));
   QJsonValue results = QJsonValue::Null;
-  if (!outcome.window.ResultTexts().empty()) {
+  if (outcome.window.HasResults()) {
     QJsonObject texts;
-    for (const auto& [field, text] : outcome.window.ResultTexts()) texts.insert(ToQString(field), Text(text));
+    for (const TResultField& field : kResultFields) {
+      if (const std::optional<std::string>& text = outcome.window.ResultText(field.name)) {
+        texts.insert(ToQString(field.name), Text(*text));
+      }
+    }
     results = texts;
   }
   QJsonObject root{{"messages", messages},

@@ -48,7 +48,7 @@ int RunCalculate(const TCommandLine& command) {
   } else {
     for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
     if (error) std::fprintf(stderr, "%s\n", error->c_str());
-    if (!window.ResultTexts().empty() && !StandardOutputTaken(command) &&
+    if (window.HasResults() && !StandardOutputTaken(command) &&
         !WriteStandardOutput((exhaust ? ExhaustGasLine(*exhaust, command.separator) + "\n" : "") + PlainResults(outcome))) {
       return kExitFileError;
     }
