@@ -1,16 +1,18 @@
 #include "cli/exhaust_temperature.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "cli/shortest_text.h"
 #include "engine/decimal_separator.h"
+#include "engine/parse_input_number.h"
 
 namespace zelvanor {
 
 namespace {
 
-std::string WithSeparator(long double value, char32_t separator) {
-  const std::string point = ShortestText(value);
+std::string WithSeparator(const std::string& point, char32_t separator) {
   const std::string separator_text = EncodeUtf8(separator);
   std::string text;
   for (const char c : point) {
@@ -23,6 +25,11 @@ std::string WithSeparator(long double value, char32_t separator) {
   return text;
 }
 
+std::string WithSeparator(long double value, char32_t separator) { return WithSeparator(ShortestText(value), separator); }
+
+// Significant digits enough for any extended value.
+constexpr int kMostDigits = 21;
+
 }  // namespace
 
 long double Kelvin(const TExhaustGas& gas) { return gas.celsius + kZeroCelsius; }
@@ -32,8 +39,27 @@ long double WaveSpeed(const TExhaustGas& gas) {
   return std::sqrt(product * Kelvin(gas));
 }
 
+// The window's reader does not round every long text to the nearest value,
+// so the texts of 1 to 21 significant digits are tried in turn for the first
+// that it reads as the speed; should none, the one it reads nearest.
 std::string WaveSpeedText(const TExhaustGas& gas, char32_t separator) {
-  return WithSeparator(WaveSpeed(gas), separator);
+  const long double speed = WaveSpeed(gas);
+  std::string nearest;
+  long double nearest_distance = 0;
+  for (int digits = 1; digits <= kMostDigits; ++digits) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, speed, std::chars_format::general, digits);
+    const std::string text = WithSeparator(std::string(buffer, written.ptr), separator);
+    const std::optional<long double> read = ParseInputNumber(text, separator);
+    if (!read) continue;
+    if (*read == speed) return text;
+    const long double distance = std::fabs(*read - speed);
+    if (nearest.empty() || distance < nearest_distance) {
+      nearest = text;
+      nearest_distance = distance;
+    }
+  }
+  return nearest;
 }
 
 std::string ExhaustGasLine(const TExhaustGas& gas, char32_t separator) {

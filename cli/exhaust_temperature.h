@@ -25,9 +25,9 @@ long double Kelvin(const TExhaustGas& gas);
 // range.
 long double WaveSpeed(const TExhaustGas& gas);
 
-// The wave speed as the seb field's text: the shortest text that reads back
-// to the same extended value, with the separator in force, so the Calculate
-// uses the speed exactly as computed.
+// The wave speed as the seb field's text, with the separator in force: the
+// shortest that the window reads back as the same extended value, so the
+// Calculate uses the speed exactly as computed.
 std::string WaveSpeedText(const TExhaustGas& gas, char32_t separator);
 
 // The formula and its values for the printed results, one line.
