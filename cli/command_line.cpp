@@ -53,7 +53,7 @@ QStringList DecodedArguments(int argc, char** argv) {
 
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      "Runs one Calculate of the expansion chamber from the command line.\n"
+      "Runs one Calculate of the expansion chamber from the command line, or with --batch one per line of a file.\n"
       "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz, each given at most once; TEXT is read as the "
       "window reads it.");
   // Qt's own --help-all would list options that the driver never hands to
