@@ -1,5 +1,7 @@
 #include "cli/csv_line.h"
 
+#include <algorithm>
+
 namespace zelvanor {
 
 std::optional<std::string> SplitCsvLine(std::string_view line, std::vector<std::string>& values) {
@@ -41,7 +43,8 @@ std::optional<std::string> SplitCsvLine(std::string_view line, std::vector<std::
 }
 
 void AppendCsvValue(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(text.begin(), text.end(), special)) {
     out.append(text);
     return;
   }

@@ -8,11 +8,18 @@ namespace zelvanor {
 
 namespace {
 
+// The command names fields by the tables' own texts, so the same address
+// settles most comparisons without reading a character: a batch makes
+// dozens of them per design.
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.data() == b.data() || (!a.empty() && a[0] == b[0] && a == b));
+}
+
 // The place of `name` in `table`, or the table's size.
 template <typename TTable>
 std::size_t PlaceOf(const TTable& table, std::string_view name) {
   std::size_t i = 0;
-  while (i < table.size() && table[i].name != name) ++i;
+  while (i < table.size() && !SameName(table[i].name, name)) ++i;
   return i;
 }
 
@@ -49,7 +56,7 @@ void TTerminalWindow::WriteFieldText(std::string_view field, const std::string& 
 }
 
 void TTerminalWindow::SetFontColor(std::string_view control, TColor color) {
-  if (control == kWarningLabels[0]) warning_color_ = color;
+  if (SameName(control, kWarningLabels[0])) warning_color_ = color;
 }
 
 void TTerminalWindow::ShowInformation(const std::string& text) { messages_.push_back(text); }
