@@ -12,6 +12,7 @@
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
 #include "engine/input_fields.h"
+#include "engine/result_fields.h"
 #include "qt_text/to_qstring.h"
 
 namespace zelvanor {
@@ -26,8 +27,7 @@ std::string PadRight(const std::string& text, std::size_t width) {
 }
 
 std::string TextOf(const TTerminalWindow& window, std::string_view field) {
-  const auto found = window.ResultTexts().find(field);
-  return found == window.ResultTexts().end() ? std::string() : found->second;
+  return window.ResultText(field).value_or(std::string());
 }
 
 QJsonValue Text(const std::string& text) { return ToQString(text); }
@@ -57,6 +57,41 @@ QJsonObject StateJson(const TDesignState& state) {
       {"inputs", inputs}, {"results", results}, {"ParseFailed", state.ParseFailed}, {"OutOfRange", state.OutOfRange}};
 }
 
+QJsonObject ExhaustGasJson(const TExhaustGas& gas, char32_t separator) {
+  return {{"formula", "seb = sqrt(gamma * R * T), T = celsius + 273.15 K"},
+          {"celsius", Number(gas.celsius)},
+          {"kelvin", Number(Kelvin(gas))},
+          {"gamma", Number(gas.gamma)},
+          {"R", Number(gas.gas_constant)},
+          {"seb", Text(WaveSpeedText(gas, separator))}};
+}
+
+QJsonObject OutcomeJson(const TCalculateOutcome& outcome) {
+  QJsonArray messages;
+  for (const std::string& message : outcome.window.Messages()) messages.append(Text(message));
+  QJsonValue results = QJsonValue::Null;
+  if (outcome.window.HasResults()) {
+    QJsonObject texts;
+    for (const TResultField& field : kResultFields) {
+      if (const std::optional<std::string>& text = outcome.window.ResultText(field.name)) {
+        texts.insert(ToQString(field.name), Text(*text));
+      }
+    }
+    results = texts;
+  }
+  QJsonObject root{{"messages", messages},
+                   {"error", outcome.error ? Text(*outcome.error) : QJsonValue(QJsonValue::Null)},
+                   {"results", results},
+                   {"warning", outcome.window.Warning()},
+                   {"state", StateJson(outcome.state)}};
+  if (outcome.exhaust) root.insert("exhaust_gas", ExhaustGasJson(*outcome.exhaust, outcome.window.Separator()));
+  return root;
+}
+
+std::string OneLine(const QJsonObject& object) {
+  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
+}
+
 }  // namespace
 
 std::string PlainResults(const TCalculateOutcome& outcome) {
@@ -79,20 +114,22 @@ std::string PlainResults(const TCalculateOutcome& outcome) {
 }
 
 std::string JsonOutcome(const TCalculateOutcome& outcome) {
-  QJsonArray messages;
-  for (const std::string& message : outcome.window.Messages()) messages.append(Text(message));
-  QJsonValue results = QJsonValue::Null;
-  if (!outcome.window.ResultTexts().empty()) {
-    QJsonObject texts;
-    for (const auto& [field, text] : outcome.window.ResultTexts()) texts.insert(ToQString(field), Text(text));
-    results = texts;
-  }
-  const QJsonObject root{{"messages", messages},
-                         {"error", outcome.error ? Text(*outcome.error) : QJsonValue(QJsonValue::Null)},
-                         {"results", results},
-                         {"warning", outcome.window.Warning()},
-                         {"state", StateJson(outcome.state)}};
-  return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+  return QJsonDocument(OutcomeJson(outcome)).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string JsonLine(const TCalculateOutcome& outcome, long long line) {
+  QJsonObject object = OutcomeJson(outcome);
+  object.insert("line", static_cast<qint64>(line));
+  return OneLine(object);
+}
+
+std::string UnreadableJsonLine(long long line, const std::string& error) {
+  return OneLine({{"line", static_cast<qint64>(line)},
+                  {"messages", QJsonArray()},
+                  {"error", Text(error)},
+                  {"results", QJsonValue::Null},
+                  {"warning", false},
+                  {"state", QJsonValue::Null}});
 }
 
 }  // namespace zelvanor

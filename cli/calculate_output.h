@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/exhaust_temperature.h"
 #include "cli/terminal_window.h"
 #include "engine/design_state.h"
 
@@ -14,7 +15,8 @@ namespace zelvanor {
 struct TCalculateOutcome {
   const TTerminalWindow& window;
   const TDesignState& state;
-  std::optional<std::string> error;  // the error box's text after a fault
+  std::optional<std::string> error;     // the error box's text after a fault
+  const TExhaustGas* exhaust = nullptr;  // where seb came from, when from a temperature
 };
 
 // The 25 results with captions and units: the chamber column, then the cone
@@ -22,5 +24,13 @@ struct TCalculateOutcome {
 std::string PlainResults(const TCalculateOutcome& outcome);
 
 std::string JsonOutcome(const TCalculateOutcome& outcome);
+
+// The same object on one line, after "line": the number of the line of the
+// batch it was read from.
+std::string JsonLine(const TCalculateOutcome& outcome, long long line);
+
+// The line of a batch that could not be read: its problem as the error, no
+// results and no state.
+std::string UnreadableJsonLine(long long line, const std::string& error);
 
 }  // namespace zelvanor

@@ -13,6 +13,7 @@
 #include "cli/terminal_window.h"
 #include "drawing/path_text.h"
 #include "engine/decimal_separator.h"
+#include "engine/parse_input_number.h"
 #include "qt_text/to_qstring.h"
 
 namespace zelvanor {
@@ -29,11 +30,16 @@ constexpr const char* kPaper = "paper";
 constexpr const char* kFromReport = "from-report";
 constexpr const char* kSolve = "solve";
 constexpr const char* kFor = "for";
+constexpr const char* kBatch = "batch";
+constexpr const char* kCarry = "carry";
+constexpr const char* kEgt = "egt";
+constexpr const char* kGamma = "gamma";
+constexpr const char* kGasConstant = "gas-constant";
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
-const std::vector<std::string_view> kOptionsWithValues = {kSeparator, kReport,     kPdf,   kSvg, kDxf,
-                                                          kPaper,     kFromReport, kSolve, kFor};
+const std::vector<std::string_view> kOptionsWithValues = {
+    kSeparator, kReport, kPdf, kSvg, kDxf, kPaper, kFromReport, kSolve, kFor, kBatch, kEgt, kGamma, kGasConstant};
 
 // Ends the parse at the first problem.
 struct TUsageProblem {
@@ -49,7 +55,7 @@ QStringList DecodedArguments(int argc, char** argv) {
 
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      "Runs one Calculate of the expansion chamber from the command line.\n"
+      "Runs one Calculate of the expansion chamber from the command line, or with --batch one per line of a file.\n"
       "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz, each given at most once; TEXT is read as the "
       "window reads it.");
   // Qt's own --help-all would list options that the driver never hands to
@@ -88,6 +94,22 @@ void AddOptions(QCommandLineParser& parser) {
                     "With --solve: RESULT=VALUE, a result field (er, el2, ed3, ebetad ...) and the value it "
                     "shows, to tenths.",
                     "RESULT=VALUE"});
+
+  parser.addOption({kBatch,
+                    "Calculate every design of FILE (- for standard input) instead of one: comma-separated values "
+                    "whose header names input fields, one design per line; a field without a column keeps its "
+                    "default text. Prints one CSV line per design, or with --json one JSON object per line.",
+                    "FILE"});
+  parser.addOption({kCarry,
+                    "With --batch: each design starts from what the previous one left, as in the window when the "
+                    "line's texts are typed over the last ones; otherwise each starts afresh."});
+  parser.addOption({kEgt,
+                    "Set seb to the speed of sound in the exhaust gas at CELSIUS: sqrt(gamma * R * T) with T = "
+                    "CELSIUS + 273.15 K. Not with seb=TEXT.",
+                    "CELSIUS"});
+  parser.addOption({kGamma, "With --egt: the ratio of the specific heats of the exhaust gas (default 1.35).", "G"});
+  parser.addOption(
+      {kGasConstant, "With --egt: the specific gas constant of the exhaust gas in J/(kg K) (default 287).", "R"});
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 }
 
@@ -199,6 +221,50 @@ void ReadSolveOptions(const QCommandLineParser& parser, TCommandLine& command) {
   command.solve = request;
 }
 
+void ReadBatchOptions(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
+  if (!parser.isSet(kBatch)) {
+    if (parser.isSet(kCarry)) throw TUsageProblem{"--carry goes with --batch"};
+    return;
+  }
+  command.batch = FileNameBytes(parser, argc, argv, kBatch);
+  if (command.batch->empty()) throw TUsageProblem{"--batch needs a file name"};
+  for (const char* name : {kReport, kPdf, kSvg, kDxf, kFromReport, kEgt, kSolve}) {
+    if (parser.isSet(name)) throw TUsageProblem{QStringLiteral("--batch does not go with --%1").arg(name)};
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    throw TUsageProblem{"--batch takes the input texts from its file: no NAME=TEXT"};
+  }
+  command.carry = parser.isSet(kCarry);
+}
+
+// A number of an exhaust gas option, read as the window reads a text.
+long double GasNumber(const QCommandLineParser& parser, const char* name, long double fallback, char32_t separator) {
+  if (!parser.isSet(name)) return fallback;
+  const std::optional<long double> value = ParseInputNumber(parser.value(name).toStdString(), separator);
+  if (!value) throw TUsageProblem{QStringLiteral("--%1 needs a number: %2").arg(name, parser.value(name))};
+  return *value;
+}
+
+void ReadExhaustGas(const QCommandLineParser& parser, TCommandLine& command) {
+  if (!parser.isSet(kEgt)) {
+    if (parser.isSet(kGamma) || parser.isSet(kGasConstant)) {
+      throw TUsageProblem{"--gamma and --gas-constant go with --egt"};
+    }
+    return;
+  }
+  if (parser.isSet(kFromReport)) throw TUsageProblem{"--egt does not go with --from-report"};
+  if (command.solve) throw TUsageProblem{"--egt does not go with --solve"};
+  for (const auto& [name, text] : command.assignments) {
+    if (name == "seb") throw TUsageProblem{"--egt sets seb: not with seb=" + ToQString(text)};
+  }
+  TExhaustGas gas;
+  gas.celsius = GasNumber(parser, kEgt, 0, command.separator);
+  gas.gamma = GasNumber(parser, kGamma, kExhaustGamma, command.separator);
+  gas.gas_constant = GasNumber(parser, kGasConstant, kExhaustGasConstant, command.separator);
+  if (const std::string problem = ExhaustGasProblem(gas); !problem.empty()) throw TUsageProblem{ToQString(problem)};
+  command.exhaust = gas;
+}
+
 void CheckOutputsApart(const TCommandLine& command) {
   std::vector<TNamedFile> outputs;
   if (command.json) outputs.push_back({"--json", kStandardOutput});
@@ -209,6 +275,7 @@ void CheckOutputsApart(const TCommandLine& command) {
   }
   std::optional<TNamedFile> source;
   if (command.from_report) source = TNamedFile{"--from-report", *command.from_report};
+  if (command.batch && *command.batch != "-") source = TNamedFile{"--batch", *command.batch};
   const bool results_to_standard_output = !command.from_report;
   if (const std::optional<std::string> problem = OutputCollision(outputs, source, results_to_standard_output)) {
     throw TUsageProblem{QString::fromLocal8Bit(*problem)};
@@ -232,8 +299,10 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
     command.json = parser.isSet(kJson);
     ReadReportOption(parser, argc, argv, command);
     ReadDrawingOptions(parser, argc, argv, command);
+    ReadBatchOptions(parser, argc, argv, command);
     ReadAssignments(parser, command);
     ReadSolveOptions(parser, command);
+    ReadExhaustGas(parser, command);
     CheckOutputsApart(command);
   } catch (const TUsageProblem& problem) {
     command.problem = problem.text;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/exhaust_temperature.h"
 #include "cli/solve_request.h"
 #include "cli/write_outputs.h"
 
@@ -29,6 +30,9 @@ struct TCommandLine {
   TDrawingRequest drawing;
   std::optional<std::string> from_report;  // the bytes of the report's name
   std::optional<TSolveRequest> solve;
+  std::optional<std::string> batch;  // the bytes of the designs' file name, "-" for standard input
+  bool carry = false;
+  std::optional<TExhaustGas> exhaust;  // seb from the exhaust gas temperature
 };
 
 // Declares the options to `parser`, which must live on for its help text,

@@ -7,6 +7,7 @@
 
 #include "cli/answer_without_run.h"
 #include "cli/application.h"
+#include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/drawing_program.h"
 #include "cli/run_calculate.h"
@@ -24,5 +25,6 @@ int main(int argc, char* argv[]) {
   const auto app = MakeCoreApplication(argv[0]);
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
   if (command.solve) return RunSolve(command);
+  if (command.batch) return RunBatch(command);
   return RunCalculate(command, nullptr);
 }

@@ -31,6 +31,7 @@ bool StandardOutputTaken(const TCommandLine& command) {
 int RunCalculate(const TCommandLine& command, TDrawingWriter write_drawings) {
   TTerminalWindow window(command.separator);
   for (const auto& [name, text] : command.assignments) window.SetInputText(name, text);
+  if (command.exhaust) window.SetInputText("seb", WaveSpeedText(*command.exhaust, command.separator));
 
   TDesignState state;
   std::optional<std::string> error;
@@ -40,13 +41,15 @@ int RunCalculate(const TCommandLine& command, TDrawingWriter write_drawings) {
     error = ErrorBoxText(fault.Message());
   }
 
-  const TCalculateOutcome outcome{window, state, error};
+  const TExhaustGas* exhaust = command.exhaust ? &*command.exhaust : nullptr;
+  const TCalculateOutcome outcome{window, state, error, exhaust};
   if (command.json) {
     if (!WriteStandardOutput(JsonOutcome(outcome))) return kExitFileError;
   } else {
     for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
     if (error) std::fprintf(stderr, "%s\n", error->c_str());
-    if (!window.ResultTexts().empty() && !StandardOutputTaken(command) && !WriteStandardOutput(PlainResults(outcome))) {
+    if (window.HasResults() && !StandardOutputTaken(command) &&
+        !WriteStandardOutput((exhaust ? ExhaustGasLine(*exhaust, command.separator) + "\n" : "") + PlainResults(outcome))) {
       return kExitFileError;
     }
   }

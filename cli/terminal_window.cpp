@@ -1,47 +1,75 @@
 #include "cli/terminal_window.h"
 
+#include <cstddef>
+
 #include "engine/decimal_separator.h"
-#include "engine/input_fields.h"
-#include "engine/result_fields.h"
 
 namespace zelvanor {
 
-TTerminalWindow::TTerminalWindow(char32_t separator) {
+namespace {
+
+// The command names fields by the tables' own texts, so the same address
+// settles most comparisons without reading a character: a batch makes
+// dozens of them per design.
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.data() == b.data() || (!a.empty() && a[0] == b[0] && a == b));
+}
+
+// The place of `name` in `table`, or the table's size.
+template <typename TTable>
+std::size_t PlaceOf(const TTable& table, std::string_view name) {
+  std::size_t i = 0;
+  while (i < table.size() && !SameName(table[i].name, name)) ++i;
+  return i;
+}
+
+}  // namespace
+
+TTerminalWindow::TTerminalWindow(char32_t separator) : separator_(separator) {
   const std::string separator_text = EncodeUtf8(separator);
-  for (const TInputField& field : kInputFields) {
-    std::string text;
-    for (char c : field.default_text) {
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+    std::string& text = input_texts_[i];
+    for (char c : kInputFields[i].default_text) {
       if (c == ',') {
         text += separator_text;
       } else {
         text += c;
       }
     }
-    input_texts_.emplace(field.name, std::move(text));
   }
 }
 
-bool TTerminalWindow::HasInputField(std::string_view name) const { return input_texts_.contains(name); }
-
-void TTerminalWindow::SetInputText(std::string_view name, std::string text) {
-  input_texts_.find(name)->second = std::move(text);
+bool TTerminalWindow::HasInputField(std::string_view name) const {
+  return PlaceOf(kInputFields, name) < kInputFields.size();
 }
 
-std::string TTerminalWindow::ReadFieldText(std::string_view field) { return input_texts_.find(field)->second; }
+void TTerminalWindow::SetInputText(std::string_view name, std::string text) {
+  input_texts_.at(PlaceOf(kInputFields, name)) = std::move(text);
+}
+
+std::string TTerminalWindow::ReadFieldText(std::string_view field) {
+  return input_texts_.at(PlaceOf(kInputFields, field));
+}
 
 void TTerminalWindow::WriteFieldText(std::string_view field, const std::string& text) {
-  result_texts_.insert_or_assign(std::string(field), text);
+  result_texts_.at(PlaceOf(kResultFields, field)) = text;
 }
 
 void TTerminalWindow::SetFontColor(std::string_view control, TColor color) {
-  colors_.insert_or_assign(std::string(control), color);
+  if (SameName(control, kWarningLabels[0])) warning_color_ = color;
 }
 
 void TTerminalWindow::ShowInformation(const std::string& text) { messages_.push_back(text); }
 
-bool TTerminalWindow::Warning() const {
-  const auto label = colors_.find(kWarningLabels[0]);
-  return label != colors_.end() && label->second == clYellow;
+const std::optional<std::string>& TTerminalWindow::ResultText(std::string_view field) const {
+  return result_texts_.at(PlaceOf(kResultFields, field));
+}
+
+bool TTerminalWindow::HasResults() const {
+  for (const std::optional<std::string>& text : result_texts_) {
+    if (text) return true;
+  }
+  return false;
 }
 
 }  // namespace zelvanor

@@ -4,11 +4,14 @@
 // command line, result texts and colours are kept for printing, information
 // messages are collected in the order they were shown.
 
-#include <map>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/input_fields.h"
+#include "engine/result_fields.h"
 #include "engine/window_operations.h"
 
 namespace zelvanor {
@@ -20,6 +23,7 @@ class TTerminalWindow : public TWindowOperations {
   explicit TTerminalWindow(char32_t separator);
 
   bool HasInputField(std::string_view name) const;
+  char32_t Separator() const { return separator_; }
   void SetInputText(std::string_view name, std::string text);
 
   std::string ReadFieldText(std::string_view field) override;
@@ -27,15 +31,24 @@ class TTerminalWindow : public TWindowOperations {
   void SetFontColor(std::string_view control, TColor color) override;
   void ShowInformation(const std::string& text) override;
 
-  const std::map<std::string, std::string, std::less<>>& ResultTexts() const { return result_texts_; }
+  // The text a result field shows; nothing before a Calculate has shown it.
+  const std::optional<std::string>& ResultText(std::string_view field) const;
+  bool HasResults() const;
   const std::vector<std::string>& Messages() const { return messages_; }
+  // Before the next Calculate in the same window: the messages shown were
+  // closed.
+  void ClearMessages() { messages_.clear(); }
   // The L3 and L labels are yellow: the belly length is negative.
-  bool Warning() const;
+  bool Warning() const { return warning_color_ == clYellow; }
 
  private:
-  std::map<std::string, std::string, std::less<>> input_texts_;
-  std::map<std::string, std::string, std::less<>> result_texts_;
-  std::map<std::string, TColor, std::less<>> colors_;
+  // Fields by their place in the input and result tables: a batch runs
+  // many Calculates, and these stay flat.
+  char32_t separator_;
+  std::array<std::string, kInputFields.size()> input_texts_;
+  std::array<std::optional<std::string>, kResultFields.size()> result_texts_;
+  // Only the colour of the first warning label is ever asked for.
+  std::optional<TColor> warning_color_;
   std::vector<std::string> messages_;
 };
 

@@ -57,7 +57,8 @@ class CompletionTest : public QObject {
   }
 
   // Every option offered is one the driver takes: given alone with a value
-  // where it needs one, it is no usage error.
+  // where it needs one, or with the option it goes with, it is no usage
+  // error.
   void optionsAreTheDriversOwn() {
     const QStringList offered = Complete({QStringLiteral("--")});
     for (const char* known : {"--json", "--report", "--separator", "--version", "--help", "--pdf", "--paper"}) {
@@ -80,6 +81,17 @@ class CompletionTest : public QObject {
         arguments << "er=1000"
                   << "--solve"
                   << "ford";
+      if (option == "--batch") arguments << work.filePath("designs.csv");
+      if (option == "--carry") arguments << "--batch" << work.filePath("designs.csv");
+      if (option == "--egt") arguments << "600";
+      if (option == "--gamma")
+        arguments << "1.4"
+                  << "--egt"
+                  << "600";
+      if (option == "--gas-constant")
+        arguments << "300"
+                  << "--egt"
+                  << "600";
       if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf") {
         arguments << work.filePath("out");
       }
