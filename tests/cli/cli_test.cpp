@@ -273,7 +273,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TUsageCase{"QtOptionWithDrawing",
                                {"--svg", "/nonexistent-directory/chamber.svg", "-platform", "xcb"},
                                "Unknown options: p, l, a, t, f, o, r, m."},
-                    TUsageCase{"HelpOnQtOptions", {"--help-all"}, "Unknown option 'help-all'."}),
+                    TUsageCase{"HelpOnQtOptions", {"--help-all"}, "Unknown option 'help-all'."},
+                    // The search runs on the texts it is given, not on a
+                    // computed wave speed or a file of designs.
+                    TUsageCase{"ExhaustGasWithSolve",
+                               {"--egt", "600", "--solve", "ford", "--for", "er=1000"},
+                               "--egt does not go with --solve"},
+                    TUsageCase{"BatchWithSolve",
+                               {"--batch", "-", "--solve", "ford", "--for", "er=1000"},
+                               "--batch does not go with --solve"}),
     [](const testing::TestParamInfo<TUsageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
