@@ -24,16 +24,6 @@ constexpr double kPixelsPerMm = 4;
 constexpr int kNear = 30;      // per channel, of the warning's own colour
 constexpr int kContrast = 20;  // between the channels of the patterns' inks, however faint
 
-std::string OneLine(const std::string& text) {
-  std::string out;
-  for (const char ch : text) {
-    const bool space = ch == ' ' || ch == '\n' || ch == '\t';
-    if (space && (out.empty() || out.back() == ' ')) continue;
-    out += space ? ' ' : ch;
-  }
-  return out;
-}
-
 std::string WarningFor(const TDesignResults& r) {
   return "L3 is negative (" + Tenths(r.L3).toStdString() +
          " mm): the two cones overlap, and this chamber cannot be built as calculated.";

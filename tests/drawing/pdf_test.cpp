@@ -64,16 +64,6 @@ TConePages FindPages(const std::vector<std::string>& texts, const QString& name)
   return found;
 }
 
-std::string OneLine(std::string text) {
-  std::string out;
-  for (const char ch : text) {
-    const bool space = ch == ' ' || ch == '\n' || ch == '\t';
-    if (space && (out.empty() || out.back() == ' ')) continue;
-    out += space ? ' ' : ch;
-  }
-  return out;
-}
-
 std::string Label(const char* name, long double value) {
   return std::string(name) + " = " + Tenths(value).toStdString();
 }

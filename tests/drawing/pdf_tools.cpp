@@ -150,4 +150,14 @@ TImage RenderWithoutText(const std::string& pdf, int page, int dpi) {
   return ReadPpm(QString::fromStdString(out));
 }
 
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (const char ch : text) {
+    const bool space = ch == ' ' || ch == '\n' || ch == '\t';
+    if (space && (out.empty() || out.back() == ' ')) continue;
+    out += space ? ' ' : ch;
+  }
+  return out;
+}
+
 }  // namespace zelvanor

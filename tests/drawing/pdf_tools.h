@@ -36,6 +36,10 @@ TImage RenderCrop(const std::string& pdf, int page, int dpi, int x, int y, int w
 // The text of every page, in order.
 std::vector<std::string> PageTexts(const std::string& pdf);
 
+// The text with every run of spaces, tabs and line breaks as one space, so
+// that a sentence reads the same however the page broke it.
+std::string OneLine(const std::string& text);
+
 // A box in mm from the page's top-left corner, y down.
 struct TTextBox {
   double x0 = 0;
