@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "drawing/paper_name.h"
+#include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
@@ -26,6 +27,8 @@ struct TDrawingRequest {
   std::optional<QString> svg;
   std::optional<QString> dxf;
   TPaper paper = TPaper::A4;
+  TWorkshopOptions workshop;
+  std::optional<std::string> cut_list;  // the bytes of the CSV's name
   bool Any() const { return pdf || svg || dxf; }
 };
 
