@@ -14,7 +14,7 @@ std::optional<std::string> SplitCsvLine(std::string_view line, std::vector<std::
       while (true) {
         const std::size_t quote = line.find('"', i);
         if (quote == std::string_view::npos) {
-          return "the quoted value at column " + std::to_string(opening + 1) + " does not end on its line";
+          return "the quoted value at byte " + std::to_string(opening + 1) + " does not end on its line";
         }
         value.append(line.substr(i, quote - i));
         i = quote + 1;
@@ -26,13 +26,13 @@ std::optional<std::string> SplitCsvLine(std::string_view line, std::vector<std::
         break;
       }
       if (i < line.size() && line[i] != ',') {
-        return "a quoted value is followed by more than a comma at column " + std::to_string(i + 1);
+        return "a quoted value is followed by more than a comma at byte " + std::to_string(i + 1);
       }
     } else {
       const std::size_t end = std::min(line.find(',', i), line.size());
       const std::string_view bare = line.substr(i, end - i);
       if (const std::size_t quote = bare.find('"'); quote != std::string_view::npos) {
-        return "a quote inside an unquoted value at column " + std::to_string(i + quote + 1);
+        return "a quote inside an unquoted value at byte " + std::to_string(i + quote + 1);
       }
       value.assign(bare);
       i = end;

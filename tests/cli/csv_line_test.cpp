@@ -42,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TSplitCase{"DoubledQuote", R"("a""b","""")", {"a\"b", "\""}, ""},
                     TSplitCase{"QuotedEmpty", R"("",x)", {"", "x"}, ""},
                     TSplitCase{"Utf8", "\"é,ő\",ű", {"é,ő", "ű"}, ""},
-                    TSplitCase{"Unclosed", R"(1,"2,5)", {}, "the quoted value at column 3 does not end on its line"},
+                    TSplitCase{"Unclosed", R"(1,"2,5)", {}, "the quoted value at byte 3 does not end on its line"},
                     TSplitCase{"AfterClosingQuote", R"("2"5,1)", {},
-                               "a quoted value is followed by more than a comma at column 4"},
-                    TSplitCase{"QuoteInside", R"(1,2"5)", {}, "a quote inside an unquoted value at column 4"}),
+                               "a quoted value is followed by more than a comma at byte 4"},
+                    TSplitCase{"QuoteInside", R"(1,2"5)", {}, "a quote inside an unquoted value at byte 4"}),
     [](const testing::TestParamInfo<TSplitCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvLineAppend, QuotesOnlyWhatNeedsIt) {
