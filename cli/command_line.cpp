@@ -389,6 +389,7 @@ void ReadExhaustGas(const QCommandLineParser& parser, TCommandLine& command) {
   gas.gas_constant = GasNumber(parser, kGasConstant, kExhaustGasConstant, command.separator);
   if (const std::string problem = ExhaustGasProblem(gas); !problem.empty()) throw TUsageProblem{ToQString(problem)};
   command.exhaust = gas;
+  command.drawing.wave_speed_note = ExhaustGasNote(gas, command.separator);
 }
 
 void CheckOutputsApart(const TCommandLine& command) {

@@ -11,7 +11,11 @@ namespace zelvanor {
 
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   try {
-    if (request.pdf) WritePdf(state, request.paper, *request.pdf);
+    if (request.pdf) {
+      QStringList note;
+      for (const std::string& line : request.wave_speed_note) note << QString::fromStdString(line);
+      WritePdf(state, request.paper, *request.pdf, note);
+    }
     if (request.svg) WriteSvg(state, *request.svg);
     if (request.dxf) WriteDxf(state, *request.dxf);
   } catch (const Exception& failure) {

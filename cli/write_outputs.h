@@ -30,6 +30,9 @@ struct TDrawingRequest {
   TPaper paper = TPaper::A4;
   TWorkshopOptions workshop;
   std::optional<std::string> cut_list;  // the bytes of the CSV's name
+  // Where seb came from, for the chamber page, when from the exhaust gas
+  // temperature (cli/exhaust_temperature.h).
+  std::vector<std::string> wave_speed_note;
   // A sweep's plot: SVG, PDF or PNG by the name's ending.
   std::optional<QString> plot;
   std::vector<std::string> plot_values;  // result fields, as the JSON names them
