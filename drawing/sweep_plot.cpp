@@ -23,6 +23,7 @@ namespace zelvanor {
 namespace {
 
 constexpr int kPdfDpi = 300;
+constexpr int kSvgDpi = 96;
 constexpr double kPdfMarginMm = 10;
 constexpr int kTickCount = 7;          // about this many ticks on an axis
 constexpr std::size_t kMarkedPoints = 40;  // points are marked up to this many
@@ -266,6 +267,8 @@ QByteArray SvgBytes(const TSweepPlotData& plot, TPlotSize size) {
   {
     QSvgGenerator generator;
     generator.setOutputDevice(&svg);
+    // At the 96 pixels to the inch of CSS, a viewer shows the pixels asked.
+    generator.setResolution(kSvgDpi);
     generator.setSize({size.width, size.height});
     generator.setViewBox(QRect(0, 0, size.width, size.height));
     generator.setTitle(plot.title);
