@@ -48,9 +48,9 @@ constexpr int kLargestPlot = 10000;
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
-const std::vector<std::string_view> kOptionsWithValues = {
-    kSeparator, kReport, kPdf, kSvg, kDxf, kPaper, kFromReport, kSolve, kFor, kBatch, kEgt, kGamma, kGasConstant,
-    kSweep,     kPlot,   kPlotValues, kPlotSize};
+const std::vector<std::string_view> kOptionsWithValues = {kSeparator,   kReport, kPdf,  kSvg,        kDxf,     kPaper,
+                                                          kFromReport,  kSolve,  kFor,  kBatch,      kEgt,     kGamma,
+                                                          kGasConstant, kSweep,  kPlot, kPlotValues, kPlotSize};
 
 // Ends the parse at the first problem.
 struct TUsageProblem {
@@ -284,8 +284,8 @@ void ReadPlotValues(const QCommandLineParser& parser, TCommandLine& command) {
   std::optional<std::string_view> unit;
   for (const QString& value : parser.value(kPlotValues).split(',')) {
     const std::string name = value.trimmed().toStdString();
-    const auto field = std::find_if(kResultFields.begin(), kResultFields.end(),
-                                    [&](const TResultField& f) { return f.name == name; });
+    const auto field =
+        std::find_if(kResultFields.begin(), kResultFields.end(), [&](const TResultField& f) { return f.name == name; });
     if (field == kResultFields.end()) {
       throw TUsageProblem{QString("--plot-values needs result fields such as el2, er or ebetad, not %1").arg(value)};
     }

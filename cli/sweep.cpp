@@ -38,25 +38,30 @@ constexpr std::array<TInputAxis, 10> kInputAxes{{
 }};
 
 const TResultField& ResultNamed(std::string_view name) {
-  return *std::find_if(kResultFields.begin(), kResultFields.end(), [&](const TResultField& f) { return f.name == name; });
+  return *std::find_if(kResultFields.begin(), kResultFields.end(),
+                       [&](const TResultField& f) { return f.name == name; });
 }
 
-QString CurveLabel(const TResultField& field) {
-  QString label = QString::fromUtf8(field.symbol.data(), static_cast<qsizetype>(field.symbol.size()));
-  if (field.cone) label = QString::fromUtf8(field.cone->caption.data(), static_cast<qsizetype>(field.cone->caption.size())) + ' ' + label;
-  return label + " (" + QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())) + ")";
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// L3, or Diffúzor t: a cone value's letter alone would not say which cone.
+QString Symbol(const TResultField& field) {
+  return field.cone ? Utf8(field.cone->caption) + ' ' + Utf8(field.symbol) : Utf8(field.symbol);
 }
+
+QString CurveLabel(const TResultField& field) { return Symbol(field) + " (" + Utf8(field.name) + ")"; }
 
 // The plot's frame before its points.
 TSweepPlotData StartPlot(const TCommandLine& command, const std::vector<const TResultField*>& fields) {
   TSweepPlotData plot;
   const std::string& name = command.sweep.front().name;
-  const auto axis = std::find_if(kInputAxes.begin(), kInputAxes.end(), [&](const TInputAxis& a) { return a.name == name; });
+  const auto axis =
+      std::find_if(kInputAxes.begin(), kInputAxes.end(), [&](const TInputAxis& a) { return a.name == name; });
   plot.x_title = QString::fromUtf8(axis->caption);
   plot.y_title = fields.front()->unit == "fok" ? QStringLiteral("Angle (\u00B0)") : QStringLiteral("Length (mm)");
   QStringList symbols;
   for (const TResultField* field : fields) {
-    symbols << QString::fromUtf8(field->symbol.data(), static_cast<qsizetype>(field->symbol.size()));
+    symbols << Symbol(*field);
     plot.curves.push_back({CurveLabel(*field), {}});
   }
   plot.title = "Expansion chamber: " + symbols.join(", ") + " against " + QString::fromStdString(name);
@@ -68,7 +73,7 @@ void AddPoint(TSweepPlotData& plot, const std::vector<const TResultField*>& fiel
               const std::string& text, char32_t separator) {
   plot.x.push_back(static_cast<double>(ParseInputNumber(text, separator).value_or(0)));
   const bool valid = status == kExitSuccess;
-  plot.kinds.push_back(!valid                   ? TPointKind::NoResult
+  plot.kinds.push_back(!valid                    ? TPointKind::NoResult
                        : design.window.Warning() ? TPointKind::NegativeBelly
                                                  : TPointKind::Valid);
   for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -21,8 +21,8 @@ constexpr int kMostDecimals = 40;
 // Fixed notation of any extended value: up to 4933 digits before the point.
 std::string Fixed(long double value, int decimals) {
   std::array<char, 5000> buffer;
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                                     decimals);
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
   return std::string(buffer.data(), written.ptr);
 }
 
@@ -61,9 +61,11 @@ QString ReadSweepAxis(const QString& text, char32_t separator, TSweepAxis& axis)
   if (parts.size() != 3) return QString("--sweep needs NAME=FROM:TO:STEP, not %1").arg(text);
   std::array<long double, 3> numbers{};
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const std::optional<long double> value = ParseInputNumber(parts[static_cast<qsizetype>(i)].toStdString(), separator);
+    const std::optional<long double> value =
+        ParseInputNumber(parts[static_cast<qsizetype>(i)].toStdString(), separator);
     if (!value) {
-      return QString("--sweep %1: %2 is not a number read as the window reads it").arg(text, parts[static_cast<qsizetype>(i)]);
+      return QString("--sweep %1: %2 is not a number read as the window reads it")
+          .arg(text, parts[static_cast<qsizetype>(i)]);
     }
     numbers[i] = *value;
   }

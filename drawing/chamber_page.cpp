@@ -127,16 +127,16 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   const double gap = 8;
   const auto x_of = [&](int i) { return content.left() + i * (column + gap); };
   const double inputs_bottom = Table(canvas, {x_of(0), y}, column, QStringLiteral("Inputs"),
-        {{"Engine speed (ford)", FixedText(in.ford, 1) + " 1/min"},
-         {"Exhaust open angle (szog)", FixedText(in.szog, 1) + QChar(0x00B0)},
-         {"Wave velocity (seb)", FixedText(in.seb, 1) + " m/s"},
-         {"D1 (d1)", FixedText(in.d1, 1) + " mm"},
-         {"D3 = D1 \u00D7 (d3)", FixedText(in.d3, 2)},
-         {"D5 = D1 \u00D7 (d5)", FixedText(in.d5, 2)},
-         {"L1 = D1 \u00D7 (l1)", FixedText(in.l1, 2)},
-         {"L5 = D5 \u00D7 (l5)", FixedText(in.l5, 2)},
-         {"Diffuser half-cone (dsz)", FixedText(in.dsz, 1) + QChar(0x00B0)},
-         {"Konfuzor half-cone (ksz)", FixedText(in.ksz, 1) + QChar(0x00B0)}});
+                                     {{"Engine speed (ford)", FixedText(in.ford, 1) + " 1/min"},
+                                      {"Exhaust open angle (szog)", FixedText(in.szog, 1) + QChar(0x00B0)},
+                                      {"Wave velocity (seb)", FixedText(in.seb, 1) + " m/s"},
+                                      {"D1 (d1)", FixedText(in.d1, 1) + " mm"},
+                                      {"D3 = D1 \u00D7 (d3)", FixedText(in.d3, 2)},
+                                      {"D5 = D1 \u00D7 (d5)", FixedText(in.d5, 2)},
+                                      {"L1 = D1 \u00D7 (l1)", FixedText(in.l1, 2)},
+                                      {"L5 = D5 \u00D7 (l5)", FixedText(in.l5, 2)},
+                                      {"Diffuser half-cone (dsz)", FixedText(in.dsz, 1) + QChar(0x00B0)},
+                                      {"Konfuzor half-cone (ksz)", FixedText(in.ksz, 1) + QChar(0x00B0)}});
   double note_y = inputs_bottom + kRowHeight * 0.5;
   for (const QString& line : wave_speed_note) {
     canvas.Text({x_of(0), note_y}, line, kTextEm, Qt::AlignLeft | Qt::AlignTop, InkColor(TInk::Annotation));

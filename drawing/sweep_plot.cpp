@@ -25,7 +25,8 @@ namespace {
 constexpr int kPdfDpi = 300;
 constexpr int kSvgDpi = 96;
 constexpr double kPdfMarginMm = 10;
-constexpr int kTickCount = 7;          // about this many ticks on an axis
+constexpr int kTickCount = 7;              // about this many ticks on an axis
+constexpr double kTickLabelRoom = 7;       // em of frame width for each tick of the input
 constexpr std::size_t kMarkedPoints = 40;  // points are marked up to this many
 
 const std::array<QColor, 10> kCurveColors{{{31, 119, 180},
@@ -66,9 +67,9 @@ TRange Padded(double low, double high) {
   return {low - pad, high + pad};
 }
 
-// A step of 1, 2 or 5 times a power of ten for about kTickCount ticks.
-double TickStep(const TRange& range) {
-  const double raw = (range.high - range.low) / kTickCount;
+// A step of 1, 2 or 5 times a power of ten for about `count` ticks.
+double TickStep(const TRange& range, int count) {
+  const double raw = (range.high - range.low) / count;
   const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
   const double scaled = raw / magnitude;
   return (scaled < 1.5 ? 1 : scaled < 3 ? 2 : scaled < 7 ? 5 : 10) * magnitude;
@@ -168,7 +169,9 @@ void DrawAxes(QPainter& painter, const TScale& scale, const TSweepPlotData& plot
   tick_font.setPixelSize(std::max(1, static_cast<int>(std::lround(em * 0.8))));
   painter.setFont(tick_font);
   const double tick = em * 0.4;
-  const double x_step = TickStep(scale.x);
+  // Long labels of the input need room side by side.
+  const int x_ticks = std::clamp(static_cast<int>(frame.width() / (kTickLabelRoom * em)), 2, kTickCount);
+  const double x_step = TickStep(scale.x, x_ticks);
   for (const double value : Ticks(scale.x, x_step)) {
     const double x = scale.X(value);
     painter.setPen(QPen(QColor(235, 235, 235), em * 0.06));
@@ -178,7 +181,7 @@ void DrawAxes(QPainter& painter, const TScale& scale, const TSweepPlotData& plot
     painter.drawText(QRectF(x - 4 * em, frame.bottom() + tick, 8 * em, em * 1.2), Qt::AlignHCenter | Qt::AlignTop,
                      TickText(value, x_step, plot.separator));
   }
-  const double y_step = TickStep(scale.y);
+  const double y_step = TickStep(scale.y, kTickCount);
   for (const double value : Ticks(scale.y, y_step)) {
     const double y = scale.Y(value);
     painter.setPen(QPen(QColor(235, 235, 235), em * 0.06));
@@ -212,13 +215,14 @@ void DrawTitles(QPainter& painter, const QRectF& area, const TScale& scale, cons
 
 struct TLegendEntry {
   QString label;
-  std::optional<QPen> pen;   // a curve's
+  std::optional<QPen> pen;     // a curve's
   std::optional<QColor> fill;  // a band's
 };
 
 std::vector<TLegendEntry> LegendEntries(const TSweepPlotData& plot, double line_width) {
   std::vector<TLegendEntry> entries;
-  for (std::size_t i = 0; i < plot.curves.size(); ++i) entries.push_back({plot.curves[i].label, CurvePen(i, line_width), {}});
+  for (std::size_t i = 0; i < plot.curves.size(); ++i)
+    entries.push_back({plot.curves[i].label, CurvePen(i, line_width), {}});
   for (const TBand& band : kBands) {
     if (HasKind(plot, band.kind)) entries.push_back({QString::fromUtf8(band.label), {}, band.color});
   }
@@ -321,7 +325,9 @@ QByteArray PdfBytes(const TSweepPlotData& plot, TPaper paper) {
 }  // namespace
 
 void DrawSweepPlot(QPainter& painter, const QRectF& area, const TSweepPlotData& plot) {
-  const double em = area.height() / 42;
+  // The text grows with the plot, held back on a narrow one so that the
+  // legend leaves the frame room.
+  const double em = std::min(area.height() / 42, area.width() / 60);
   const double line_width = em * 0.16;
   const std::vector<TLegendEntry> entries = LegendEntries(plot, line_width);
   const double legend_width = LegendWidth(painter, entries, em);

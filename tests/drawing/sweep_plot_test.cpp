@@ -181,8 +181,8 @@ double TickMarkBeside(const TSvg& svg, const QString& label) {
 TEST(SweepPlot, SvgHasALegendAndOneCurvePerValueWhereLrLies) {
   TTemporaryDirectory dir;
   const std::string path = dir.File("plot.svg");
-  const TProcessResult run = Cli({"--separator", ".", "--sweep", "ford=5000:20000:250", "--plot", path, "--plot-size",
-                                  "1000x700"});
+  const TProcessResult run =
+      Cli({"--separator", ".", "--sweep", "ford=5000:20000:250", "--plot", path, "--plot-size", "1000x700"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const TSvg svg = ReadSvg(QString::fromStdString(path));
   EXPECT_EQ(svg.view_box, "0 0 1000 700");
@@ -191,7 +191,8 @@ TEST(SweepPlot, SvgHasALegendAndOneCurvePerValueWhereLrLies) {
   EXPECT_TRUE(svg.width.endsWith("mm") && svg.height.endsWith("mm"));
   EXPECT_NEAR(css_pixels(svg.width), 1000, 0.01);
   EXPECT_NEAR(css_pixels(svg.height), 700, 0.01);
-  for (const std::string& label : kLengthLabels) EXPECT_NE(TextOf(svg, QString::fromStdString(label)), nullptr) << label;
+  for (const std::string& label : kLengthLabels)
+    EXPECT_NE(TextOf(svg, QString::fromStdString(label)), nullptr) << label;
   EXPECT_NE(TextOf(svg, kBellyLegend), nullptr);
   EXPECT_EQ(TextOf(svg, kNoResultLegend), nullptr) << "every design of this sweep has results";
   EXPECT_NE(TextOf(svg, "Engine speed ford (1/min)"), nullptr);
