@@ -125,7 +125,8 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({kSweep,
                     "Calculate a design for each value FROM, FROM + STEP, ... up to TO of input NAME, the other "
                     "inputs as given, and print a line per design as --batch does. Given twice, a grid: the first "
-                    "NAME outer, the second inner. Not with --batch, --solve, --report or a drawing.",
+                    "NAME outer, the second inner; at most 1000000 designs. Not with --batch, --solve, --report or "
+                    "a drawing.",
                     "NAME=FROM:TO:STEP"});
   parser.addOption({kPlot,
                     "With one --sweep: draw the results against the swept input into FILE, SVG, PDF or PNG by its "
