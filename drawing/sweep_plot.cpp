@@ -26,7 +26,7 @@ constexpr int kPdfDpi = 300;
 constexpr int kSvgDpi = 96;
 constexpr double kPdfMarginMm = 10;
 constexpr int kTickCount = 7;              // about this many ticks on an axis
-constexpr double kTickLabelRoom = 7;       // em of frame width for each tick of the input
+constexpr double kTickLabelRoom = 5;       // em of frame width for each tick of the input
 constexpr std::size_t kMarkedPoints = 40;  // points are marked up to this many
 
 const std::array<QColor, 10> kCurveColors{{{31, 119, 180},
