@@ -13,24 +13,15 @@
 
 #include <unistd.h>
 
-#include "cli/calculate_output.h"
 #include "cli/csv_line.h"
+#include "cli/design_lines.h"
 #include "cli/exit_codes.h"
-#include "cli/terminal_window.h"
 #include "cli/write_outputs.h"
-#include "engine/calculate_command.h"
-#include "engine/error_box_text.h"
-#include "engine/errors.h"
 #include "engine/input_fields.h"
-#include "engine/result_fields.h"
-#include "report/output_target.h"
 
 namespace zelvanor {
 
 namespace {
-
-// Results are written in blocks of about this size.
-constexpr std::size_t kBlock = 1 << 16;
 
 struct TFileCloser {
   void operator()(std::FILE* file) const {
@@ -66,39 +57,6 @@ class TLineReader {
   long long number_ = 0;
 };
 
-// Standard output, written block by block through one descriptor.
-class TBatchOutput {
- public:
-  bool Open() {
-    error_ = OpenOutputTarget(kStandardOutput, target_);
-    return error_ == 0;
-  }
-  std::string& Buffer() { return buffer_; }
-  bool Flush() {
-    if (error_ == 0) {
-      const TWriteCall write = [](int handle, const void* data, std::size_t count) {
-        return ::write(handle, data, count);
-      };
-      error_ = WriteAllBytes(write, target_.handle, buffer_);
-    }
-    buffer_.clear();
-    return error_ == 0;
-  }
-  bool Close() {
-    Flush();
-    if (error_ == 0) error_ = FlushOutputTarget(target_);
-    if (::close(target_.handle) != 0 && error_ == 0) error_ = errno;
-    if (error_ == 0) error_ = CommitOutputTarget(target_);
-    return error_ == 0;
-  }
-  int Error() const { return error_; }
-
- private:
-  TOutputTarget target_;
-  std::string buffer_;
-  int error_ = 0;
-};
-
 // Column i of a line goes into field kInputFields[columns[i]].
 struct THeader {
   std::vector<std::size_t> columns;
@@ -120,83 +78,6 @@ std::optional<std::string> ReadHeader(std::string_view line, THeader& header) {
     header.columns.push_back(index);
   }
   return std::nullopt;
-}
-
-std::string CsvHeader() {
-  std::string out = "line,status,messages,error,warning";
-  for (const TInputField& field : kInputFields) out += "," + std::string(field.name);
-  for (const TResultField& field : kResultFields) out += "," + std::string(field.name);
-  return out + "\n";
-}
-
-const char* StatusName(int status) {
-  switch (status) {
-    case kExitSuccess:
-      return "valid";
-    case kExitMessageShown:
-      return "message";
-    case kExitFault:
-      return "fault";
-    default:
-      return "unreadable";
-  }
-}
-
-void AppendCsvRow(std::string& out, long long line, int status, TTerminalWindow& window,
-                  const std::optional<std::string>& error) {
-  out += std::to_string(line);
-  out += ',';
-  out += StatusName(status);
-  out += ',';
-  std::string messages;
-  for (const std::string& message : window.Messages()) {
-    if (!messages.empty()) messages += " | ";
-    messages += message;
-  }
-  AppendCsvValue(out, messages);
-  out += ',';
-  if (error) AppendCsvValue(out, *error);
-  out += window.Warning() ? ",true" : ",false";
-  for (const TInputField& field : kInputFields) {
-    out += ',';
-    AppendCsvValue(out, window.ReadFieldText(field.name));
-  }
-  for (const TResultField& field : kResultFields) {
-    out += ',';
-    if (const std::optional<std::string>& text = window.ResultText(field.name)) AppendCsvValue(out, *text);
-  }
-  out += '\n';
-}
-
-void AppendUnreadableCsvRow(std::string& out, long long line, const std::string& error) {
-  out += std::to_string(line) + ",unreadable,,";
-  AppendCsvValue(out, error);
-  out += ",false";
-  out.append(kInputFields.size() + kResultFields.size(), ',');
-  out += '\n';
-}
-
-// The window and the state that one design starts from.
-struct TDesign {
-  TTerminalWindow window;
-  TDesignState state;
-};
-
-// One design through the Calculate; its status.
-int CalculateDesign(TDesign& design, const TCommandLine& command, long long line, std::string& out) {
-  std::optional<std::string> error;
-  try {
-    CalculateCommand(design.window, design.state, command.separator);
-  } catch (const Exception& fault) {
-    error = ErrorBoxText(fault.Message());
-  }
-  const int status = error ? kExitFault : design.window.Messages().empty() ? kExitSuccess : kExitMessageShown;
-  if (command.json) {
-    out += JsonLine({design.window, design.state, error}, line);
-  } else {
-    AppendCsvRow(out, line, status, design.window, error);
-  }
-  return status;
 }
 
 TInputFile OpenInput(const std::string& name) {
@@ -227,12 +108,8 @@ int RunBatch(const TCommandLine& command) {
     return kExitFileError;
   }
 
-  TBatchOutput output;
-  if (!output.Open()) {
-    PrintFailure("cannot write standard output: " + OutputFailureReason(kStandardOutput, output.Error()));
-    return kExitFileError;
-  }
-  if (!command.json) output.Buffer() = CsvHeader();
+  TDesignLines output(command.json, command.separator);
+  if (!output.Open()) return kExitFileError;
 
   const TDesign fresh{TTerminalWindow(command.separator), TDesignState{}};
   TDesign carried = fresh;
@@ -249,11 +126,7 @@ int RunBatch(const TCommandLine& command) {
     if (problem) {
       const std::string error = "line " + std::to_string(lines.Number()) + ": " + *problem;
       PrintFailure(source_name + ": " + error);
-      if (command.json) {
-        output.Buffer() += UnreadableJsonLine(lines.Number(), error);
-      } else {
-        AppendUnreadableCsvRow(output.Buffer(), lines.Number(), error);
-      }
+      output.Unreadable(lines.Number(), error);
       worst = std::max(worst, kExitFileError);
     } else {
       // With --carry the person at the window closed the last messages and
@@ -264,16 +137,13 @@ int RunBatch(const TCommandLine& command) {
       for (std::size_t i = 0; i < values.size(); ++i) {
         design.window.SetInputText(kInputFields[header.columns[i]].name, std::move(values[i]));
       }
-      worst = std::max(worst, CalculateDesign(design, command, lines.Number(), output.Buffer()));
+      worst = std::max(worst, output.Calculate(design, lines.Number()));
     }
-    if (output.Buffer().size() >= kBlock && !output.Flush()) break;
+    if (!output.FlushWhenFull()) break;
   }
   const bool read_failed = lines.Failed();
   const int read_error = errno;
-  if (!output.Close()) {
-    PrintFailure("cannot write standard output: " + OutputFailureReason(kStandardOutput, output.Error()));
-    return kExitFileError;
-  }
+  if (!output.Close()) return kExitFileError;
   if (read_failed) {
     PrintFailure("cannot read " + source_name + " after line " + std::to_string(lines.Number()) + ": " +
                  std::strerror(read_error));

@@ -10,10 +10,12 @@
 #include "cli/output_collisions.h"
 #include "cli/raw_arguments.h"
 #include "cli/separator_option.h"
+#include "cli/sweep.h"
 #include "cli/terminal_window.h"
 #include "drawing/path_text.h"
 #include "engine/decimal_separator.h"
 #include "engine/parse_input_number.h"
+#include "engine/result_fields.h"
 #include "qt_text/to_qstring.h"
 
 namespace zelvanor {
@@ -35,11 +37,20 @@ constexpr const char* kCarry = "carry";
 constexpr const char* kEgt = "egt";
 constexpr const char* kGamma = "gamma";
 constexpr const char* kGasConstant = "gas-constant";
+constexpr const char* kSweep = "sweep";
+constexpr const char* kPlot = "plot";
+constexpr const char* kPlotValues = "plot-values";
+constexpr const char* kPlotSize = "plot-size";
+
+// The pixels of an SVG or PNG plot, each way.
+constexpr int kSmallestPlot = 200;
+constexpr int kLargestPlot = 10000;
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
-const std::vector<std::string_view> kOptionsWithValues = {
-    kSeparator, kReport, kPdf, kSvg, kDxf, kPaper, kFromReport, kSolve, kFor, kBatch, kEgt, kGamma, kGasConstant};
+const std::vector<std::string_view> kOptionsWithValues = {kSeparator,   kReport, kPdf,  kSvg,        kDxf,     kPaper,
+                                                          kFromReport,  kSolve,  kFor,  kBatch,      kEgt,     kGamma,
+                                                          kGasConstant, kSweep,  kPlot, kPlotValues, kPlotSize};
 
 // Ends the parse at the first problem.
 struct TUsageProblem {
@@ -55,7 +66,8 @@ QStringList DecodedArguments(int argc, char** argv) {
 
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      "Runs one Calculate of the expansion chamber from the command line, or with --batch one per line of a file.\n"
+      "Runs one Calculate of the expansion chamber from the command line, with --batch one per line of a file, or "
+      "with --sweep one per value of an input.\n"
       "NAME is an input field: ford szog seb d1 d3 d5 l1 l5 dsz ksz, each given at most once; TEXT is read as the "
       "window reads it.");
   // Qt's own --help-all would list options that the driver never hands to
@@ -110,6 +122,21 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({kGamma, "With --egt: the ratio of the specific heats of the exhaust gas (default 1.35).", "G"});
   parser.addOption(
       {kGasConstant, "With --egt: the specific gas constant of the exhaust gas in J/(kg K) (default 287).", "R"});
+  parser.addOption({kSweep,
+                    "Calculate a design for each value FROM, FROM + STEP, ... up to TO of input NAME, the other "
+                    "inputs as given, and print a line per design as --batch does. Given twice, a grid: the first "
+                    "NAME outer, the second inner; at most 1000000 designs. Not with --batch, --solve, --report or "
+                    "a drawing.",
+                    "NAME=FROM:TO:STEP"});
+  parser.addOption({kPlot,
+                    "With one --sweep: draw the results against the swept input into FILE, SVG, PDF or PNG by its "
+                    "ending, the designs without valid results shaded.",
+                    "FILE"});
+  parser.addOption({kPlotValues,
+                    "With --plot: the result fields to draw, comma-separated (default el1,el2,el3,el4,el5,el,er), all "
+                    "lengths or all angles.",
+                    "LIST"});
+  parser.addOption({kPlotSize, "With --plot: the SVG or PNG size in pixels (default 1200x800).", "WxH"});
   parser.addPositionalArgument("NAME=TEXT", "An input field and its text.", "[NAME=TEXT ...]");
 }
 
@@ -237,6 +264,106 @@ void ReadBatchOptions(const QCommandLineParser& parser, int argc, char** argv, T
   command.carry = parser.isSet(kCarry);
 }
 
+// The plot's file: its name's ending says the format.
+void ReadPlotFile(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
+  const std::string bytes = FileNameBytes(parser, argc, argv, kPlot);
+  const QString lower = QString::fromLocal8Bit(bytes).toLower();
+  if (!lower.endsWith(".svg") && !lower.endsWith(".pdf") && !lower.endsWith(".png")) {
+    throw TUsageProblem{"--plot needs a file name ending in .svg, .pdf or .png, not " + parser.value(kPlot)};
+  }
+  if (command.sweep.size() > 1) {
+    throw TUsageProblem{"--plot draws against one swept input: sweep one NAME, or leave out --plot for the grid"};
+  }
+  command.drawing.plot = PathText(bytes);
+}
+
+void ReadPlotValues(const QCommandLineParser& parser, TCommandLine& command) {
+  if (!parser.isSet(kPlotValues)) {
+    command.drawing.plot_values = DefaultPlotValues();
+    return;
+  }
+  std::optional<std::string_view> unit;
+  for (const QString& value : parser.value(kPlotValues).split(',')) {
+    const std::string name = value.trimmed().toStdString();
+    const auto field =
+        std::find_if(kResultFields.begin(), kResultFields.end(), [&](const TResultField& f) { return f.name == name; });
+    if (field == kResultFields.end()) {
+      throw TUsageProblem{QString("--plot-values needs result fields such as el2, er or ebetad, not %1").arg(value)};
+    }
+    std::vector<std::string>& values = command.drawing.plot_values;
+    if (std::find(values.begin(), values.end(), name) != values.end()) {
+      throw TUsageProblem{QString("--plot-values names %1 twice").arg(value)};
+    }
+    if (unit && *unit != field->unit) {
+      throw TUsageProblem{"--plot-values mixes lengths in mm with angles in degrees: plot them apart"};
+    }
+    unit = field->unit;
+    values.push_back(name);
+  }
+}
+
+void ReadPlotSize(const QCommandLineParser& parser, TCommandLine& command) {
+  if (!parser.isSet(kPlotSize)) return;
+  const QStringList sides = parser.value(kPlotSize).split('x');
+  bool width_read = false;
+  bool height_read = false;
+  const int width = sides.size() == 2 ? sides[0].toInt(&width_read) : 0;
+  const int height = sides.size() == 2 ? sides[1].toInt(&height_read) : 0;
+  const auto fits = [](int side) { return side >= kSmallestPlot && side <= kLargestPlot; };
+  if (!width_read || !height_read || !fits(width) || !fits(height)) {
+    throw TUsageProblem{QString("--plot-size needs WIDTHxHEIGHT in pixels, each from %1 to %2, not %3")
+                            .arg(kSmallestPlot)
+                            .arg(kLargestPlot)
+                            .arg(parser.value(kPlotSize))};
+  }
+  command.drawing.plot_width = width;
+  command.drawing.plot_height = height;
+}
+
+void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
+  if (!parser.isSet(kSweep)) {
+    for (const char* name : {kPlot, kPlotValues, kPlotSize}) {
+      if (parser.isSet(name)) throw TUsageProblem{QStringLiteral("--%1 goes with --sweep").arg(name)};
+    }
+    return;
+  }
+  for (const char* name : {kBatch, kSolve, kFromReport, kReport, kPdf, kSvg, kDxf}) {
+    if (parser.isSet(name)) throw TUsageProblem{QStringLiteral("--sweep does not go with --%1").arg(name)};
+  }
+  const QStringList texts = parser.values(kSweep);
+  if (texts.size() > 2) throw TUsageProblem{"--sweep is given at most twice: one input, or two for a grid"};
+  long long designs = 1;
+  for (const QString& text : texts) {
+    TSweepAxis axis;
+    const QString problem = ReadSweepAxis(text, command.separator, axis);
+    if (!problem.isEmpty()) throw TUsageProblem{problem};
+    const QString name = ToQString(axis.name);
+    for (const TSweepAxis& other : command.sweep) {
+      if (other.name == axis.name) throw TUsageProblem{QString("%1 is swept twice").arg(name)};
+    }
+    for (const auto& [given, value] : command.assignments) {
+      if (given == axis.name) {
+        throw TUsageProblem{QString("%1 is swept and takes no text: not with %1=%2").arg(name, ToQString(value))};
+      }
+    }
+    if (axis.name == "seb" && parser.isSet(kEgt)) throw TUsageProblem{"--egt sets seb, so seb is not swept"};
+    designs *= axis.count;
+    if (designs > kMostSweepPoints) {
+      throw TUsageProblem{QString("the sweep makes more than %1 designs").arg(kMostSweepPoints)};
+    }
+    command.sweep.push_back(axis);
+  }
+  if (!parser.isSet(kPlot)) {
+    for (const char* name : {kPlotValues, kPlotSize}) {
+      if (parser.isSet(name)) throw TUsageProblem{QStringLiteral("--%1 goes with --plot").arg(name)};
+    }
+    return;
+  }
+  ReadPlotFile(parser, argc, argv, command);
+  ReadPlotValues(parser, command);
+  ReadPlotSize(parser, command);
+}
+
 // A number of an exhaust gas option, read as the window reads a text.
 long double GasNumber(const QCommandLineParser& parser, const char* name, long double fallback, char32_t separator) {
   if (!parser.isSet(name)) return fallback;
@@ -263,6 +390,7 @@ void ReadExhaustGas(const QCommandLineParser& parser, TCommandLine& command) {
   gas.gas_constant = GasNumber(parser, kGasConstant, kExhaustGasConstant, command.separator);
   if (const std::string problem = ExhaustGasProblem(gas); !problem.empty()) throw TUsageProblem{ToQString(problem)};
   command.exhaust = gas;
+  command.drawing.wave_speed_note = ExhaustGasNote(gas, command.separator);
 }
 
 void CheckOutputsApart(const TCommandLine& command) {
@@ -273,6 +401,7 @@ void CheckOutputsApart(const TCommandLine& command) {
                                      std::pair{"--dxf", &command.drawing.dxf}}) {
     if (*path) outputs.push_back({option, PathBytes(**path)});
   }
+  if (command.drawing.plot) outputs.push_back({"--plot", PathBytes(*command.drawing.plot)});
   std::optional<TNamedFile> source;
   if (command.from_report) source = TNamedFile{"--from-report", *command.from_report};
   if (command.batch && *command.batch != "-") source = TNamedFile{"--batch", *command.batch};
@@ -301,6 +430,7 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
     ReadDrawingOptions(parser, argc, argv, command);
     ReadBatchOptions(parser, argc, argv, command);
     ReadAssignments(parser, command);
+    ReadSweepOptions(parser, argc, argv, command);
     ReadSolveOptions(parser, command);
     ReadExhaustGas(parser, command);
     CheckOutputsApart(command);

@@ -13,6 +13,7 @@
 
 #include "cli/exhaust_temperature.h"
 #include "cli/solve_request.h"
+#include "cli/sweep_axis.h"
 #include "cli/write_outputs.h"
 
 namespace zelvanor {
@@ -33,6 +34,7 @@ struct TCommandLine {
   std::optional<std::string> batch;  // the bytes of the designs' file name, "-" for standard input
   bool carry = false;
   std::optional<TExhaustGas> exhaust;  // seb from the exhaust gas temperature
+  std::vector<TSweepAxis> sweep;       // one input, or two for a grid, the first outer
 };
 
 // Declares the options to `parser`, which must live on for its help text,

@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/draw_from_report.h"
 #include "cli/run_calculate.h"
+#include "cli/sweep.h"
 #include "cli/write_drawings.h"
 #include "report/output_target.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char* argv[]) {
   const auto app = MakeApplication(argv[0], command.problem.isEmpty() && command.drawing.Any());
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
   if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
+  if (!command.sweep.empty()) return RunSweep(command, WriteSweepPlot);
   return RunCalculate(command, WriteDrawings);
 }

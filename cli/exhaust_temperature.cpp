@@ -69,6 +69,15 @@ std::string ExhaustGasLine(const TExhaustGas& gas, char32_t separator) {
          text(kZeroCelsius) + "\n";
 }
 
+std::vector<std::string> ExhaustGasNote(const TExhaustGas& gas, char32_t separator) {
+  const auto text = [separator](long double value) { return WithSeparator(value, separator); };
+  return {"Wave velocity from the exhaust gas temperature:",
+          "seb = √(γ·R·T), T in kelvin",
+          "T = " + text(gas.celsius) + " °C + " + text(kZeroCelsius) + " = " + text(Kelvin(gas)) + " K",
+          "γ = " + text(gas.gamma) + ", R = " + text(gas.gas_constant) + " J/(kg·K)",
+          "seb = " + WaveSpeedText(gas, separator) + " m/s"};
+}
+
 std::string ExhaustGasProblem(const TExhaustGas& gas) {
   if (!(Kelvin(gas) > 0)) return "--egt must be above absolute zero, -273.15 °C";
   if (!(gas.gamma > 1)) return "--gamma, the ratio of the specific heats, must be greater than 1";

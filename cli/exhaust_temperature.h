@@ -4,6 +4,7 @@
 // sound in the gas, a = sqrt(gamma * R * T), with T in kelvin.
 
 #include <string>
+#include <vector>
 
 namespace zelvanor {
 
@@ -32,6 +33,10 @@ std::string WaveSpeedText(const TExhaustGas& gas, char32_t separator);
 
 // The formula and its values for the printed results, one line.
 std::string ExhaustGasLine(const TExhaustGas& gas, char32_t separator);
+
+// The same for the chamber drawing's page, a few short lines: the formula,
+// the temperature in both units, the gas values and the speed used.
+std::vector<std::string> ExhaustGasNote(const TExhaustGas& gas, char32_t separator);
 
 // Why these values make no wave speed; empty when they do.
 std::string ExhaustGasProblem(const TExhaustGas& gas);

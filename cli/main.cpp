@@ -12,6 +12,7 @@
 #include "cli/drawing_program.h"
 #include "cli/run_calculate.h"
 #include "cli/solve.h"
+#include "cli/sweep.h"
 #include "report/output_target.h"
 
 using namespace zelvanor;
@@ -26,5 +27,6 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
   if (command.solve) return RunSolve(command);
   if (command.batch) return RunBatch(command);
+  if (!command.sweep.empty()) return RunSweep(command, nullptr);
   return RunCalculate(command, nullptr);
 }

@@ -4,6 +4,7 @@
 // its SVG module and dxflib.
 
 #include "cli/write_outputs.h"
+#include "drawing/sweep_plot_data.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
@@ -11,5 +12,8 @@ namespace zelvanor {
 // Writes the requested files from a valid design; 0 or the file error's
 // status.
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state);
+
+// Writes the sweep's plot into request.plot; 0 or the file error's status.
+int WriteSweepPlot(const TDrawingRequest& request, const TSweepPlotData& plot);
 
 }  // namespace zelvanor

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing/paper_name.h"
 #include "drawing/workshop_options.h"
@@ -29,7 +30,15 @@ struct TDrawingRequest {
   TPaper paper = TPaper::A4;
   TWorkshopOptions workshop;
   std::optional<std::string> cut_list;  // the bytes of the CSV's name
-  bool Any() const { return pdf || svg || dxf; }
+  // Where seb came from, for the chamber page, when from the exhaust gas
+  // temperature (cli/exhaust_temperature.h).
+  std::vector<std::string> wave_speed_note;
+  // A sweep's plot: SVG, PDF or PNG by the name's ending.
+  std::optional<QString> plot;
+  std::vector<std::string> plot_values;  // result fields, as the JSON names them
+  int plot_width = 1200;                 // pixels of an SVG or PNG plot
+  int plot_height = 800;
+  bool Any() const { return pdf || svg || dxf || plot; }
 };
 
 // "zelvanor-cli: " and `text` on standard error.

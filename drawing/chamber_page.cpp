@@ -68,7 +68,7 @@ double SideViewScale(double length, double diameter, double width, double height
 }
 
 void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPageZones& zones,
-                     const QStringList& contents) {
+                     const QStringList& contents, const QStringList& wave_speed_note) {
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   const QRectF& content = zones.content;
@@ -88,7 +88,8 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   // is tried.
   const QRectF area(content.left() + 6, content.top() + 8, content.width() - 40, content.height() * kDrawingShare - 8);
   const double warning_height = r.L3 < 0 ? kRowHeight * 1.5 : 0;
-  const double tables_height = kRowHeight * 1.4 + kTableRows * kRowHeight;
+  const double note_height = wave_speed_note.isEmpty() ? 0 : (wave_speed_note.size() + 0.5) * kRowHeight;
+  const double tables_height = kRowHeight * 1.4 + kTableRows * kRowHeight + note_height;
   const double room = content.bottom() - tables_height - warning_height - kTableGap - area.top();
   const TTextMeasure measure = [&canvas](const QString& text, double em) { return canvas.TextSize(text, em); };
   double n = SideViewScale(x_max - x_min, diameter, area.width(), area.height() - 4 * kDimRow);
@@ -125,17 +126,22 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   const double column = (content.width() - 3 * 8) / 4;
   const double gap = 8;
   const auto x_of = [&](int i) { return content.left() + i * (column + gap); };
-  Table(canvas, {x_of(0), y}, column, QStringLiteral("Inputs"),
-        {{"Engine speed (ford)", FixedText(in.ford, 1) + " 1/min"},
-         {"Exhaust open angle (szog)", FixedText(in.szog, 1) + QChar(0x00B0)},
-         {"Wave velocity (seb)", FixedText(in.seb, 1) + " m/s"},
-         {"D1 (d1)", FixedText(in.d1, 1) + " mm"},
-         {"D3 = D1 \u00D7 (d3)", FixedText(in.d3, 2)},
-         {"D5 = D1 \u00D7 (d5)", FixedText(in.d5, 2)},
-         {"L1 = D1 \u00D7 (l1)", FixedText(in.l1, 2)},
-         {"L5 = D5 \u00D7 (l5)", FixedText(in.l5, 2)},
-         {"Diffuser half-cone (dsz)", FixedText(in.dsz, 1) + QChar(0x00B0)},
-         {"Konfuzor half-cone (ksz)", FixedText(in.ksz, 1) + QChar(0x00B0)}});
+  const double inputs_bottom = Table(canvas, {x_of(0), y}, column, QStringLiteral("Inputs"),
+                                     {{"Engine speed (ford)", FixedText(in.ford, 1) + " 1/min"},
+                                      {"Exhaust open angle (szog)", FixedText(in.szog, 1) + QChar(0x00B0)},
+                                      {"Wave velocity (seb)", FixedText(in.seb, 1) + " m/s"},
+                                      {"D1 (d1)", FixedText(in.d1, 1) + " mm"},
+                                      {"D3 = D1 \u00D7 (d3)", FixedText(in.d3, 2)},
+                                      {"D5 = D1 \u00D7 (d5)", FixedText(in.d5, 2)},
+                                      {"L1 = D1 \u00D7 (l1)", FixedText(in.l1, 2)},
+                                      {"L5 = D5 \u00D7 (l5)", FixedText(in.l5, 2)},
+                                      {"Diffuser half-cone (dsz)", FixedText(in.dsz, 1) + QChar(0x00B0)},
+                                      {"Konfuzor half-cone (ksz)", FixedText(in.ksz, 1) + QChar(0x00B0)}});
+  double note_y = inputs_bottom + kRowHeight * 0.5;
+  for (const QString& line : wave_speed_note) {
+    canvas.Text({x_of(0), note_y}, line, kTextEm, Qt::AlignLeft | Qt::AlignTop, InkColor(TInk::Annotation));
+    note_y += kRowHeight;
+  }
   Table(canvas, {x_of(1), y}, column * 0.8, QStringLiteral("Chamber, mm"), [&] {
     std::vector<TRow> rows;
     for (const TChamberField& field : kChamberFields) {

@@ -16,7 +16,9 @@ namespace zelvanor {
 // a chamber of this length and largest diameter fits the area.
 double SideViewScale(double length, double diameter, double width, double height);
 
+// `wave_speed_note`, when not empty, stands under the inputs: how the wave
+// velocity was worked out and from which values.
 void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPageZones& zones,
-                     const QStringList& contents);
+                     const QStringList& contents, const QStringList& wave_speed_note = {});
 
 }  // namespace zelvanor

@@ -35,7 +35,7 @@ QStringList Contents(const TPatternPlan& plan) {
 
 }  // namespace
 
-void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
+void WritePdf(const TDesignState& state, TPaper paper, const QString& path, const QStringList& wave_speed_note) {
   const TDesignSectors sectors = DesignSectors(state.results);
   // Made in memory: the file is written in one piece once the drawing is
   // complete, with every write checked.
@@ -62,7 +62,8 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
   QPainter painter;
   if (!painter.begin(&writer)) throw EDrawingError("cannot draw into " + PathBytes(path));
   TPageCanvas canvas(painter, kPdfDpi / 25.4);
-  DrawChamberPage(canvas, state, PageZones(paper, QPageLayout::Landscape), Contents(diffuzor) + Contents(konfuzor));
+  DrawChamberPage(canvas, state, PageZones(paper, QPageLayout::Landscape), Contents(diffuzor) + Contents(konfuzor),
+                  wave_speed_note);
   const auto next_page = [&writer] {
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.newPage();

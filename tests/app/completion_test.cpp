@@ -92,6 +92,12 @@ class CompletionTest : public QObject {
         arguments << "300"
                   << "--egt"
                   << "600";
+      const QStringList sweep{"--sweep", "ford=5000:6000:500"};
+      const QStringList plot{"--plot", work.filePath("plot.svg")};
+      if (option == "--sweep") arguments << "ford=5000:6000:500";
+      if (option == "--plot") arguments << work.filePath("plot.svg") << sweep;
+      if (option == "--plot-values") arguments << "er" << plot << sweep;
+      if (option == "--plot-size") arguments << "800x600" << plot << sweep;
       if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf") {
         arguments << work.filePath("out");
       }
@@ -105,7 +111,7 @@ class CompletionTest : public QObject {
     QFile file(work.filePath("kipufogo.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    for (const char* option : {"--report", "--pdf", "--svg", "--dxf", "--from-report"}) {
+    for (const char* option : {"--report", "--pdf", "--svg", "--dxf", "--from-report", "--plot"}) {
       QCOMPARE(Complete({QString::fromLatin1(option), QStringLiteral("kip")}, work.path()),
                QStringList{"kipufogo.txt"});
     }

@@ -1,0 +1,25 @@
+#pragma once
+
+// A sweep (--sweep NAME=FROM:TO:STEP, once or twice): a design per value,
+// or per pair of values in a grid, the first name outer, each from a fresh
+// program with the other inputs as given, written as a batch writes its
+// lines; with --plot, the chosen results drawn against the swept input.
+
+#include "cli/command_line.h"
+#include "drawing/sweep_plot_data.h"
+
+namespace zelvanor {
+
+// Writes the plot that `request` asks for; 0 or the file error's status.
+using TSweepPlotter = int (*)(const TDrawingRequest& request, const TSweepPlotData& plot);
+
+// The exit status is the worst of the designs' statuses, or the file
+// error's when the lines or the plot cannot be written. `plot` is called
+// only when the command asks for a plot, so a program that hands every such
+// command over may pass nullptr.
+int RunSweep(const TCommandLine& command, TSweepPlotter plot);
+
+// The results plotted when --plot-values names none: the chamber's lengths.
+std::vector<std::string> DefaultPlotValues();
+
+}  // namespace zelvanor
