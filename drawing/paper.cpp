@@ -18,9 +18,11 @@ QPageSize PageSizeOf(TPaper paper) {
     case TPaper::A3:
       return QPageSize(QPageSize::A3);
     case TPaper::Letter:
+      return QPageSize(QPageSize::Letter);
+    case TPaper::Tabloid:
       break;
   }
-  return QPageSize(QPageSize::Letter);
+  return QPageSize(QPageSize::Tabloid);
 }
 
 TPageZones PageZones(TPaper paper, QPageLayout::Orientation orientation) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <regex>
+#include <utility>
 
 #include "drawing/drawing_error.h"
 #include "drawing/print_scaling.h"
@@ -38,10 +39,21 @@ int PopplerPageCount(const std::string& pdf) {
   return std::stoi(pages[1]);
 }
 
+// Width and height in mm of one page, as poppler reads them.
+std::pair<double, double> PopplerPageSize(const std::string& pdf, int page) {
+  const std::string number = std::to_string(page);
+  const TProcessResult info = RunProcess(PDFINFO, {"-f", number, "-l", number, pdf});
+  EXPECT_EQ(info.exit_code, 0) << info.err;
+  std::smatch size;
+  if (!std::regex_search(info.out, size, std::regex("size:\\s+([0-9.]+) x ([0-9.]+) pts"))) return {};
+  return {std::stod(size[1]) * 25.4 / 72, std::stod(size[2]) * 25.4 / 72};
+}
+
 struct TPrintCase {
   const char* name;
   TTexts texts;
   TPaper paper;
+  double width, height;  // mm of an upright sheet of the paper
 };
 
 void PrintTo(const TPrintCase& c, std::ostream* os) { *os << c.name; }
@@ -75,11 +87,22 @@ TEST_P(PdfPrinting, AsksForActualSizeAndStaysWhole) {
   ASSERT_GE(texts.size(), 3u);
   EXPECT_NE(OneLine(texts.front()).find("Expansion chamber"), std::string::npos);
   EXPECT_NE(OneLine(texts.back()).find("Konf\u00FAzor"), std::string::npos);
+
+  // The chamber lies across the sheet, the patterns stand upright; Qt
+  // gives a page size in whole points, a third of a millimetre at most.
+  const TPrintCase& c = GetParam();
+  const auto [first_width, first_height] = PopplerPageSize(pdf, 1);
+  EXPECT_NEAR(first_width, c.height, 0.4);
+  EXPECT_NEAR(first_height, c.width, 0.4);
+  const auto [width, height] = PopplerPageSize(pdf, 2);
+  EXPECT_NEAR(width, c.width, 0.4);
+  EXPECT_NEAR(height, c.height, 0.4);
 }
 
 const TPrintCase kPrintCases[] = {
-    {"DefaultA4", {}, TPaper::A4},
-    {"TiledDiffuserLetter", {{"dsz", "2"}}, TPaper::Letter},
+    {"DefaultA4", {}, TPaper::A4, 210, 297},
+    {"TiledDiffuserLetter", {{"dsz", "2"}}, TPaper::Letter, 215.9, 279.4},
+    {"Tabloid", {}, TPaper::Tabloid, 279.4, 431.8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Designs, PdfPrinting, testing::ValuesIn(kPrintCases),

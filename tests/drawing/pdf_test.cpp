@@ -165,6 +165,7 @@ const TPdfCase kPdfCases[] = {
     {"DefaultA4", {}, TPaper::A4, 150},
     {"DefaultA3", {}, TPaper::A3, 150},
     {"DefaultLetter", {}, TPaper::Letter, 150},
+    {"DefaultTabloid", {}, TPaper::Tabloid, 150},
     {"Konfuzor60", {{"ksz", "60"}}, TPaper::A4, 150},
     {"Konfuzor30", {{"ksz", "30"}}, TPaper::A4, 150},
     {"BothCones85", {{"dsz", "85"}, {"ksz", "85"}}, TPaper::A4, 150},
