@@ -44,7 +44,13 @@ QPen TPageCanvas::PenOf(const TStroke& stroke) const {
   pen.setWidthF(stroke.width * scale_);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
-  if (stroke.dashed) pen.setDashPattern({kDashMm / stroke.width, kGapMm / stroke.width});
+  if (stroke.dashed && stroke.dashes.empty()) pen.setDashPattern({kDashMm / stroke.width, kGapMm / stroke.width});
+  if (stroke.dashed && !stroke.dashes.empty()) {
+    // Qt counts dashes in pen widths.
+    QList<qreal> pattern;
+    for (const double mm : stroke.dashes) pattern << mm / stroke.width;
+    pen.setDashPattern(pattern);
+  }
   return pen;
 }
 

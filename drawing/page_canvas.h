@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTransform>
 
+#include <vector>
+
 #include "drawing/pattern_figure.h"
 
 namespace zelvanor {
@@ -30,6 +32,9 @@ struct TStroke {
   QColor color;
   double width = 0.25;  // mm
   bool dashed = false;
+  // With `dashed`: mm drawn and mm left out, from the line's start; empty,
+  // the usual dashes of a join or bend line.
+  std::vector<double> dashes = {};
 };
 
 class TPageCanvas {

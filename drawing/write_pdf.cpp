@@ -51,7 +51,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path) {
   writer.setCreator(QStringLiteral("Zelvanor"));
 
   const TTextMeasure measure = MeasureOn(writer);
-  const TPageZones tile_zones = PageZones(paper, QPageLayout::Portrait);
+  const TPageZones tile_zones = TrueScaleZones(paper);
   TPatternPlan diffuzor =
       PlanPattern(QStringLiteral("Diffúzor"), state.results.diffuzor, sectors.diffuzor, tile_zones, measure);
   TPatternPlan konfuzor =
