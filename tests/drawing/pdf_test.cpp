@@ -12,6 +12,7 @@
 #include <numbers>
 #include <set>
 
+#include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
 #include "tests/drawing/calibration_measure.h"
@@ -90,7 +91,7 @@ bool WordAt(const TTextPage& page, const std::string& text, double x, double y, 
 // 5 mm longer and those of every 10 mm longer still, numbered every 10 mm
 // from the corner where the two bars' zeros meet (the one across counts to
 // the right, the one along upwards).
-void ExpectCalibrationBars(const TMeasuredBars& bars, const TTextPage& text) {
+void ExpectCalibrationBars(const TMeasuredBars& bars, const TTextPage& text, const TImage& image, int dpi) {
   ASSERT_TRUE(bars.across && bars.along);
   for (const auto& [name, ruler] : {std::pair{"across", *bars.across}, std::pair{"along", *bars.along}}) {
     SCOPED_TRACE(name);
@@ -115,6 +116,27 @@ void ExpectCalibrationBars(const TMeasuredBars& bars, const TTextPage& text) {
     EXPECT_TRUE(WordAt(text, number, zero_x + mm, bars.across->base + 5, 0.6, 2)) << number << " across";
     EXPECT_TRUE(WordAt(text, number, bars.along->base - 6, zero_y - mm, 3, 0.6)) << number << " along";
   }
+
+  // Nothing but the bars and their texts in the strips they stand in: up
+  // to half a millimetre short of the pattern's side of each base line.
+  const double px_per_mm = dpi / 25.4;
+  const TRgb white{255, 255, 255};
+  const TRgb black{0, 0, 0};
+  const QColor grey = PageTextColor();
+  const TRgb text_grey{static_cast<std::uint8_t>(grey.red()), static_cast<std::uint8_t>(grey.green()),
+                       static_cast<std::uint8_t>(grey.blue())};
+  int foreign = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const double mm_x = (x + 0.5) / px_per_mm;
+      const double mm_y = (y + 0.5) / px_per_mm;
+      const bool side_strip = mm_x < bars.along->base + 0.5 && mm_y > zero_y - 110;
+      const bool footer_strip = mm_y > bars.across->base - 0.5 && mm_x < zero_x + 110;
+      const TRgb c = image.At(x, y);
+      if ((side_strip || footer_strip) && !(c == white || c == black || c == text_grey)) ++foreign;
+    }
+  }
+  EXPECT_EQ(foreign, 0) << "pixels of the pattern or its marks beside the bars";
 }
 
 class PdfPatterns : public testing::TestWithParam<TPdfCase> {};
@@ -153,7 +175,7 @@ TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
       found.tiles[i].image = images[i];
       SCOPED_TRACE("page " + std::to_string(found.pages[i]));
       ExpectCalibrationBars(MeasureCalibrationBars(pdf, found.pages[i], images[i], param.dpi),
-                            layout.at(static_cast<std::size_t>(found.pages[i] - 1)));
+                            layout.at(static_cast<std::size_t>(found.pages[i] - 1)), images[i], param.dpi);
     }
 
     const TConePattern& p = cone.shown;
