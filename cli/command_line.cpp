@@ -92,7 +92,7 @@ void AddOptions(QCommandLineParser& parser) {
                     "FILE"});
   parser.addOption(
       {kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).", "FILE"});
-  parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3 or Letter.", "NAME", "A4"});
+  parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3, Letter or Tabloid (11 x 17 in).", "NAME", "A4"});
   parser.addOption({kFromReport,
                     "Draw from the values of a report saved by the window instead of calculating, "
                     "once its results are those its inputs give.",
@@ -188,7 +188,7 @@ void CheckDrawingOptions(const QCommandLineParser& parser, TCommandLine& command
     }
   }
   const std::optional<TPaper> paper = PaperNamed(parser.value(kPaper));
-  if (!paper) problem = "unknown paper " + parser.value(kPaper) + ": use A4, A3 or Letter";
+  if (!paper) problem = "unknown paper " + parser.value(kPaper) + ": use A4, A3, Letter or Tabloid";
   if (paper) command.drawing.paper = *paper;
   if (parser.isSet(kFromReport)) {
     if (!parser.isSet(kPdf) && !parser.isSet(kSvg) && !parser.isSet(kDxf)) {

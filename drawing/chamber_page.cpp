@@ -179,8 +179,8 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
     return rows;
   }());
   canvas.Text({zones.footer.left(), zones.footer.center().y()},
-              QStringLiteral("The cone patterns on the following pages are at true scale; check the 100 mm bar on "
-                             "each of them before cutting."),
+              QStringLiteral("The cone patterns on the following pages are at true scale; check both 100 mm "
+                             "bars on each of them before cutting."),
               kTextEm * 0.9, Qt::AlignLeft | Qt::AlignVCenter, PageTextColor());
 }
 

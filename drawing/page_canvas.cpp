@@ -10,7 +10,6 @@ namespace zelvanor {
 
 namespace {
 
-constexpr double kMaxArcPieceDegrees = 5;
 constexpr double kDashMm = 3;
 constexpr double kGapMm = 1.5;
 constexpr int kTextFlags = Qt::TextDontClip;
@@ -45,7 +44,13 @@ QPen TPageCanvas::PenOf(const TStroke& stroke) const {
   pen.setWidthF(stroke.width * scale_);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
-  if (stroke.dashed) pen.setDashPattern({kDashMm / stroke.width, kGapMm / stroke.width});
+  if (stroke.dashed && stroke.dashes.empty()) pen.setDashPattern({kDashMm / stroke.width, kGapMm / stroke.width});
+  if (stroke.dashed && !stroke.dashes.empty()) {
+    // Qt counts dashes in pen widths.
+    QList<qreal> pattern;
+    for (const double mm : stroke.dashes) pattern << mm / stroke.width;
+    pen.setDashPattern(pattern);
+  }
   return pen;
 }
 
@@ -99,8 +104,25 @@ void TPageCanvas::ClipTo(const QRectF& rect) { painter_.setClipRect(to_device_.m
 
 void TPageCanvas::NoClip() { painter_.setClipping(false); }
 
-void AddArc(QPainterPath& path, QPointF centre, double radius, double start_degrees, double sweep_degrees) {
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep_degrees) / kMaxArcPieceDegrees)));
+int ArcPieces(double radius, double sweep_degrees, double max_piece_degrees) {
+  const double sweep = std::abs(sweep_degrees);
+  if (!std::isfinite(sweep) || !std::isfinite(radius)) return 1;
+  int pieces = std::max(1, static_cast<int>(std::ceil(sweep / max_piece_degrees)));
+  // A cubic that meets its circle at both ends and in the middle, over an
+  // angle θ, keeps within 2r·sin⁶(θ/4) / (27·cos²(θ/4)) of it (outside only).
+  const auto deviation = [&](int n) {
+    const double quarter = sweep / n * std::numbers::pi / 180 / 4;
+    const double s = std::sin(quarter);
+    const double c = std::cos(quarter);
+    return 2 * std::abs(radius) * std::pow(s, 6) / (27 * c * c);
+  };
+  while (deviation(pieces) > kArcTolerance) ++pieces;
+  return pieces;
+}
+
+void AddArc(QPainterPath& path, QPointF centre, double radius, double start_degrees, double sweep_degrees,
+            double max_piece_degrees) {
+  const int pieces = ArcPieces(radius, sweep_degrees, max_piece_degrees);
   const double step = sweep_degrees / pieces * std::numbers::pi / 180;
   const auto at = [&](double angle, double along) {
     // The point at `angle` moved `along` times the radius along the tangent.

@@ -14,14 +14,27 @@
 #include <QString>
 #include <QTransform>
 
+#include <vector>
+
 #include "drawing/pattern_figure.h"
 
 namespace zelvanor {
+
+// The largest distance in mm an arc's cubic pieces may keep from the true
+// circle: far below a printer's dot (0.02 mm at 1200 dpi) and below what a
+// cut can hold.
+inline constexpr double kArcTolerance = 0.001;
+// The widest piece an arc is cut into: a quarter circle, beyond which one
+// cubic parts quickly from its circle.
+inline constexpr double kMaxArcPieceDegrees = 90;
 
 struct TStroke {
   QColor color;
   double width = 0.25;  // mm
   bool dashed = false;
+  // With `dashed`: mm drawn and mm left out, from the line's start; empty,
+  // the usual dashes of a join or bend line.
+  std::vector<double> dashes = {};
 };
 
 class TPageCanvas {
@@ -43,6 +56,9 @@ class TPageCanvas {
   TPoint TextSize(const QString& text, double em) const;
   void ClipTo(const QRectF& rect);
   void NoClip();
+  // The widest cubic piece of the arcs drawn here (AddArc).
+  void SetMaxArcPiece(double degrees) { max_arc_piece_ = degrees; }
+  double MaxArcPiece() const { return max_arc_piece_; }
 
  private:
   QFont FontOf(double em) const;
@@ -51,12 +67,17 @@ class TPageCanvas {
   QPainter& painter_;
   double scale_;
   QTransform to_device_;
+  double max_arc_piece_ = kMaxArcPieceDegrees;
 };
 
-// Builds an arc around `centre` from cubic pieces of at most a few degrees,
-// so that its distance from the true circle stays far below a micrometre
-// even at a radius of many metres.
-void AddArc(QPainterPath& path, QPointF centre, double radius, double start_degrees, double sweep_degrees);
+// How many equal cubic pieces an arc needs: the fewest of at most
+// `max_piece_degrees` each that keep within kArcTolerance of the circle.
+int ArcPieces(double radius, double sweep_degrees, double max_piece_degrees = kMaxArcPieceDegrees);
+
+// Builds an arc around `centre` from ArcPieces equal cubic pieces; a
+// full circle of a few millimetres takes four.
+void AddArc(QPainterPath& path, QPointF centre, double radius, double start_degrees, double sweep_degrees,
+            double max_piece_degrees = kMaxArcPieceDegrees);
 
 // The text measure of figures for a paint device.
 TTextMeasure MeasureOn(QPaintDevice& device);

@@ -8,6 +8,7 @@ namespace {
 constexpr double kPrinterMargin = 8;
 constexpr double kHeaderHeight = 9;
 constexpr double kFooterHeight = 13;
+constexpr double kSideWidth = 9;
 
 }  // namespace
 
@@ -18,9 +19,11 @@ QPageSize PageSizeOf(TPaper paper) {
     case TPaper::A3:
       return QPageSize(QPageSize::A3);
     case TPaper::Letter:
+      return QPageSize(QPageSize::Letter);
+    case TPaper::Tabloid:
       break;
   }
-  return QPageSize(QPageSize::Letter);
+  return QPageSize(QPageSize::Tabloid);
 }
 
 TPageZones PageZones(TPaper paper, QPageLayout::Orientation orientation) {
@@ -33,6 +36,13 @@ TPageZones PageZones(TPaper paper, QPageLayout::Orientation orientation) {
   zones.header = QRectF(kPrinterMargin, kPrinterMargin, width, kHeaderHeight);
   zones.content = QRectF(kPrinterMargin, zones.header.bottom(), width, content_height);
   zones.footer = QRectF(kPrinterMargin, zones.content.bottom(), width, kFooterHeight);
+  return zones;
+}
+
+TPageZones TrueScaleZones(TPaper paper) {
+  TPageZones zones = PageZones(paper, QPageLayout::Portrait);
+  zones.side = QRectF(zones.content.left(), zones.content.top(), kSideWidth, zones.content.height());
+  zones.content.setLeft(zones.side.right());
   return zones;
 }
 

@@ -3,7 +3,7 @@
 namespace zelvanor {
 
 std::optional<TPaper> PaperNamed(const QString& name) {
-  for (const TPaper paper : {TPaper::A4, TPaper::A3, TPaper::Letter}) {
+  for (const TPaper paper : {TPaper::A4, TPaper::A3, TPaper::Letter, TPaper::Tabloid}) {
     if (name.compare(PaperName(paper), Qt::CaseInsensitive) == 0) return paper;
   }
   return std::nullopt;
@@ -16,9 +16,11 @@ QString PaperName(TPaper paper) {
     case TPaper::A3:
       return QStringLiteral("A3");
     case TPaper::Letter:
+      return QStringLiteral("Letter");
+    case TPaper::Tabloid:
       break;
   }
-  return QStringLiteral("Letter");
+  return QStringLiteral("Tabloid");
 }
 
 }  // namespace zelvanor

@@ -10,9 +10,9 @@
 
 namespace zelvanor {
 
-enum class TPaper { A4, A3, Letter };
+enum class TPaper { A4, A3, Letter, Tabloid };
 
-// "A4", "A3" or "Letter", in any case.
+// "A4", "A3", "Letter" or "Tabloid" (11 × 17 in), in any case.
 std::optional<TPaper> PaperNamed(const QString& name);
 QString PaperName(TPaper paper);
 

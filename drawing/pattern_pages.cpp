@@ -1,6 +1,7 @@
 #include "drawing/pattern_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -21,7 +22,11 @@ constexpr double kMapCellPadding = 1;
 constexpr double kMapGap = 4;          // between the notes and the map
 constexpr double kMapEdgeNumbers = 5;  // room for the numbers along the map's edges
 constexpr double kBarLength = 100;
-constexpr double kBarHeight = 3;
+constexpr double kBarClearance = 1.5;  // from the content zone to the bars' base lines
+constexpr double kTickWidth = 0.15;
+constexpr double kBarNumberEm = 2;
+// Tick lengths every 1, 5 and 10 mm.
+constexpr std::array<std::pair<double, double>, 3> kTicks{{{1, 1.5}, {5, 2.5}, {10, 3.5}}};
 constexpr double kMarkArm = 4;
 constexpr double kMarkCircle = 2.5;
 constexpr double kMarkWidth = 0.25;
@@ -330,17 +335,50 @@ void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_pag
   }
 }
 
+namespace {
+
+// A ruler of kBarLength from `zero` towards `along` (a unit vector), its
+// ticks to the side `across`. Each size of tick is one dashed stroke as wide
+// as the tick is long, its dashes as wide as a tick: three strokes draw
+// every tick, and the dashes fall exactly on the millimetres.
+void DrawRuler(TPageCanvas& canvas, QPointF zero, QPointF along, QPointF across) {
+  const QColor ink = CalibrationBarColor();
+  const QPointF half_tick = along * (kTickWidth / 2);
+  canvas.Line(zero - half_tick, zero + along * kBarLength + half_tick, {ink, kTickWidth});
+  for (const auto& [every, length] : kTicks) {
+    // Ending halfway into the gap after the last tick, so that no dash is cut short there.
+    const QPointF end = zero + along * (kBarLength + kTickWidth / 2 + (every - kTickWidth) / 2);
+    const QPointF middle = across * (length / 2);
+    canvas.Line(zero - half_tick + middle, end + middle, {ink, length, true, {kTickWidth, every - kTickWidth}});
+  }
+}
+
+}  // namespace
+
 void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones) {
-  const QRectF bar(zones.footer.left(), zones.footer.top() + 3, kBarLength, kBarHeight);
-  canvas.FillRect(bar, CalibrationBarColor());
+  // The two bars meet at their zeros in the corner left of and below the
+  // content: the one across in the footer, the one along in the side strip.
+  const QPointF zero(zones.side.right() - kBarClearance, zones.footer.top() + kBarClearance);
+  DrawRuler(canvas, zero, {1, 0}, {0, 1});
+  DrawRuler(canvas, zero, {0, -1}, {-1, 0});
+
   const QColor text = PageTextColor();
-  canvas.Text({bar.left(), bar.bottom() + 0.8}, QStringLiteral("0"), kSmallEm, Qt::AlignLeft | Qt::AlignTop, text);
-  canvas.Text({bar.center().x(), bar.bottom() + 0.8}, QStringLiteral("50"), kSmallEm, Qt::AlignHCenter | Qt::AlignTop,
-              text);
-  canvas.Text({bar.right(), bar.bottom() + 0.8}, QStringLiteral("100 mm"), kSmallEm, Qt::AlignRight | Qt::AlignTop,
-              text);
-  canvas.Text({bar.right() + 4, bar.center().y()},
-              QStringLiteral("This bar must measure 100 mm.\nIf it does not, print again at actual size (100 %)."),
+  const double longest = kTicks.back().second;
+  const double gap = 0.5;
+  for (int mm = 0; mm <= kBarLength; mm += 10) {
+    canvas.Text({zero.x() + mm, zero.y() + longest + gap}, QString::number(mm), kBarNumberEm,
+                Qt::AlignHCenter | Qt::AlignTop, text);
+    canvas.Text({zero.x() - longest - gap, zero.y() - mm}, QString::number(mm), kBarNumberEm,
+                Qt::AlignRight | Qt::AlignVCenter, text);
+  }
+  const double after_number = canvas.TextSize(QStringLiteral("100"), kBarNumberEm).x / 2 + gap;
+  canvas.Text({zero.x() + kBarLength + after_number, zero.y() + longest + gap}, QStringLiteral("mm"), kBarNumberEm,
+              Qt::AlignLeft | Qt::AlignTop, text);
+  canvas.Text({zero.x() - longest - gap, zero.y() - kBarLength - kBarNumberEm}, QStringLiteral("mm"), kBarNumberEm,
+              Qt::AlignRight | Qt::AlignBottom, text);
+  canvas.Text({zero.x() + kBarLength + 3 * after_number + 2, zones.footer.center().y()},
+              QStringLiteral("Both bars must measure 100 mm, across and along the page.\n"
+                             "If they do not, print again at actual size (100 %)."),
               kSmallEm, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 

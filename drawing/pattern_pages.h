@@ -37,7 +37,9 @@ int PageCount(const TPatternPlan& plan);
 void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_page, const TPatternPlan& plan,
                       const TPageZones& zones, TPaper paper);
 
-// The 100 mm bar that tells whether the printer kept the scale.
+// The two 100 mm bars, across and along the page, that tell whether the
+// printer kept the scale both ways: in the footer and the side strip of a
+// true-scale page's zones (TrueScaleZones).
 void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones);
 
 }  // namespace zelvanor

@@ -12,6 +12,7 @@
 #include "drawing/output_file.h"
 #include "drawing/path_text.h"
 #include "drawing/pattern_pages.h"
+#include "drawing/print_scaling.h"
 
 namespace zelvanor {
 
@@ -50,7 +51,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
   writer.setCreator(QStringLiteral("Zelvanor"));
 
   const TTextMeasure measure = MeasureOn(writer);
-  const TPageZones tile_zones = PageZones(paper, QPageLayout::Portrait);
+  const TPageZones tile_zones = TrueScaleZones(paper);
   TPatternPlan diffuzor =
       PlanPattern(QStringLiteral("Diffúzor"), state.results.diffuzor, sectors.diffuzor, tile_zones, measure);
   TPatternPlan konfuzor =
@@ -71,7 +72,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
   DrawPatternPages(canvas, next_page, diffuzor, tile_zones, paper);
   DrawPatternPages(canvas, next_page, konfuzor, tile_zones, paper);
   if (!painter.end()) throw EDrawingError("cannot finish the drawing for " + PathBytes(path));
-  WriteWhole(path, pdf.data());
+  WriteWhole(path, WithActualSizePrinting(pdf.data()));
 }
 
 }  // namespace zelvanor

@@ -48,6 +48,8 @@ void WriteSvg(const TDesignState& state, const QString& path) {
     QPainter painter;
     if (!painter.begin(&generator)) throw EDrawingError("cannot draw into " + PathBytes(path));
     TPageCanvas canvas(painter, 1);
+    // The sheet keeps the arcs of 5° pieces it has always been drawn with.
+    canvas.SetMaxArcPiece(5);
     const TTextMeasure measure = MeasureOn(generator);
     for (const TSheetPattern& placed : sheet.patterns) {
       const QTransform frame_to_sheet(1, 0, 0, -1, placed.apex.x, sheet.height - placed.apex.y);

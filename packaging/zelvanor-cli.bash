@@ -14,7 +14,7 @@ _zelvanor_cli() {
   COMPREPLY=()
 
   if [[ $prev == --paper ]]; then
-    COMPREPLY=($(compgen -W 'A4 A3 Letter' -- "$cur"))
+    COMPREPLY=($(compgen -W 'A4 A3 Letter Tabloid' -- "$cur"))
     return
   fi
   if [[ $prev == --* ]]; then

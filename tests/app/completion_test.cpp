@@ -121,7 +121,7 @@ class CompletionTest : public QObject {
 
   void papersAreOnesTheDriverAccepts() {
     const QStringList papers = Complete({QStringLiteral("--paper"), QString()});
-    QCOMPARE(papers, (QStringList{"A3", "A4", "Letter"}));
+    QCOMPARE(papers, (QStringList{"A3", "A4", "Letter", "Tabloid"}));
     QTemporaryDir work;
     QVERIFY(work.isValid());
     for (const QString& paper : papers) {

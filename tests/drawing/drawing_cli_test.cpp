@@ -132,8 +132,17 @@ INSTANTIATE_TEST_SUITE_P(Options, DrawingUsage, testing::ValuesIn(kUsage),
 
 TEST(DrawingCli, PaperNamesInAnyCase) {
   const TOutputs out;
-  for (const char* paper : {"a3", "LETTER", "A4"}) {
+  for (const char* paper : {"a3", "LETTER", "A4", "tabloid"}) {
     EXPECT_EQ(Cli({"--separator", ",", "--paper", paper, "--pdf", out.pdf}).exit_code, 0) << paper;
+  }
+}
+
+TEST(DrawingCli, UnknownPaperNamesThePapers) {
+  const TOutputs out;
+  const TProcessResult run = Cli({"--paper", "B5", "--pdf", out.pdf});
+  EXPECT_EQ(run.exit_code, kExitUsage);
+  for (const char* paper : {"B5", "A4", "A3", "Letter", "Tabloid"}) {
+    EXPECT_NE(run.err.find(paper), std::string::npos) << paper << " in " << run.err;
   }
 }
 

@@ -76,11 +76,11 @@ void ExpectNoOverlaps(const TTextPage& page, int number) {
 
 enum class TLineKind { Furniture, Note, Label };
 
-// The page's own texts (caption, calibration bar, warning), the notes
+// The page's own texts (caption, calibration bars, warning), the notes
 // towards the neighbours, and the pattern's labels.
 TLineKind KindOf(const std::string& text) {
   static const QRegularExpression furniture(QStringLiteral(
-      "^((Diffúzor|Konfúzor) \u2014 |0$|50$|100 mm$|This bar must measure|If it does not|L3 is negative)"));
+      "^((Diffúzor|Konfúzor) \u2014 |(\\d+ )*\\d+( mm)?$|mm$|Both bars must measure|If they do not|L3 is negative)"));
   static const QRegularExpression note(QStringLiteral("^([\u2191\u2193\u2190] r\\d+ c\\d+|r\\d+ c\\d+ \u2192)$"));
   const QString line = QString::fromStdString(text);
   if (furniture.match(line).hasMatch()) return TLineKind::Furniture;
@@ -190,7 +190,7 @@ TEST_P(Labels, EachStandsOnceAndWholeInItsPagesOwnArea) {
         }
         if (!tile) continue;
         if (kind == TLineKind::Furniture) {
-          // The caption and the bar stand outside the part of the pattern
+          // The caption and the bars stand outside the part of the pattern
           // that the page shows.
           EXPECT_FALSE(Overlap(line.box, *window)) << "page " << number << ": \"" << line.text << "\"";
         } else {

@@ -341,36 +341,4 @@ TVec PatternPoint(const TMeasuredPattern& pattern, double x, double y, int dpi) 
   return pattern.apex + (x * px_per_mm) * u + (y * px_per_mm) * w;
 }
 
-std::optional<double> CalibrationBarLength(const std::string& pdf, int page, const TImage& image, int dpi) {
-  int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const TRgb c = image.At(x, y);
-      if (c.r || c.g || c.b) continue;
-      x0 = std::min(x0, x);
-      y0 = std::min(y0, y);
-      x1 = std::max(x1, x);
-      y1 = std::max(y1, y);
-    }
-  }
-  if (x1 < 0) return std::nullopt;
-  constexpr int kFineDpi = 600;
-  const double k = static_cast<double>(kFineDpi) / dpi;
-  const int margin = kFineDpi / 5;  // about 5 mm
-  const TImage fine =
-      RenderCrop(pdf, page, kFineDpi, static_cast<int>(x0 * k) - margin, static_cast<int>(y0 * k) - margin,
-                 static_cast<int>((x1 - x0 + 1) * k) + 2 * margin, static_cast<int>((y1 - y0 + 1) * k) + 2 * margin);
-  int left = fine.width, right = -1;
-  for (int y = 0; y < fine.height; ++y) {
-    for (int x = 0; x < fine.width; ++x) {
-      const TRgb c = fine.At(x, y);
-      if (c.r || c.g || c.b) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-    }
-  }
-  if (right < 0) return std::nullopt;
-  return (right - left + 1) * 25.4 / kFineDpi;
-}
-
 }  // namespace zelvanor

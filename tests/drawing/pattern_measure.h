@@ -63,8 +63,4 @@ bool AnnotationNear(const TMeasuredPattern& pattern, TVec at, double radius);
 // the assembled picture.
 TVec PatternPoint(const TMeasuredPattern& pattern, double x, double y, int dpi);
 
-// Length in mm of the black calibration bar on a page rendered at `dpi`;
-// measured again from a finer rendering of its neighbourhood.
-std::optional<double> CalibrationBarLength(const std::string& pdf, int page, const TImage& image, int dpi);
-
 }  // namespace zelvanor

@@ -1,6 +1,6 @@
 // The PDF measured from the file itself: its pages rendered by poppler,
 // tiled pages put together by their alignment marks, and the outline, the
-// marked points and the 100 mm bars measured in pixels.
+// marked points and the two 100 mm bars measured in pixels.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@
 #include <numbers>
 #include <set>
 
+#include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
+#include "tests/drawing/calibration_measure.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/drawing/pattern_measure.h"
 #include "tests/drawing/pdf_tools.h"
@@ -73,6 +75,70 @@ std::string PointLabel(const char* names, long double x, long double y) {
 
 double Mm(long double v) { return static_cast<double>(v); }
 
+// A word of the page within `near` mm of (x, y) on both axes.
+bool WordAt(const TTextPage& page, const std::string& text, double x, double y, double near_x, double near_y) {
+  for (const TTextLine& line : page.lines) {
+    for (const TTextWord& word : line.words) {
+      const double cx = (word.box.x0 + word.box.x1) / 2;
+      const double cy = (word.box.y0 + word.box.y1) / 2;
+      if (word.text == text && std::abs(cx - x) <= near_x && std::abs(cy - y) <= near_y) return true;
+    }
+  }
+  return false;
+}
+
+// Each bar: 101 ticks a millimetre apart over 100 mm, the ticks of every
+// 5 mm longer and those of every 10 mm longer still, numbered every 10 mm
+// from the corner where the two bars' zeros meet (the one across counts to
+// the right, the one along upwards).
+void ExpectCalibrationBars(const TMeasuredBars& bars, const TTextPage& text, const TImage& image, int dpi) {
+  ASSERT_TRUE(bars.across && bars.along);
+  for (const auto& [name, ruler] : {std::pair{"across", *bars.across}, std::pair{"along", *bars.along}}) {
+    SCOPED_TRACE(name);
+    const std::vector<double>& ticks = ruler.reaching_1;
+    ASSERT_EQ(ticks.size(), 101u);
+    EXPECT_NEAR(ticks.back() - ticks.front(), 100, 0.15);
+    for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 1, 0.1) << "tick " << i;
+    ASSERT_EQ(ruler.reaching_2.size(), 21u);
+    for (std::size_t i = 0; i < ruler.reaching_2.size(); ++i) EXPECT_NEAR(ruler.reaching_2[i], ticks[5 * i], 0.05);
+    ASSERT_EQ(ruler.reaching_3.size(), 11u);
+    for (std::size_t i = 0; i < ruler.reaching_3.size(); ++i) EXPECT_NEAR(ruler.reaching_3[i], ticks[10 * i], 0.05);
+  }
+  // The ticks hang down from the bar across and point left from the bar along.
+  EXPECT_EQ(bars.across->side, 1);
+  EXPECT_EQ(bars.along->side, -1);
+  const double zero_x = bars.across->reaching_1.front();
+  const double zero_y = bars.along->reaching_1.back();
+  EXPECT_NEAR(zero_x, bars.along->base, 0.1);
+  EXPECT_NEAR(zero_y, bars.across->base, 0.1);
+  for (int mm = 0; mm <= 100; mm += 10) {
+    const std::string number = std::to_string(mm);
+    EXPECT_TRUE(WordAt(text, number, zero_x + mm, bars.across->base + 5, 0.6, 2)) << number << " across";
+    EXPECT_TRUE(WordAt(text, number, bars.along->base - 6, zero_y - mm, 3, 0.6)) << number << " along";
+  }
+
+  // Nothing but the bars and their texts in the strips they stand in: up
+  // to half a millimetre short of the pattern's side of each base line.
+  const double px_per_mm = dpi / 25.4;
+  const TRgb white{255, 255, 255};
+  const TRgb black{0, 0, 0};
+  const QColor grey = PageTextColor();
+  const TRgb text_grey{static_cast<std::uint8_t>(grey.red()), static_cast<std::uint8_t>(grey.green()),
+                       static_cast<std::uint8_t>(grey.blue())};
+  int foreign = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const double mm_x = (x + 0.5) / px_per_mm;
+      const double mm_y = (y + 0.5) / px_per_mm;
+      const bool side_strip = mm_x < bars.along->base + 0.5 && mm_y > zero_y - 110;
+      const bool footer_strip = mm_y > bars.across->base - 0.5 && mm_x < zero_x + 110;
+      const TRgb c = image.At(x, y);
+      if ((side_strip || footer_strip) && !(c == white || c == black || c == text_grey)) ++foreign;
+    }
+  }
+  EXPECT_EQ(foreign, 0) << "pixels of the pattern or its marks beside the bars";
+}
+
 class PdfPatterns : public testing::TestWithParam<TPdfCase> {};
 
 TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
@@ -85,6 +151,7 @@ TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
   WritePdf(state, param.paper, QString::fromStdString(pdf));
   const std::vector<std::string> texts = PageTexts(pdf);
+  const std::vector<TTextPage> layout = TextLayout(pdf);
 
   struct TCone {
     QString name;
@@ -106,9 +173,9 @@ TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
     const std::vector<TImage> images = RenderPages(pdf, found.pages.front(), found.pages.back(), param.dpi);
     for (std::size_t i = 0; i < images.size(); ++i) {
       found.tiles[i].image = images[i];
-      const std::optional<double> bar = CalibrationBarLength(pdf, found.pages[i], images[i], param.dpi);
-      ASSERT_TRUE(bar) << "page " << found.pages[i];
-      EXPECT_NEAR(*bar, 100, 0.2) << "page " << found.pages[i];
+      SCOPED_TRACE("page " + std::to_string(found.pages[i]));
+      ExpectCalibrationBars(MeasureCalibrationBars(pdf, found.pages[i], images[i], param.dpi),
+                            layout.at(static_cast<std::size_t>(found.pages[i] - 1)), images[i], param.dpi);
     }
 
     const TConePattern& p = cone.shown;
@@ -165,6 +232,7 @@ const TPdfCase kPdfCases[] = {
     {"DefaultA4", {}, TPaper::A4, 150},
     {"DefaultA3", {}, TPaper::A3, 150},
     {"DefaultLetter", {}, TPaper::Letter, 150},
+    {"DefaultTabloid", {}, TPaper::Tabloid, 150},
     {"Konfuzor60", {{"ksz", "60"}}, TPaper::A4, 150},
     {"Konfuzor30", {{"ksz", "30"}}, TPaper::A4, 150},
     {"BothCones85", {{"dsz", "85"}, {"ksz", "85"}}, TPaper::A4, 150},

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 #include "tests/support/run_process.h"
@@ -148,6 +151,74 @@ TImage RenderWithoutText(const std::string& pdf, int page, int dpi) {
                     "-r" + std::to_string(dpi), "-dGraphicsAlphaBits=1", "-dFirstPage=" + std::to_string(page),
                     "-dLastPage=" + std::to_string(page), "-sOutputFile=" + out, pdf});
   return ReadPpm(QString::fromStdString(out));
+}
+
+std::string PdfSource(const std::string& pdf) {
+  QTemporaryDir dir;
+  const std::string out = dir.filePath("source.pdf").toStdString();
+  Run(QPDF, {"--qdf", "--object-streams=disable", pdf, out});
+  QFile file(QString::fromStdString(out));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + out);
+  return file.readAll().toStdString();
+}
+
+std::vector<TPageCubic> PageCubics(const std::string& pdf, int page) {
+  const std::string source = PdfSource(pdf);
+  const auto section = [&](const std::string& heading, const std::string& end) {
+    const std::size_t from = source.find(heading);
+    if (from == std::string::npos) throw std::runtime_error("qpdf wrote no \"" + heading + "\"");
+    return source.substr(from, source.find(end, from) - from);
+  };
+  const std::string number = std::to_string(page);
+  // The page's height in points turns PDF space (y up) into the page's mm.
+  const QRegularExpressionMatch box =
+      QRegularExpression(QStringLiteral("/MediaBox \\[\\s*(\\S+)\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)\\s*\\]"))
+          .match(QString::fromStdString(section("%% Page " + number + "\n", "endobj")));
+  if (!box.hasMatch()) throw std::runtime_error("page " + number + " has no MediaBox");
+  const double height = box.captured(4).toDouble();
+  const std::string content = section("%% Contents for page " + number + "\n", "endstream");
+
+  struct TMatrix {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+  };
+  TMatrix ctm;
+  std::vector<TMatrix> saved;
+  std::vector<double> operands;
+  TPagePoint current;
+  std::vector<TPageCubic> cubics;
+  constexpr double kMmPerPoint = 25.4 / 72;
+  const auto at = [&](std::size_t i) {
+    const double x = operands[i];
+    const double y = operands[i + 1];
+    return TPagePoint{(ctm.a * x + ctm.c * y + ctm.e) * kMmPerPoint,
+                      (height - (ctm.b * x + ctm.d * y + ctm.f)) * kMmPerPoint};
+  };
+  std::istringstream tokens(content.substr(content.find("stream\n") + 7));
+  for (std::string token; tokens >> token;) {
+    char* end = nullptr;
+    const double value = std::strtod(token.c_str(), &end);
+    if (end != token.c_str() && *end == '\0') {
+      operands.push_back(value);
+      continue;
+    }
+    if (token == "q") saved.push_back(ctm);
+    if (token == "Q" && !saved.empty()) {
+      ctm = saved.back();
+      saved.pop_back();
+    }
+    if (token == "cm" && operands.size() == 6) {
+      const TMatrix m{operands[0], operands[1], operands[2], operands[3], operands[4], operands[5]};
+      ctm = {m.a * ctm.a + m.b * ctm.c,        m.a * ctm.b + m.b * ctm.d,        m.c * ctm.a + m.d * ctm.c,
+             m.c * ctm.b + m.d * ctm.d,        m.e * ctm.a + m.f * ctm.c + ctm.e, m.e * ctm.b + m.f * ctm.d + ctm.f};
+    }
+    if ((token == "m" || token == "l") && operands.size() == 2) current = at(0);
+    if (token == "c" && operands.size() == 6) {
+      cubics.push_back({current, at(0), at(2), at(4)});
+      current = cubics.back().to;
+    }
+    operands.clear();
+  }
+  return cubics;
 }
 
 std::string OneLine(const std::string& text) {

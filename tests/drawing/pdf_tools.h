@@ -71,4 +71,22 @@ std::vector<TTextPage> TextLayout(const std::string& pdf);
 // One page at `dpi` with everything but its text (ghostscript -dFILTERTEXT).
 TImage RenderWithoutText(const std::string& pdf, int page, int dpi);
 
+// A point in mm from the page's top-left corner, y down.
+struct TPagePoint {
+  double x = 0;
+  double y = 0;
+};
+
+// One cubic piece of a path: its start, two control points and end.
+struct TPageCubic {
+  TPagePoint from, first, second, to;
+};
+
+// The PDF rewritten by qpdf with every stream uncompressed and every object
+// on its own (qpdf --qdf), so that its text can be read.
+std::string PdfSource(const std::string& pdf);
+// Every cubic piece (operator c) that a page's content stream draws, read
+// from the file's own coordinates and the page's transformation matrices.
+std::vector<TPageCubic> PageCubics(const std::string& pdf, int page);
+
 }  // namespace zelvanor
