@@ -7,6 +7,7 @@
 
 #include "drawing/design_sectors.h"
 #include "drawing/drawing_error.h"
+#include "drawing/part_marks.h"
 #include "report/format_fixed.h"
 
 namespace zelvanor {
@@ -92,21 +93,6 @@ void CheckSize(const TFlatPart& part) {
   }
 }
 
-// The part's labels stand in the middle of its sheet, the seam's name on the
-// sheet a little in from the seam edge.
-void PlaceLabels(TFlatPart& part) {
-  constexpr double kSeamLabelInset = 8;
-  if (part.shape == TPartShape::Cone) {
-    const double middle = (part.inner + part.outer) / 2;
-    part.label = Polar(middle, part.sweep / 2);
-    const double inset = std::min(kSeamLabelInset / middle / kDegree, part.sweep / 4);
-    part.seam_label = Polar(middle, part.sweep - inset);
-  } else {
-    part.label = {part.circumference / 2, part.length / 2};
-    part.seam_label = {part.circumference - std::min(kSeamLabelInset, part.circumference / 4), part.length / 2};
-  }
-}
-
 // Segment `segment` of `segments` equal axial lengths of the section.
 TFlatPart Develop(const TSectionSpec& spec, int segment, int segments, const TWorkshopOptions& options) {
   const double from = static_cast<double>(segment - 1) / segments;
@@ -135,7 +121,7 @@ TFlatPart Develop(const TSectionSpec& spec, int segment, int segments, const TWo
     part.cut = CylinderOutline(part, options.seam);
   }
   CheckSize(part);
-  PlaceLabels(part);
+  AddMarks(part, options);
   return part;
 }
 
