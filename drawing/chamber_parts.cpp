@@ -7,6 +7,7 @@
 
 #include "drawing/design_sectors.h"
 #include "drawing/drawing_error.h"
+#include "drawing/largest_drawing.h"
 #include "drawing/part_marks.h"
 #include "report/format_fixed.h"
 
@@ -15,8 +16,6 @@ namespace zelvanor {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-// The same bound as every other drawing's: far beyond any chamber.
-constexpr double kLargestPart = 1e7;
 
 // One section before it is cut into segments: inside diameters at its port
 // and far ends, its axial length and, for a cone, the slant radii of its
@@ -36,7 +35,7 @@ struct TSectionSpec {
 std::string Millimetres(double mm) { return FormatFixed(mm, 0, 1) + " mm"; }
 
 void CheckOption(double value, const char* what) {
-  if (!(std::isfinite(value) && value >= 0 && value <= kLargestPart)) {
+  if (!(std::isfinite(value) && value >= 0 && value <= kMaxDrawingMm)) {
     throw EDrawingError(std::string("the ") + what + " must be a size of zero or more millimetres");
   }
 }
@@ -86,7 +85,7 @@ TOutline CylinderOutline(const TFlatPart& part, double seam) {
 void CheckSize(const TFlatPart& part) {
   const TBox box = OutlineBounds(part.cut);
   for (const double extent : {box.Width(), box.Height(), std::abs(box.x0), std::abs(box.y0)}) {
-    if (!(extent <= kLargestPart)) {
+    if (!(extent <= kMaxDrawingMm)) {
       throw EDrawingError(PartName(part) + " is too large to draw: its flat pattern spans " +
                           Millimetres(std::max(box.Width(), box.Height())));
     }
