@@ -1,7 +1,7 @@
 #include "drawing/nesting.h"
 
 #include <algorithm>
-#include <numeric>
+#include <optional>
 
 #include "drawing/drawing_error.h"
 #include "drawing/part_turn.h"
@@ -15,11 +15,13 @@ std::string Size(double width, double height) {
   return FormatFixed(width, 0, 1) + " x " + FormatFixed(height, 0, 1) + " mm";
 }
 
-// A part turned for the packing, and its box in that turn.
+// A part turned for the packing, and its box in that turn; `standing` is
+// the same a quarter turn on, when that fits the stock too.
 struct TTurned {
   int part = 0;
   double rotation = 0;
   TBox box;
+  std::optional<TBox> standing;
 };
 
 bool Fits(const TBox& box, TSheetSize stock) { return box.Width() <= stock.width && box.Height() <= stock.height; }
@@ -50,7 +52,9 @@ TTurned Turn(const std::vector<TFlatPart>& parts, int index, TSheetSize stock) {
     rotation = *fitting;
     box = TurnedBounds(cut, rotation);
   }
-  return {index, rotation, box};
+  TTurned turned{index, rotation, box, TurnedBounds(cut, rotation + 90)};
+  if (!Fits(*turned.standing, stock)) turned.standing.reset();
+  return turned;
 }
 
 struct TShelf {
@@ -65,22 +69,27 @@ struct TOpenSheet {
   TStockSheet placed;
 };
 
-void Place(TOpenSheet& sheet, const TTurned& turned, double x, double y) {
-  sheet.placed.parts.push_back({turned.part, turned.rotation, {x - turned.box.x0, y - turned.box.y0}});
+void Place(TOpenSheet& sheet, const TTurned& turned, bool stood, double x, double y) {
+  const TBox& box = stood ? *turned.standing : turned.box;
+  sheet.placed.parts.push_back({turned.part, turned.rotation + (stood ? 90 : 0), {x - box.x0, y - box.y0}});
 }
 
-// On the first shelf with room, else on a new shelf of the first sheet with
-// room, else on a new sheet.
+// On the first shelf with room, lying or else standing, else on a new shelf
+// of the first sheet with room, else on a new sheet.
 void Pack(std::vector<TOpenSheet>& sheets, const TTurned& turned, TSheetSize stock, double gap) {
   const double w = turned.box.Width();
   const double h = turned.box.Height();
   for (TOpenSheet& sheet : sheets) {
     for (TShelf& shelf : sheet.shelves) {
-      const double x = shelf.used == 0 ? 0 : shelf.used + gap;
-      if (h <= shelf.height && x + w <= stock.width) {
-        Place(sheet, turned, x, shelf.bottom);
-        shelf.used = x + w;
-        return;
+      const double x = shelf.used + gap;
+      for (const bool stood : {false, true}) {
+        if (stood && !turned.standing) continue;
+        const TBox& box = stood ? *turned.standing : turned.box;
+        if (box.Height() <= shelf.height && x + box.Width() <= stock.width) {
+          Place(sheet, turned, stood, x, shelf.bottom);
+          shelf.used = x + box.Width();
+          return;
+        }
       }
     }
   }
@@ -89,14 +98,14 @@ void Pack(std::vector<TOpenSheet>& sheets, const TTurned& turned, TSheetSize sto
     if (y + h <= stock.height) {
       sheet.shelves.push_back({y, h, w});
       sheet.used = y + h;
-      Place(sheet, turned, 0, y);
+      Place(sheet, turned, false, 0, y);
       return;
     }
   }
   TOpenSheet& sheet = sheets.emplace_back();
   sheet.shelves.push_back({0, h, w});
   sheet.used = h;
-  Place(sheet, turned, 0, 0);
+  Place(sheet, turned, false, 0, 0);
 }
 
 }  // namespace
