@@ -108,24 +108,57 @@ void Pack(std::vector<TOpenSheet>& sheets, const TTurned& turned, TSheetSize sto
   Place(sheet, turned, false, 0, 0);
 }
 
-}  // namespace
-
-std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TSheetSize stock, double gap) {
-  if (!(stock.width > 0 && stock.height > 0))
-    throw EDrawingError("the stock sheet must have a width and a height above 0 mm");
-  if (!(gap >= 0)) throw EDrawingError("the gap between nested parts cannot be negative");
-  std::vector<TTurned> turned;
-  for (std::size_t i = 0; i < parts.size(); ++i) turned.push_back(Turn(parts, static_cast<int>(i), stock));
-  // Tallest first, then widest: each shelf is as tall as its first part.
-  std::stable_sort(turned.begin(), turned.end(), [](const TTurned& a, const TTurned& b) {
-    if (a.box.Height() != b.box.Height()) return a.box.Height() > b.box.Height();
-    return a.box.Width() > b.box.Width();
-  });
+// The parts in shelves, in the order given.
+std::vector<TStockSheet> Packed(const std::vector<TTurned>& turned, TSheetSize stock, double gap) {
   std::vector<TOpenSheet> sheets;
   for (const TTurned& t : turned) Pack(sheets, t, stock, gap);
   std::vector<TStockSheet> nested;
   for (TOpenSheet& sheet : sheets) nested.push_back(std::move(sheet.placed));
   return nested;
+}
+
+// Each part stood up where it fits so.
+std::vector<TTurned> StoodUp(std::vector<TTurned> turned) {
+  for (TTurned& t : turned) {
+    if (!t.standing) continue;
+    std::swap(t.box, *t.standing);
+    t.rotation += 90;
+  }
+  return turned;
+}
+
+}  // namespace
+
+std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TSheetSize stock, double gap) {
+  if (!(stock.width > 0 && stock.height > 0)) {
+    throw EDrawingError("the stock sheet must have a width and a height above 0 mm");
+  }
+  if (!(gap >= 0)) throw EDrawingError("the gap between nested parts cannot be negative");
+  std::vector<TTurned> lying;
+  for (std::size_t i = 0; i < parts.size(); ++i) lying.push_back(Turn(parts, static_cast<int>(i), stock));
+  // Each shelf is as tall as its first part: tallest first, or largest first.
+  const auto tallest = [](const TTurned& a, const TTurned& b) {
+    if (a.box.Height() != b.box.Height()) return a.box.Height() > b.box.Height();
+    return a.box.Width() > b.box.Width();
+  };
+  const auto largest = [](const TTurned& a, const TTurned& b) {
+    return a.box.Width() * a.box.Height() > b.box.Width() * b.box.Height();
+  };
+  // A few packings, lying and standing, and the one of fewest sheets.
+  std::vector<TStockSheet> best;
+  for (const bool stood : {false, true}) {
+    for (const bool by_height : {true, false}) {
+      std::vector<TTurned> order = stood ? StoodUp(lying) : lying;
+      if (by_height) {
+        std::stable_sort(order.begin(), order.end(), tallest);
+      } else {
+        std::stable_sort(order.begin(), order.end(), largest);
+      }
+      std::vector<TStockSheet> packed = Packed(order, stock, gap);
+      if (best.empty() || packed.size() < best.size()) best = std::move(packed);
+    }
+  }
+  return best;
 }
 
 }  // namespace zelvanor
