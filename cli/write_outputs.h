@@ -29,7 +29,7 @@ struct TDrawingRequest {
   std::optional<QString> dxf;
   TPaper paper = TPaper::A4;
   TWorkshopOptions workshop;
-  std::optional<std::string> cut_list;  // the bytes of the CSV's name
+  std::optional<std::string> cut_list;  // the bytes of the CSV's name; /dev/stdout for "-"
   // Where seb came from, for the chamber page, when from the exhaust gas
   // temperature (cli/exhaust_temperature.h).
   std::vector<std::string> wave_speed_note;
@@ -38,7 +38,7 @@ struct TDrawingRequest {
   std::vector<std::string> plot_values;  // result fields, as the JSON names them
   int plot_width = 1200;                 // pixels of an SVG or PNG plot
   int plot_height = 800;
-  bool Any() const { return pdf || svg || dxf || plot; }
+  bool Any() const { return pdf || svg || dxf || cut_list || plot; }
 };
 
 // "zelvanor-cli: " and `text` on standard error.
