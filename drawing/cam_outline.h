@@ -1,0 +1,25 @@
+#pragma once
+
+// A part's outline as cutting machines take it: one closed polyline whose
+// arcs each turn through at most half a circle. A bulge above 1 (an arc
+// past 180 degrees) is valid DXF, but some readers take its centre on the
+// wrong side; two half arcs are read alike everywhere.
+
+#include "drawing/flat_part.h"
+
+namespace zelvanor {
+
+// The same outline, each arc past 180 degrees split at its middle.
+TOutline CamOutline(const TOutline& outline);
+
+// An arc of the outline from `from` to `to` with `bulge` (not 0): its
+// radius, its centre and its included angle in degrees, signed like the
+// bulge.
+struct TBulgeArc {
+  TPoint centre;
+  double radius = 0;
+  double sweep = 0;
+};
+TBulgeArc ArcOfBulge(TPoint from, TPoint to, double bulge);
+
+}  // namespace zelvanor
