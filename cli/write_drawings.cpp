@@ -11,8 +11,8 @@ namespace zelvanor {
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   try {
     if (request.pdf) WritePdf(state, request.paper, *request.pdf);
-    if (request.svg) WriteSvg(state, *request.svg);
-    if (request.dxf) WriteDxf(state, *request.dxf);
+    if (request.svg) WriteSvg(state, request.workshop, *request.svg);
+    if (request.dxf) WriteDxf(state, request.workshop, *request.dxf);
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;

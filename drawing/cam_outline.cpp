@@ -1,29 +1,8 @@
 #include "drawing/cam_outline.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zelvanor {
-
-namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
-
-}  // namespace
-
-TBulgeArc ArcOfBulge(TPoint from, TPoint to, double bulge) {
-  const double dx = to.x - from.x;
-  const double dy = to.y - from.y;
-  const double chord = std::hypot(dx, dy);
-  // The centre lies on the chord's perpendicular, on the left of the way
-  // from `from` to `to` for a counter-clockwise arc; the sagitta is
-  // bulge * chord / 2 on the other side.
-  const double radius = chord * (1 + bulge * bulge) / (4 * std::abs(bulge));
-  const double to_centre = chord * (1 - bulge * bulge) / (4 * bulge);  // signed, along the left normal
-  const TPoint middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
-  const TPoint left{-dy / chord, dx / chord};
-  return {{middle.x + left.x * to_centre, middle.y + left.y * to_centre}, radius, 4 * std::atan(bulge) / kDegree};
-}
 
 TOutline CamOutline(const TOutline& outline) {
   TOutline out;

@@ -12,14 +12,4 @@ namespace zelvanor {
 // The same outline, each arc past 180 degrees split at its middle.
 TOutline CamOutline(const TOutline& outline);
 
-// An arc of the outline from `from` to `to` with `bulge` (not 0): its
-// radius, its centre and its included angle in degrees, signed like the
-// bulge.
-struct TBulgeArc {
-  TPoint centre;
-  double radius = 0;
-  double sweep = 0;
-};
-TBulgeArc ArcOfBulge(TPoint from, TPoint to, double bulge);
-
 }  // namespace zelvanor

@@ -1,6 +1,7 @@
 #include "drawing/write_svg.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "drawing/cam_outline.h"
 #include "drawing/drawing_error.h"
 #include "drawing/ink_colors.h"
+#include "drawing/outline_arc.h"
 #include "drawing/output_file.h"
 #include "drawing/path_text.h"
 #include "drawing/sheet_layout.h"
@@ -40,7 +42,7 @@ QString PathData(const TOutline& outline, const TFlip& flip) {
     if (v.bulge == 0) {
       d += " L " + flip.X(to.x) + " " + flip.Y(to.y);
     } else {
-      const double r = ArcOfBulge(v.at, to, v.bulge).radius;
+      const double r = EdgeArc(v, to).radius;
       d += " A " + Number(r) + " " + Number(r) + " 0 0 " + (v.bulge > 0 ? "0 " : "1 ") + flip.X(to.x) + " " +
            flip.Y(to.y);
     }
