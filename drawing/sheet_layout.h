@@ -1,36 +1,38 @@
 #pragma once
 
-// Every flat part of the chamber at true scale on one sheet, for cutting
-// machines. Each part keeps its own frame, only moved (never turned), so a
-// builder reads its coordinates off the file from its origin; the parts
-// stand port to tailpipe in rows, each in a cell that keeps it at least
-// 2 * kPartCellMargin from the next. Each carries its labels: on its own
-// sheet metal where they fit, else in a band under it.
+// One sheet with both patterns at true scale, for cutting
+// machines: each pattern keeps its own frame (first straight edge along +x),
+// only moved, so the coordinates c to f read straight off the drawing from
+// its apex.
+
+#include <QStringList>
 
 #include <vector>
 
-#include "drawing/flat_part.h"
-#include "drawing/sheet_text.h"
-#include "drawing/workshop_options.h"
+#include "drawing/pattern_figure.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
 
+struct TSheetPattern {
+  TPatternFigure figure;
+  TPoint apex;  // on the sheet, mm from its bottom-left corner, y up
+};
+
 struct TSheet {
   double width = 0;  // whole mm
   double height = 0;
-  std::vector<TFlatPart> parts;  // in sheet coordinates (mm from the bottom-left corner, y up), port first
-  std::vector<TSheetText> texts;
+  std::vector<TSheetPattern> patterns;  // diffuser, then konfuzor beside or above it
+  // The negative-L3 warning, when there is one, in lines of kSheetWarningEm
+  // mm text that fit `warning_box` (mm, y up) above the patterns.
+  QStringList warning;
+  TBox warning_box;
 };
 
-inline constexpr double kPartCellMargin = 15;  // mm
-inline constexpr double kSheetWarningHeight = 5;  // mm, of the negative-L3 warning
+inline constexpr double kSheetWarningEm = 5;
 
-// Raises EDrawingError when the sheet would be larger than kMaxDrawingMm,
-// or a part's texts find no room.
-TSheet LayOutSheet(const std::vector<TFlatPart>& parts, const TDesignState& state, const TWorkshopOptions& options);
-
-// The parts of the design as ChamberParts develops them, on one sheet.
-TSheet LayOutSheet(const TDesignState& state, const TWorkshopOptions& options);
+// Raises EDrawingError when a pattern does not fit together, or when the
+// sheet would be larger than kMaxDrawingMm.
+TSheet LayOutSheet(const TDesignResults& results);
 
 }  // namespace zelvanor

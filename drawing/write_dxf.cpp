@@ -10,7 +10,7 @@
 #include "drawing/drawing_error.h"
 #include "drawing/dxf_memory_writer.h"
 #include "drawing/output_file.h"
-#include "drawing/sheet_layout.h"
+#include "drawing/part_sheet.h"
 
 namespace zelvanor {
 
@@ -105,7 +105,7 @@ void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const TSheetText& text) {
 }  // namespace
 
 void WriteDxf(const TDesignState& state, const TWorkshopOptions& options, const QString& path) {
-  const TSheet sheet = LayOutSheet(state, options);
+  const TPartSheet sheet = LayOutParts(state, options);
   DL_Dxf dxf;
   TDxfMemoryWriter dw;
   dxf.writeHeader(dw);

@@ -12,7 +12,7 @@
 #include "drawing/outline_arc.h"
 #include "drawing/output_file.h"
 #include "drawing/path_text.h"
-#include "drawing/sheet_layout.h"
+#include "drawing/part_sheet.h"
 
 namespace zelvanor {
 
@@ -62,7 +62,7 @@ QString TextColor(TTextKind kind) {
 }  // namespace
 
 void WriteSvg(const TDesignState& state, const TWorkshopOptions& options, const QString& path) {
-  const TSheet sheet = LayOutSheet(state, options);
+  const TPartSheet sheet = LayOutParts(state, options);
   const TFlip flip{sheet.height};
   // Made in memory, then written in one piece.
   QBuffer svg;

@@ -1,0 +1,136 @@
+// The cutting files read back by other readers: ezdxf checks each part's
+// cut outline in the DXF against the development it computes from the
+// values the driver shows, for sheets and seams; with neither, the cones
+// are the outlines the two-cone sheet drew; and the SVG, parsed as XML,
+// runs through the DXF's corners and arcs (tests/drawing/dxf_parts_check.py,
+// tests/drawing/svg_parts_check.py).
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "drawing/write_dxf.h"
+#include "drawing/write_svg.h"
+#include "tests/support/design_for.h"
+#include "tests/support/run_process.h"
+
+using namespace zelvanor;
+
+namespace {
+
+struct TPartsDesign {
+  const char* name;
+  TTexts texts;  // decimal comma
+};
+
+void PrintTo(const TPartsDesign& d, std::ostream* os) { *os << d.name; }
+
+// The usual chamber, a diffuser past half a circle when flat, and one whose
+// belly is left out for its negative L3.
+const TPartsDesign kPartsDesigns[] = {
+    {"Default", {}},
+    {"Diffuser45", {{"dsz", "45"}}},
+    {"NegativeL3", {{"ford", "12000"}}},
+};
+
+struct TSheetCase {
+  const char* name;
+  double sheet;
+  double seam;
+};
+
+void PrintTo(const TSheetCase& c, std::ostream* os) { *os << c.name; }
+
+const TSheetCase kSheetCases[] = {
+    {"Bare", 0, 0},          {"BareSeam5", 0, 5},       {"Sheet1", 1, 0},
+    {"Sheet1Seam5", 1, 5},   {"Sheet1_5", 1.5, 0},      {"Sheet1_5Seam5", 1.5, 5},
+};
+
+std::vector<std::string> CliTexts(const TTexts& texts) {
+  std::vector<std::string> arguments{"--separator", ","};
+  for (const auto& [name, text] : texts) arguments.push_back(name + "=" + text);
+  return arguments;
+}
+
+// The values the driver shows for the design, as its --json prints them.
+std::string ShownValues(const TTexts& texts, const std::string& path) {
+  std::vector<std::string> arguments = CliTexts(texts);
+  arguments.push_back("--json");
+  const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  std::ofstream(path, std::ios::binary) << run.out;
+  return path;
+}
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+class DxfParts : public testing::TestWithParam<std::tuple<TPartsDesign, TSheetCase>> {};
+
+TEST_P(DxfParts, OutlinesAreTheMidSurfaceDevelopment) {
+  const auto& [design, sheet] = GetParam();
+  QTemporaryDir dir;
+  const std::string json = ShownValues(design.texts, Std(dir.filePath("design.json")));
+  TWorkshopOptions options;
+  options.sheet = sheet.sheet;
+  options.seam = sheet.seam;
+  const QString dxf = dir.filePath("parts.dxf");
+  const QString svg = dir.filePath("parts.svg");
+  const TDesignState state = DesignFor(design.texts);
+  WriteDxf(state, options, dxf);
+  WriteSvg(state, options, svg);
+  const TProcessResult check = RunProcess(PYTHON_WITH_EZDXF, {DXF_PARTS_CHECK, "develop", json,
+                                                              std::to_string(sheet.sheet), std::to_string(sheet.seam),
+                                                              Std(dxf)});
+  EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+  EXPECT_EQ(check.out, "");
+  const TProcessResult svg_check = RunProcess(PYTHON_WITH_EZDXF, {SVG_PARTS_CHECK, Std(svg), Std(dxf)});
+  EXPECT_EQ(svg_check.exit_code, 0) << svg_check.out << svg_check.err;
+  EXPECT_EQ(svg_check.out, "");
+  const TProcessResult audit = RunProcess(PYTHON_WITH_EZDXF, {DXF_AUDIT_SCRIPT, Std(dxf)});
+  EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DxfParts, testing::Combine(testing::ValuesIn(kPartsDesigns), testing::ValuesIn(kSheetCases)),
+                         [](const testing::TestParamInfo<DxfParts::ParamType>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// The designs of the fixture, drawn by the driver with no sheet and no seam.
+struct TUnchangedCase {
+  const char* name;  // as the fixture names it
+  std::vector<std::string> arguments;
+};
+
+void PrintTo(const TUnchangedCase& c, std::ostream* os) { *os << c.name; }
+
+const TUnchangedCase kUnchangedCases[] = {
+    {"Default", {}},
+    {"Diffuser45", {"dsz=45"}},
+    {"Ford12000", {"ford=12000"}},
+    {"BothCones85", {"dsz=85", "ksz=85"}},
+};
+
+class DxfConesUnchanged : public testing::TestWithParam<TUnchangedCase> {};
+
+TEST_P(DxfConesUnchanged, WithoutSheetAndSeam) {
+  QTemporaryDir dir;
+  const std::string dxf = Std(dir.filePath("parts.dxf"));
+  std::vector<std::string> arguments{"--separator", ","};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  arguments.insert(arguments.end(), {"--dxf", dxf});
+  const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const TProcessResult check =
+      RunProcess(PYTHON_WITH_EZDXF, {DXF_PARTS_CHECK, "unchanged", PLAIN_CONE_OUTLINES, GetParam().name, dxf});
+  EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+  EXPECT_EQ(check.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DxfConesUnchanged, testing::ValuesIn(kUnchangedCases),
+                         [](const testing::TestParamInfo<TUnchangedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
