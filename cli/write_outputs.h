@@ -28,8 +28,8 @@ struct TDrawingRequest {
   std::optional<QString> dxf;
   TPaper paper = TPaper::A4;
   TWorkshopOptions workshop;
-  std::optional<std::string> cut_list;  // the bytes of the CSV's name
-  bool Any() const { return pdf || svg || dxf; }
+  std::optional<std::string> cut_list;  // the bytes of the CSV's name; /dev/stdout for "-"
+  bool Any() const { return pdf || svg || dxf || cut_list; }
 };
 
 // "zelvanor-cli: " and `text` on standard error.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "drawing/design_sectors.h"
 #include "drawing/drawing_error.h"
+#include "drawing/largest_drawing.h"
 #include "drawing/part_marks.h"
+#include "drawing/part_turn.h"
 #include "report/format_fixed.h"
 
 namespace zelvanor {
@@ -15,8 +18,6 @@ namespace zelvanor {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-// The same bound as every other drawing's: far beyond any chamber.
-constexpr double kLargestPart = 1e7;
 
 // One section before it is cut into segments: inside diameters at its port
 // and far ends, its axial length and, for a cone, the slant radii of its
@@ -33,10 +34,16 @@ struct TSectionSpec {
   double sweep = 0;
 };
 
+// More segments than this make no part a builder would weld.
+constexpr int kMostSegments = 100;
+
 std::string Millimetres(double mm) { return FormatFixed(mm, 0, 1) + " mm"; }
+std::string Size(double width, double height) {
+  return FormatFixed(width, 0, 1) + " x " + FormatFixed(height, 0, 1) + " mm";
+}
 
 void CheckOption(double value, const char* what) {
-  if (!(std::isfinite(value) && value >= 0 && value <= kLargestPart)) {
+  if (!(std::isfinite(value) && value >= 0 && value <= kMaxDrawingMm)) {
     throw EDrawingError(std::string("the ") + what + " must be a size of zero or more millimetres");
   }
 }
@@ -86,7 +93,7 @@ TOutline CylinderOutline(const TFlatPart& part, double seam) {
 void CheckSize(const TFlatPart& part) {
   const TBox box = OutlineBounds(part.cut);
   for (const double extent : {box.Width(), box.Height(), std::abs(box.x0), std::abs(box.y0)}) {
-    if (!(extent <= kLargestPart)) {
+    if (!(extent <= kMaxDrawingMm)) {
       throw EDrawingError(PartName(part) + " is too large to draw: its flat pattern spans " +
                           Millimetres(std::max(box.Width(), box.Height())));
     }
@@ -153,12 +160,51 @@ TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_
   return spec;
 }
 
+// The section in `segments` segments when every one fits the sheet in some
+// turn; none otherwise. The widest segment is tried first, as the likeliest
+// not to fit.
+std::optional<std::vector<TFlatPart>> SplitToFit(const TSectionSpec& spec, int segments, TSheetSize sheet,
+                                                 const TWorkshopOptions& options) {
+  std::vector<TFlatPart> parts;
+  for (int segment = 1; segment <= segments; ++segment) parts.push_back(Develop(spec, segment, segments, options));
+  const bool widest_last = spec.shape == TPartShape::Cone && spec.radius_to > spec.radius_from;
+  for (int i = 0; i < segments; ++i) {
+    if (!TurnThatFits(parts[widest_last ? segments - 1 - i : i].cut, sheet)) return std::nullopt;
+  }
+  return parts;
+}
+
+// The section whole, or in the fewest segments of equal length that fit.
+std::vector<TFlatPart> SectionParts(const TSectionSpec& spec, const TWorkshopOptions& options) {
+  if (!options.max_part) return {Develop(spec, 1, 1, options)};
+  for (int segments = 1; segments <= kMostSegments; ++segments) {
+    if (auto parts = SplitToFit(spec, segments, *options.max_part, options)) return std::move(*parts);
+  }
+  const TFlatPart whole = Develop(spec, 1, 1, options);
+  const TBox box = OutlineBounds(whole.cut);
+  std::string problem = PartName(whole) + " does not fit the largest part of " +
+                        Size(options.max_part->width, options.max_part->height) + " in any turn, even in " +
+                        std::to_string(kMostSegments) + " segments of equal length; its flat pattern is " +
+                        Size(box.Width(), box.Height());
+  if (spec.shape == TPartShape::Cylinder) {
+    problem += ", and a cylinder is split along its length only, not round its " + Millimetres(whole.circumference) +
+               " circumference";
+  }
+  throw EDrawingError(problem);
+}
+
 }  // namespace
 
 std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesignInputs& inputs,
                                     const TWorkshopOptions& options) {
   CheckOption(options.sheet, "sheet thickness");
   CheckOption(options.seam, "seam allowance");
+  if (options.max_part) {
+    const TSheetSize size = *options.max_part;
+    if (!(size.width > 0 && size.height > 0 && size.width <= kMaxDrawingMm && size.height <= kMaxDrawingMm)) {
+      throw EDrawingError("the largest part must have a width and a height above 0 mm");
+    }
+  }
   const TDesignSectors sectors = DesignSectors(results);
   const TSectionSpec sections[] = {
       Cylinder(TSection::Header, inputs.d1, results.L1),
@@ -173,7 +219,7 @@ std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesign
     // 0.0, as the templates always drew it.
     const bool empty = spec.shape == TPartShape::Cone ? !(spec.radius_from != spec.radius_to) : !(spec.length > 0);
     if (empty) continue;
-    parts.push_back(Develop(spec, 1, 1, options));
+    for (TFlatPart& part : SectionParts(spec, options)) parts.push_back(std::move(part));
   }
   return parts;
 }

@@ -1,0 +1,66 @@
+#include "drawing/cut_list.h"
+
+#include "report/format_fixed.h"
+
+namespace zelvanor {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+
+struct TUnitText {
+  double per_mm;
+  int decimals;
+  const char* length;
+  const char* area;
+};
+
+TUnitText UnitText(TUnits units) {
+  if (units == TUnits::Inches) return {1 / kMmPerInch, 3, "in", "in2"};
+  return {1, 1, "mm", "mm2"};
+}
+
+// A field as CSV has it: quoted when it holds a comma, a quote or a line end.
+std::string Field(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+TCutList MakeCutList(const std::vector<TFlatPart>& parts, const TWorkshopOptions& options) {
+  TCutList list;
+  list.sheet = options.sheet;
+  for (const TFlatPart& part : parts) {
+    const TBox box = OutlineBounds(part.cut);
+    const TCutListRow row{PartName(part), box.Width(), box.Height(), OutlineLength(part.cut), OutlineArea(part.cut)};
+    list.total_area += row.area;
+    list.rows.push_back(row);
+  }
+  return list;
+}
+
+std::string CutListCsv(const TCutList& list, TUnits units) {
+  const TUnitText unit = UnitText(units);
+  const auto length = [&](double mm) { return FormatFixed(mm * unit.per_mm, 0, unit.decimals); };
+  const auto area = [&](double mm2) { return FormatFixed(mm2 * unit.per_mm * unit.per_mm, 0, unit.decimals); };
+  const std::string in_length = std::string(" (") + unit.length + ")";
+  std::string csv =
+      "part,width" + in_length + ",height" + in_length + ",outline" + in_length + ",area (" + unit.area + ")\n";
+  double outline = 0;
+  for (const TCutListRow& row : list.rows) {
+    csv += Field(row.part) + "," + length(row.width) + "," + length(row.height) + "," + length(row.outline) + "," +
+           area(row.area) + "\n";
+    outline += row.outline;
+  }
+  csv += "total,,," + length(outline) + "," + area(list.total_area) + "\n";
+  csv += "sheet thickness," + length(list.sheet) + ",,,\n";
+  return csv;
+}
+
+}  // namespace zelvanor
