@@ -47,10 +47,9 @@ std::vector<std::string> PartLines(const TFlatPart& part, const TWorkshopOptions
   std::string inside = "ID " + dim(part.inside_from);
   if (part.shape == TPartShape::Cone) inside += " to " + dim(part.inside_to);
   inside += ", length " + dim(part.length);
-  std::string flat = part.shape == TPartShape::Cone
-                         ? "flat R " + dim(part.outer) + " / " + dim(part.inner) + ", " +
-                               FixedText(part.sweep, 2).toStdString() + "\u00B0"
-                         : "flat " + dim(part.circumference) + " \u00D7 " + dim(part.length);
+  std::string flat = part.shape == TPartShape::Cone ? "flat R " + dim(part.outer) + " / " + dim(part.inner) + ", " +
+                                                          FixedText(part.sweep, 2).toStdString() + "\u00B0"
+                                                    : "flat " + dim(part.circumference) + " \u00D7 " + dim(part.length);
   if (options.seam > 0) flat += ", seam " + dim(options.seam);
   if (options.sheet > 0) flat += ", sheet " + dim(options.sheet);
   return {PartName(part), inside, flat};

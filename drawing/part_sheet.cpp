@@ -96,7 +96,8 @@ TFlatPart MovedPart(TFlatPart part, TPoint by) {
 
 }  // namespace
 
-TPartSheet LayOutParts(const std::vector<TFlatPart>& parts, const TDesignState& state, const TWorkshopOptions& options) {
+TPartSheet LayOutParts(const std::vector<TFlatPart>& parts, const TDesignState& state,
+                       const TWorkshopOptions& options) {
   std::vector<TPartCell> cells;
   double area = 0;
   double widest = 0;

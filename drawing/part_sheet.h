@@ -23,7 +23,7 @@ struct TPartSheet {
   std::vector<TSheetText> texts;
 };
 
-inline constexpr double kPartCellMargin = 15;  // mm
+inline constexpr double kPartCellMargin = 15;     // mm
 inline constexpr double kSheetWarningHeight = 5;  // mm, of the negative-L3 warning
 
 // Raises EDrawingError when the sheet would be larger than kMaxDrawingMm,

@@ -11,8 +11,8 @@
 #include "drawing/ink_colors.h"
 #include "drawing/outline_arc.h"
 #include "drawing/output_file.h"
-#include "drawing/path_text.h"
 #include "drawing/part_sheet.h"
+#include "drawing/path_text.h"
 
 namespace zelvanor {
 

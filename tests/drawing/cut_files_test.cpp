@@ -60,16 +60,16 @@ double SweepBetween(double from, double to) {
 // One edge of a path: straight, or an SVG arc of radius r.
 struct TSvgEdge {
   QPointF from, to;
-  double radius = 0;  // 0 for a line
+  double radius = 0;      // 0 for a line
   bool positive = false;  // the SVG's sweep flag
 };
 
 struct TSvg {
   QString width, height;
   QRectF view_box;
-  std::map<QString, int> groups;  // id -> elements in it
+  std::map<QString, int> groups;            // id -> elements in it
   std::vector<std::vector<TSvgEdge>> cuts;  // the paths of the group CUT
-  bool closed = true;  // every cut path ends with Z
+  bool closed = true;                       // every cut path ends with Z
 };
 
 std::vector<double> Numbers(const QString& text) {
@@ -189,13 +189,14 @@ TEST_P(SvgSheet, ArcsCarryThePatternsInMillimetres) {
   // The cones are the cut paths with arcs, the diffuser first.
   std::vector<const std::vector<TSvgEdge>*> cones;
   for (const auto& edges : svg.cuts) {
-    if (std::any_of(edges.begin(), edges.end(), [](const TSvgEdge& e) { return e.radius > 0; })) cones.push_back(&edges);
+    if (std::any_of(edges.begin(), edges.end(), [](const TSvgEdge& e) { return e.radius > 0; }))
+      cones.push_back(&edges);
   }
   ASSERT_EQ(cones.size(), 2u);
   // The SVG writes the shortest text of each double.
   constexpr double kExact = 1e-9;
   for (const auto& [edges, shown, truth] : {std::tuple{cones[0], &state.results.diffuzor, &exact.diffuzor},
-                                           std::tuple{cones[1], &state.results.konfuzor, &exact.konfuzor}}) {
+                                            std::tuple{cones[1], &state.results.konfuzor, &exact.konfuzor}}) {
     const double a = Mm(shown->a), b = Mm(shown->b);
     SCOPED_TRACE("a = " + std::to_string(a));
     std::vector<const TSvgEdge*> outer, inner, lines;

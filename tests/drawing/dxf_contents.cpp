@@ -85,7 +85,8 @@ std::vector<TDxfArc> PolylineArcs(const TDxfPolyline& polyline) {
     if (last_was_arc) {
       TDxfArc& previous = arcs.back();
       const double scale = std::max(1.0, radius);
-      if (std::abs(previous.radius - radius) < 1e-9 * scale && std::hypot(previous.cx - cx, previous.cy - cy) < 1e-9 * scale) {
+      if (std::abs(previous.radius - radius) < 1e-9 * scale &&
+          std::hypot(previous.cx - cx, previous.cy - cy) < 1e-9 * scale) {
         if (angle > 0) {
           previous.angle2 = arc.angle2;
         } else {

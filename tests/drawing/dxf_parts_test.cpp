@@ -46,8 +46,8 @@ struct TSheetCase {
 void PrintTo(const TSheetCase& c, std::ostream* os) { *os << c.name; }
 
 const TSheetCase kSheetCases[] = {
-    {"Bare", 0, 0},          {"BareSeam5", 0, 5},       {"Sheet1", 1, 0},
-    {"Sheet1Seam5", 1, 5},   {"Sheet1_5", 1.5, 0},      {"Sheet1_5Seam5", 1.5, 5},
+    {"Bare", 0, 0},        {"BareSeam5", 0, 5},  {"Sheet1", 1, 0},
+    {"Sheet1Seam5", 1, 5}, {"Sheet1_5", 1.5, 0}, {"Sheet1_5Seam5", 1.5, 5},
 };
 
 std::vector<std::string> CliTexts(const TTexts& texts) {
@@ -82,9 +82,9 @@ TEST_P(DxfParts, OutlinesAreTheMidSurfaceDevelopment) {
   const TDesignState state = DesignFor(design.texts);
   WriteDxf(state, options, dxf);
   WriteSvg(state, options, svg);
-  const TProcessResult check = RunProcess(PYTHON_WITH_EZDXF, {DXF_PARTS_CHECK, "develop", json,
-                                                              std::to_string(sheet.sheet), std::to_string(sheet.seam),
-                                                              Std(dxf)});
+  const TProcessResult check =
+      RunProcess(PYTHON_WITH_EZDXF,
+                 {DXF_PARTS_CHECK, "develop", json, std::to_string(sheet.sheet), std::to_string(sheet.seam), Std(dxf)});
   EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
   EXPECT_EQ(check.out, "");
   const TProcessResult svg_check = RunProcess(PYTHON_WITH_EZDXF, {SVG_PARTS_CHECK, Std(svg), Std(dxf)});
@@ -94,7 +94,8 @@ TEST_P(DxfParts, OutlinesAreTheMidSurfaceDevelopment) {
   EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, DxfParts, testing::Combine(testing::ValuesIn(kPartsDesigns), testing::ValuesIn(kSheetCases)),
+INSTANTIATE_TEST_SUITE_P(Designs, DxfParts,
+                         testing::Combine(testing::ValuesIn(kPartsDesigns), testing::ValuesIn(kSheetCases)),
                          [](const testing::TestParamInfo<DxfParts::ParamType>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
@@ -131,6 +132,8 @@ TEST_P(DxfConesUnchanged, WithoutSheetAndSeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DxfConesUnchanged, testing::ValuesIn(kUnchangedCases),
-                         [](const testing::TestParamInfo<TUnchangedCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TUnchangedCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
