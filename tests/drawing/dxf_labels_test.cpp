@@ -1,6 +1,6 @@
 // The DXF's texts read back with dxflib and measured as a reader without the
 // font draws them: each stands whole on the sheet, apart from the others and
-// from every cut line; together they name every part with its sizes and,
+// from every cut line and mark; together they name every part with its sizes and,
 // for a negative L3, warn. The paper pattern's marked points stay out.
 
 #include <gtest/gtest.h>
@@ -69,6 +69,20 @@ std::vector<std::pair<double, double>> CutPoints(const TDxfContents& dxf) {
   return points;
 }
 
+// Points along the marks on the etch layer, the short lines; the rolling
+// lines run from end to end, and labels may lie across them.
+std::vector<std::pair<double, double>> MarkPoints(const TDxfContents& dxf) {
+  constexpr double kLongestMark = 5 + 1e-6;
+  std::vector<std::pair<double, double>> points;
+  for (const TDxfLine& l : dxf.lines) {
+    const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    if (l.layer != kDxfEtchLayer || length > kLongestMark) continue;
+    const int n = static_cast<int>(std::ceil(length / kSampleStep));
+    for (int i = 0; i <= n; ++i) points.emplace_back(l.x1 + (l.x2 - l.x1) * i / n, l.y1 + (l.y2 - l.y1) * i / n);
+  }
+  return points;
+}
+
 // The sheet as the SVG of the same design declares it, in mm.
 std::pair<double, double> SvgSheet(const QString& path) {
   QFile file(path);
@@ -104,6 +118,8 @@ TEST_P(DxfLabels, StandWholeOnTheSheetApartFromEachOtherAndFromTheCuts) {
   ASSERT_TRUE(dxf.read);
   const auto [width, height] = SvgSheet(svg_path);
   const std::vector<std::pair<double, double>> cuts = CutPoints(dxf);
+  const std::vector<std::pair<double, double>> marks = MarkPoints(dxf);
+  ASSERT_FALSE(marks.empty());
   for (const auto& [x, y] : cuts) ASSERT_TRUE(x >= 0 && x <= width && y >= 0 && y <= height);
 
   std::vector<TArea> areas;
@@ -125,6 +141,9 @@ TEST_P(DxfLabels, StandWholeOnTheSheetApartFromEachOtherAndFromTheCuts) {
     const auto crossing =
         std::find_if(cuts.begin(), cuts.end(), [&](const auto& p) { return area.Holds(p.first, p.second); });
     EXPECT_EQ(crossing, cuts.end()) << "a cut runs through it at " << crossing->first << ", " << crossing->second;
+    const auto marked =
+        std::find_if(marks.begin(), marks.end(), [&](const auto& p) { return area.Holds(p.first, p.second); });
+    EXPECT_EQ(marked, marks.end()) << "a mark runs through it at " << marked->first << ", " << marked->second;
     areas.push_back(area);
   }
   // A label set in several lines reads as one.
