@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <fstream>
 #include <string>
@@ -15,6 +18,7 @@
 
 #include "drawing/write_dxf.h"
 #include "drawing/write_svg.h"
+#include "tests/drawing/dxf_contents.h"
 #include "tests/support/design_for.h"
 #include "tests/support/run_process.h"
 
@@ -135,5 +139,51 @@ INSTANTIATE_TEST_SUITE_P(Designs, DxfConesUnchanged, testing::ValuesIn(kUnchange
                          [](const testing::TestParamInfo<TUnchangedCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The design's name as the DXF's readers take it: ASCII with the \U+
+// escapes of other characters, one line; the SVG keeps the characters.
+struct TNameCase {
+  const char* name;
+  std::string given;  // UTF-8
+  std::string in_dxf;
+  std::string in_svg;
+};
+
+void PrintTo(const TNameCase& c, std::ostream* os) { *os << c.name; }
+
+const TNameCase kNameCases[] = {
+    {"Ascii", "KX 125", "KX 125", "KX 125"},
+    {"Hungarian", "Kipufog\u00F3 \u0150", "Kipufog\\U+00F3 \\U+0150", "Kipufog\u00F3 \u0150"},
+    {"BeyondFourHexDigits", "Pipe \U0001F527", "Pipe ?", "Pipe \U0001F527"},
+    {"LineBreakAndTab", "two\nlines\tand tab", "two lines and tab", "two lines and tab"},
+    {"NotUtf8", "bad \xFF byte", "bad ? byte", "bad \uFFFD byte"},
+};
+
+class DesignNameInFiles : public testing::TestWithParam<TNameCase> {};
+
+TEST_P(DesignNameInFiles, StandsOnEveryPartAsReadersTakeIt) {
+  QTemporaryDir dir;
+  TWorkshopOptions options;
+  options.name = GetParam().given;
+  const TDesignState state = DesignFor({});
+  const QString dxf = dir.filePath("parts.dxf");
+  const QString svg = dir.filePath("parts.svg");
+  WriteDxf(state, options, dxf);
+  WriteSvg(state, options, svg);
+  const TProcessResult audit = RunProcess(PYTHON_WITH_EZDXF, {DXF_AUDIT_SCRIPT, Std(dxf)});
+  EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
+  const TDxfContents contents = ReadDxf(Std(dxf));
+  ASSERT_TRUE(contents.read);
+  const auto named = std::count_if(contents.texts.begin(), contents.texts.end(),
+                                   [](const TDxfLabel& t) { return t.text == GetParam().in_dxf; });
+  EXPECT_EQ(named, 5);  // one label on each part
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  EXPECT_NE(text.find(">" + GetParam().in_svg + "</text>"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DesignNameInFiles, testing::ValuesIn(kNameCases),
+                         [](const testing::TestParamInfo<TNameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
