@@ -60,41 +60,37 @@ std::vector<std::string> CliTexts(const TTexts& texts) {
   return arguments;
 }
 
-// The values the driver shows for the design, as its --json prints them.
-std::string ShownValues(const TTexts& texts, const std::string& path) {
-  std::vector<std::string> arguments = CliTexts(texts);
-  arguments.push_back("--json");
-  const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  std::ofstream(path, std::ios::binary) << run.out;
-  return path;
-}
-
 std::string Std(const QString& text) { return text.toStdString(); }
+
+// A length as the driver reads it with the separator ",".
+std::string CommaText(double mm) { return QString::number(mm).replace('.', ',').toStdString(); }
 
 class DxfParts : public testing::TestWithParam<std::tuple<TPartsDesign, TSheetCase>> {};
 
+// The driver writes the files and, as --json, the values it shows, from
+// which the check computes each part's development.
 TEST_P(DxfParts, OutlinesAreTheMidSurfaceDevelopment) {
   const auto& [design, sheet] = GetParam();
   QTemporaryDir dir;
-  const std::string json = ShownValues(design.texts, Std(dir.filePath("design.json")));
-  TWorkshopOptions options;
-  options.sheet = sheet.sheet;
-  options.seam = sheet.seam;
-  const QString dxf = dir.filePath("parts.dxf");
-  const QString svg = dir.filePath("parts.svg");
-  const TDesignState state = DesignFor(design.texts);
-  WriteDxf(state, options, dxf);
-  WriteSvg(state, options, svg);
+  const std::string json = Std(dir.filePath("design.json"));
+  const std::string dxf = Std(dir.filePath("parts.dxf"));
+  const std::string svg = Std(dir.filePath("parts.svg"));
+  std::vector<std::string> arguments = CliTexts(design.texts);
+  arguments.insert(arguments.end(), {"--json", "--sheet", CommaText(sheet.sheet), "--seam", CommaText(sheet.seam),
+                                     "--dxf", dxf, "--svg", svg});
+  const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::ofstream(json, std::ios::binary) << run.out;
+
   const TProcessResult check =
       RunProcess(PYTHON_WITH_EZDXF,
-                 {DXF_PARTS_CHECK, "develop", json, std::to_string(sheet.sheet), std::to_string(sheet.seam), Std(dxf)});
+                 {DXF_PARTS_CHECK, "develop", json, std::to_string(sheet.sheet), std::to_string(sheet.seam), dxf});
   EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
   EXPECT_EQ(check.out, "");
-  const TProcessResult svg_check = RunProcess(PYTHON_WITH_EZDXF, {SVG_PARTS_CHECK, Std(svg), Std(dxf)});
+  const TProcessResult svg_check = RunProcess(PYTHON_WITH_EZDXF, {SVG_PARTS_CHECK, svg, dxf});
   EXPECT_EQ(svg_check.exit_code, 0) << svg_check.out << svg_check.err;
   EXPECT_EQ(svg_check.out, "");
-  const TProcessResult audit = RunProcess(PYTHON_WITH_EZDXF, {DXF_AUDIT_SCRIPT, Std(dxf)});
+  const TProcessResult audit = RunProcess(PYTHON_WITH_EZDXF, {DXF_AUDIT_SCRIPT, dxf});
   EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
 }
 
