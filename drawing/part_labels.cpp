@@ -2,14 +2,13 @@
 
 #include <charconv>
 
+#include "drawing/dimension_text.h"
 #include "drawing/number_text.h"
 #include "engine/input_fields.h"
 
 namespace zelvanor {
 
 namespace {
-
-constexpr double kMmPerInch = 25.4;
 
 std::string Shortest(long double value) {
   char text[64];
@@ -18,11 +17,6 @@ std::string Shortest(long double value) {
 }
 
 }  // namespace
-
-std::string DimensionText(double mm, TUnits units) {
-  if (units == TUnits::Inches) return FixedText(mm / kMmPerInch, 3).toStdString() + " in";
-  return FixedText(mm, 1).toStdString() + " mm";
-}
 
 std::string InputsSummary(const TDesignInputs& inputs) {
   std::string line;
@@ -43,7 +37,7 @@ std::string DesignName(const TWorkshopOptions& options) {
 }
 
 std::vector<std::string> PartLines(const TFlatPart& part, const TWorkshopOptions& options) {
-  const auto dim = [&](double mm) { return DimensionText(mm, options.units); };
+  const auto dim = [&](double mm) { return LengthText(mm, options.units); };
   std::string inside = "ID " + dim(part.inside_from);
   if (part.shape == TPartShape::Cone) inside += " to " + dim(part.inside_to);
   inside += ", length " + dim(part.length);

@@ -13,9 +13,6 @@
 
 namespace zelvanor {
 
-// "300.0 mm", or "11.811 in".
-std::string DimensionText(double mm, TUnits units);
-
 // The ten inputs as the driver takes them, NAME=TEXT, each value the
 // shortest text that reads back to it: "ford=6000 szog=142 ...".
 std::string InputsSummary(const TDesignInputs& inputs);
