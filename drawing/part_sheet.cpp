@@ -56,7 +56,7 @@ struct TPartCell {
 TPartCell LabelPart(const TFlatPart& part, const TDesignState& state, const TWorkshopOptions& options) {
   TPartCell cell{part, {}, {}};
   TPartRoom room(part);
-  const TBox bounds = BoxAround(room.Outline());
+  const TBox bounds = OutlineBounds(part.cut);
   std::vector<std::string> head{DesignName(options)};
   for (const std::string& line : PartLines(part, options)) head.push_back(line);
   const std::string inputs = InputsSummary(state.inputs);

@@ -7,7 +7,7 @@ CUT one closed path per part, each a single contour. Each path, turned over
 to the DXF's upward y, must run through the corners of the part's cut
 polyline as ezdxf reads it from the DXF, each arc through the middle of the
 DXF's arc; and its extent (its arcs' extreme points included) must be the
-polyline's.
+polyline's. The parts lie on the sheet, their extents at least GAP mm apart.
 Prints each fault and exits 1 when there is one.
 """
 
@@ -20,6 +20,7 @@ import ezdxf
 
 SVG = "{http://www.w3.org/2000/svg}"
 SAME = 1e-6  # mm
+GAP = 30  # mm between two parts' extents, across or up
 
 
 def svg_arc_centre(start, end, radius, positive):
@@ -156,7 +157,7 @@ def check(svg_path, dxf_path):
             faults.append(f"no group {name}")
     if faults:
         return faults
-    height = float(root.get("viewBox").split()[3])
+    width, height = (float(v) for v in root.get("viewBox").split()[2:])
     cut = groups["CUT"]
     if any(child.tag not in (f"{SVG}path",) for child in cut):
         faults.append("the group CUT holds more than paths")
@@ -165,6 +166,7 @@ def check(svg_path, dxf_path):
     polylines = [e for e in doc.modelspace() if e.dxf.layer == "CUT"]
     if len(paths) != len(polylines):
         return faults + [f"{len(paths)} cut paths, {len(polylines)} parts in the DXF"]
+    extents = []
     for i, (path, polyline) in enumerate(zip(paths, polylines)):
         title = path.find(f"{SVG}title")
         name = title.text if title is not None else f"path {i + 1}"
@@ -178,6 +180,14 @@ def check(svg_path, dxf_path):
         wanted = polyline_extent(polyline, height)
         if any(abs(a - b) > SAME for a, b in zip(extent, wanted)):
             faults.append(f"{name}: extent {extent}, the DXF's {wanted}")
+        if extent[0] < 0 or extent[1] < 0 or extent[2] > width or extent[3] > height:
+            faults.append(f"{name}: extent {extent} leaves the sheet of {width} x {height} mm")
+        extents.append((name, extent))
+    for i, (a, ea) in enumerate(extents):
+        for b, eb in extents[i + 1:]:
+            apart = max(eb[0] - ea[2], ea[0] - eb[2], eb[1] - ea[3], ea[1] - eb[3])
+            if apart < GAP - SAME:
+                faults.append(f"{a} and {b} lie {apart:.3f} mm apart, less than {GAP}")
     if not groups["ETCH"].findall(f"{SVG}line"):
         faults.append("no marks in ETCH")
     if not groups["TEXT"].findall(f"{SVG}text"):
