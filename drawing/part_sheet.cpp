@@ -72,15 +72,14 @@ TPartCell LabelPart(const TFlatPart& part, const TDesignState& state, const TWor
     const TBox band{bounds.x0, bounds.y0 - kPartCellMargin - size.Height(), bounds.x0 + size.Width(),
                     bounds.y0 - kPartCellMargin};
     cell.blocks.push_back({forms.front(), height, band, TTextKind::Label});
+    room.Take(band);
     cell.cell = Union(cell.cell, Grown(band, kPartCellMargin));
   }
-  // Near the seam edge, on the metal or beside it; the band is already taken.
+  // Near the seam edge, on the metal or beside it.
   const TPoint at = part.seam_label;
   const TBox near = Meet(cell.cell, {at.x - kSeamSearch, at.y - kSeamSearch, at.x + kSeamSearch, at.y + kSeamSearch});
-  TPartRoom seam_room = room;
-  for (const TTextBlock& b : cell.blocks) seam_room.Take(b.box);
-  auto seam = seam_room.Place({{"seam"}}, kSeamHeights, near, at, false, TTextKind::Seam);
-  if (!seam) seam = seam_room.Place({{"seam"}}, kSeamHeights, cell.cell, at, false, TTextKind::Seam);
+  auto seam = room.Place({{"seam"}}, kSeamHeights, near, at, false, TTextKind::Seam);
+  if (!seam) seam = room.Place({{"seam"}}, kSeamHeights, cell.cell, at, false, TTextKind::Seam);
   if (!seam) throw EDrawingError("the sheet has no room for the seam label of the " + PartName(part));
   cell.blocks.push_back(*seam);
   return cell;
