@@ -116,9 +116,11 @@ void WriteDxf(const TDesignState& state, const TWorkshopOptions& options, const 
   dw.sectionEnd();
   WriteTables(dxf, dw);
   dw.sectionEntities();
-  for (const TFlatPart& part : sheet.parts) WriteCut(dxf, dw, part);
+  // Marks and texts first: a machine that works in the file's order etches
+  // them while the sheet is whole, before a cut frees the part to shift.
   for (const TFlatPart& part : sheet.parts) WriteEtch(dxf, dw, part);
   for (const TSheetText& text : sheet.texts) WriteText(dxf, dw, text);
+  for (const TFlatPart& part : sheet.parts) WriteCut(dxf, dw, part);
   dw.sectionEnd();
   dxf.writeObjects(dw);
   dxf.writeObjectsEnd(dw);

@@ -8,12 +8,13 @@
 namespace zelvanor {
 
 // Every part of the chamber at true scale in millimetres ($INSUNITS 4), laid
-// out as drawing/sheet_layout.h places them: each part's outline one closed
+// out as drawing/part_sheet.h places them: each part's outline one closed
 // LWPOLYLINE on the cut layer, port to tailpipe (arcs as bulges, none past
 // half a circle), its marks as lines on the etch layer, and on a text layer
 // each part's labels and, when L3 is negative, the warning that the chamber
-// cannot be built. The same design always gives the same bytes. The file
-// appears only when it is complete; a failure raises EDrawingError.
+// cannot be built; the cuts come last in the file. The same design always
+// gives the same bytes. The file appears only when it is complete; a
+// failure raises EDrawingError.
 void WriteDxf(const TDesignState& state, const TWorkshopOptions& options, const QString& path);
 
 inline constexpr const char* kDxfCutLayer = "CUT";

@@ -80,18 +80,6 @@ void WriteSvg(const TDesignState& state, const TWorkshopOptions& options, const 
   xml.writeTextElement("title", QStringLiteral("Zelvanor chamber parts"));
   xml.writeTextElement("desc", QStringLiteral("Flat parts of the expansion chamber at true scale; units are mm"));
 
-  StartGroup(xml, "CUT");
-  xml.writeAttribute("fill", "none");
-  xml.writeAttribute("stroke", kSvgCutColor);
-  xml.writeAttribute("stroke-width", Number(kStrokeWidth));
-  for (const TFlatPart& part : sheet.parts) {
-    xml.writeStartElement("path");
-    xml.writeAttribute("d", PathData(CamOutline(part.cut), flip));
-    xml.writeTextElement("title", QString::fromStdString(PartName(part)));
-    xml.writeEndElement();
-  }
-  xml.writeEndElement();
-
   StartGroup(xml, "ETCH");
   xml.writeAttribute("fill", "none");
   xml.writeAttribute("stroke", kSvgEtchColor);
@@ -119,6 +107,19 @@ void WriteSvg(const TDesignState& state, const TWorkshopOptions& options, const 
     xml.writeAttribute("font-size", Number(text.height));
     xml.writeAttribute("fill", TextColor(text.kind));
     xml.writeCharacters(QString::fromStdString(text.text));
+    xml.writeEndElement();
+  }
+  xml.writeEndElement();
+
+  // Cut last, as in the DXF: marks and texts while the sheet is whole.
+  StartGroup(xml, "CUT");
+  xml.writeAttribute("fill", "none");
+  xml.writeAttribute("stroke", kSvgCutColor);
+  xml.writeAttribute("stroke-width", Number(kStrokeWidth));
+  for (const TFlatPart& part : sheet.parts) {
+    xml.writeStartElement("path");
+    xml.writeAttribute("d", PathData(CamOutline(part.cut), flip));
+    xml.writeTextElement("title", QString::fromStdString(PartName(part)));
     xml.writeEndElement();
   }
   xml.writeEndElement();
