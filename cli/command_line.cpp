@@ -100,11 +100,16 @@ void AddOptions(QCommandLineParser& parser) {
                     "After a valid Calculate, write the chamber drawing and the true-scale cone templates, "
                     "tiled over pages, into FILE as PDF (- for standard output).",
                     "FILE"});
-  parser.addOption({kSvg,
-                    "Write both cone patterns at true scale on one SVG sheet (mm) into FILE (- for standard output).",
-                    "FILE"});
   parser.addOption(
-      {kDxf, "Write both cone patterns as DXF lines and arcs in mm into FILE (- for standard output).", "FILE"});
+      {kSvg,
+       "Write every part at true scale on one SVG sheet (mm), one closed red path per part, into FILE (- for "
+       "standard output).",
+       "FILE"});
+  parser.addOption(
+      {kDxf,
+       "Write every part in mm into FILE as DXF (- for standard output): one closed polyline per part on layer CUT, "
+       "marks on ETCH, texts on TEXT.",
+       "FILE"});
   parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3, Letter or Tabloid (11 x 17 in).", "NAME", "A4"});
   parser.addOption({kCutList,
                     "Write the cut list as CSV into FILE (- for standard output): each part's flat width and "

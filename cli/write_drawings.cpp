@@ -35,8 +35,8 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
       for (const std::string& line : request.wave_speed_note) note << QString::fromStdString(line);
       WritePdf(state, request.paper, *request.pdf, note);
     }
-    if (request.svg) WriteSvg(state, *request.svg);
-    if (request.dxf) WriteDxf(state, *request.dxf);
+    if (request.svg) WriteSvg(state, request.workshop, *request.svg);
+    if (request.dxf) WriteDxf(state, request.workshop, *request.dxf);
     if (request.cut_list) WriteCutList(request, state);
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());

@@ -2,13 +2,15 @@
 
 #include <dl_dxf.h>
 
+#include <QString>
+
 #include <string>
 
+#include "drawing/cam_outline.h"
 #include "drawing/drawing_error.h"
-#include "drawing/dxf_labels.h"
 #include "drawing/dxf_memory_writer.h"
 #include "drawing/output_file.h"
-#include "drawing/sheet_layout.h"
+#include "drawing/part_sheet.h"
 
 namespace zelvanor {
 
@@ -31,9 +33,9 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dw.tableEnd();
   dw.tableLayers(4);
   dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, "CONTINUOUS", 1.0));
-  dxf.writeLayer(dw, DL_LayerData(kDxfDiffuzorLayer, 0), DL_Attributes("", kRed, -1, "CONTINUOUS", 1.0));
-  dxf.writeLayer(dw, DL_LayerData(kDxfKonfuzorLayer, 0), DL_Attributes("", kBlue, -1, "CONTINUOUS", 1.0));
-  dxf.writeLayer(dw, DL_LayerData(kDxfLabelLayer, 0), DL_Attributes("", kGrey, -1, "CONTINUOUS", 1.0));
+  dxf.writeLayer(dw, DL_LayerData(kDxfCutLayer, 0), DL_Attributes("", kRed, -1, "CONTINUOUS", 1.0));
+  dxf.writeLayer(dw, DL_LayerData(kDxfEtchLayer, 0), DL_Attributes("", kBlue, -1, "CONTINUOUS", 1.0));
+  dxf.writeLayer(dw, DL_LayerData(kDxfTextLayer, 0), DL_Attributes("", kGrey, -1, "CONTINUOUS", 1.0));
   dw.tableEnd();
   dw.tableStyle(1);
   dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
@@ -55,33 +57,55 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dw.sectionEnd();
 }
 
-// The outline only: the corners are the ends of its lines and arcs, where
-// every CAM program snaps. Marked points are left to the paper pattern, which
-// is laid out by hand; in a DXF a CAM program takes a point for a hole to
-// drill, and a hole at a corner of a seam to be welded spoils the part.
-void WriteOutline(DL_Dxf& dxf, DL_WriterA& dw, const TSheetPattern& placed, const char* layer) {
-  const TPoint o = placed.apex;
-  for (const TFigureArc& arc : placed.figure.arcs) {
-    dxf.writeArc(dw, DL_ArcData(o.x, o.y, 0, arc.radius, arc.start, arc.start + arc.sweep), OnLayer(layer));
-  }
-  for (const TFigureLine& line : placed.figure.lines) {
-    if (line.ink != TInk::FirstEdge && line.ink != TInk::SecondEdge) continue;
-    dxf.writeLine(dw, DL_LineData(o.x + line.from.x, o.y + line.from.y, 0, o.x + line.to.x, o.y + line.to.y, 0),
-                  OnLayer(layer));
+// The cut as one closed polyline, so that a CAM program takes the part as
+// one contour. Marked points are left to the paper pattern: in a DXF a CAM
+// program takes a point for a hole to drill, and a hole at a corner of a
+// seam to be welded spoils the part.
+void WriteCut(DL_Dxf& dxf, DL_WriterA& dw, const TFlatPart& part) {
+  const TOutline outline = CamOutline(part.cut);
+  constexpr int kClosed = 1;
+  dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(outline.size()), 0, 0, kClosed), OnLayer(kDxfCutLayer));
+  for (const TOutlineVertex& v : outline) dxf.writeVertex(dw, DL_VertexData(v.at.x, v.at.y, 0, v.bulge));
+  dxf.writePolylineEnd(dw);
+}
+
+void WriteEtch(DL_Dxf& dxf, DL_WriterA& dw, const TFlatPart& part) {
+  for (const TEtchLine& line : part.etch) {
+    dxf.writeLine(dw, DL_LineData(line.from.x, line.from.y, 0, line.to.x, line.to.y, 0), OnLayer(kDxfEtchLayer));
   }
 }
 
-void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const TDxfText& text) {
+// ASCII, as every reader decodes it: each other character as the \U+XXXX
+// escape that DXF readers expand; one beyond the escape's four digits, or
+// a text that is not UTF-8, reads '?'.
+std::string DxfText(const std::string& utf8) {
+  const QString text = QString::fromUtf8(utf8);
+  std::string out;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= 0x20 && u < 0x7F) {
+      out += static_cast<char>(u);
+    } else if (c.isSurrogate() || u == 0xFFFD || u < 0x20 || u == 0x7F) {
+      if (!c.isLowSurrogate()) out += '?';
+    } else {
+      out += QStringLiteral("\\U+%1").arg(static_cast<unsigned>(u), 4, 16, QChar('0')).toUpper().toStdString();
+    }
+  }
+  return out;
+}
+
+void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const TSheetText& text) {
   const TPoint p = text.at;
   // Left end of the baseline (alignment 0, 0), which every reader places alike.
-  dxf.writeText(dw, DL_TextData(p.x, p.y, 0, p.x, p.y, 0, text.height, 1.0, 0, 0, 0, text.text, "Standard", 0.0),
-                OnLayer(kDxfLabelLayer));
+  dxf.writeText(dw,
+                DL_TextData(p.x, p.y, 0, p.x, p.y, 0, text.height, 1.0, 0, 0, 0, DxfText(text.text), "Standard", 0.0),
+                OnLayer(kDxfTextLayer));
 }
 
 }  // namespace
 
-void WriteDxf(const TDesignState& state, const QString& path) {
-  const TSheet sheet = LayOutSheet(state.results);
+void WriteDxf(const TDesignState& state, const TWorkshopOptions& options, const QString& path) {
+  const TPartSheet sheet = LayOutParts(state, options);
   DL_Dxf dxf;
   TDxfMemoryWriter dw;
   dxf.writeHeader(dw);
@@ -92,9 +116,11 @@ void WriteDxf(const TDesignState& state, const QString& path) {
   dw.sectionEnd();
   WriteTables(dxf, dw);
   dw.sectionEntities();
-  WriteOutline(dxf, dw, sheet.patterns[0], kDxfDiffuzorLayer);
-  WriteOutline(dxf, dw, sheet.patterns[1], kDxfKonfuzorLayer);
-  for (const TDxfText& text : DxfLabels(sheet, state.results)) WriteLabel(dxf, dw, text);
+  // Marks and texts first: a machine that works in the file's order etches
+  // them while the sheet is whole, before a cut frees the part to shift.
+  for (const TFlatPart& part : sheet.parts) WriteEtch(dxf, dw, part);
+  for (const TSheetText& text : sheet.texts) WriteText(dxf, dw, text);
+  for (const TFlatPart& part : sheet.parts) WriteCut(dxf, dw, part);
   dw.sectionEnd();
   dxf.writeObjects(dw);
   dxf.writeObjectsEnd(dw);

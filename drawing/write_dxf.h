@@ -2,20 +2,23 @@
 
 #include <QString>
 
+#include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
 
-// Both patterns as DXF lines and arcs in millimetres ($INSUNITS 4), one
-// layer per pattern, and on a text layer of their own each pattern's name
-// and sizes and, when L3 is negative, the warning that the chamber cannot be
-// built. The same design always gives the same bytes. The file appears only
-// when it is complete; a failure raises EDrawingError.
-void WriteDxf(const TDesignState& state, const QString& path);
+// Every part of the chamber at true scale in millimetres ($INSUNITS 4), laid
+// out as drawing/part_sheet.h places them: each part's outline one closed
+// LWPOLYLINE on the cut layer, port to tailpipe (arcs as bulges, none past
+// half a circle), its marks as lines on the etch layer, and on a text layer
+// each part's labels and, when L3 is negative, the warning that the chamber
+// cannot be built; the cuts come last in the file. The same design always
+// gives the same bytes. The file appears only when it is complete; a
+// failure raises EDrawingError.
+void WriteDxf(const TDesignState& state, const TWorkshopOptions& options, const QString& path);
 
-// The layer names; the last holds only texts.
-inline constexpr const char* kDxfDiffuzorLayer = "DIFFUZOR";
-inline constexpr const char* kDxfKonfuzorLayer = "KONFUZOR";
-inline constexpr const char* kDxfLabelLayer = "LABELS";
+inline constexpr const char* kDxfCutLayer = "CUT";
+inline constexpr const char* kDxfEtchLayer = "ETCH";
+inline constexpr const char* kDxfTextLayer = "TEXT";
 
 }  // namespace zelvanor

@@ -1,64 +1,132 @@
 #include "drawing/write_svg.h"
 
 #include <QBuffer>
-#include <QPainter>
-#include <QSvgGenerator>
+#include <QLocale>
+#include <QXmlStreamWriter>
 
+#include <cmath>
+
+#include "drawing/cam_outline.h"
 #include "drawing/drawing_error.h"
-#include "drawing/figure_drawing.h"
 #include "drawing/ink_colors.h"
+#include "drawing/outline_arc.h"
 #include "drawing/output_file.h"
+#include "drawing/part_sheet.h"
 #include "drawing/path_text.h"
-#include "drawing/sheet_layout.h"
 
 namespace zelvanor {
 
 namespace {
 
-// Ten device pixels to the millimetre keeps the sheet size a whole number of
-// pixels while the painter works in millimetres through the view box.
-constexpr int kSvgDpi = 254;
-constexpr int kPixelsPerMm = 10;
+constexpr double kStrokeWidth = 0.1;  // mm; a hairline that laser software takes for a cut
 
-// The warning in its box, smaller when this font runs wider than the box.
-void DrawSheetWarning(TPageCanvas& canvas, const TSheet& sheet, const TTextMeasure& measure) {
-  if (sheet.warning.isEmpty()) return;
-  const QString text = sheet.warning.join('\n');
-  const TBox& box = sheet.warning_box;
-  const double em = kSheetWarningEm * std::min(1.0, box.Width() / measure(text, kSheetWarningEm).x);
-  canvas.Text({box.x0, sheet.height - box.y1}, text, em, Qt::AlignLeft | Qt::AlignTop, WarningColor());
+// The shortest text that reads back to the same double.
+QString Number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+
+// The sheet's y runs up, the SVG's down.
+struct TFlip {
+  double height;
+  QString X(double x) const { return Number(x); }
+  QString Y(double y) const { return Number(height - y); }
+};
+
+// Lines as L, arcs as A: an arc of the outline turns through at most 180
+// degrees, counter-clockwise on the sheet for a positive bulge, which is
+// the SVG's negative sense once y is turned over.
+QString PathData(const TOutline& outline, const TFlip& flip) {
+  QString d = "M " + flip.X(outline.front().at.x) + " " + flip.Y(outline.front().at.y);
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const TOutlineVertex& v = outline[i];
+    const TPoint to = outline[(i + 1) % outline.size()].at;
+    if (i + 1 == outline.size() && v.bulge == 0) break;  // the close draws the last line
+    if (v.bulge == 0) {
+      d += " L " + flip.X(to.x) + " " + flip.Y(to.y);
+    } else {
+      const double r = EdgeArc(v, to).radius;
+      d += " A " + Number(r) + " " + Number(r) + " 0 0 " + (v.bulge > 0 ? "0 " : "1 ") + flip.X(to.x) + " " +
+           flip.Y(to.y);
+    }
+  }
+  return d + " Z";
+}
+
+void StartGroup(QXmlStreamWriter& xml, const char* id) {
+  xml.writeStartElement("g");
+  xml.writeAttribute("id", id);
+}
+
+QString TextColor(TTextKind kind) {
+  return kind == TTextKind::Warning ? WarningColor().name() : QString::fromLatin1(kSvgTextColor);
 }
 
 }  // namespace
 
-void WriteSvg(const TDesignState& state, const QString& path) {
-  const TSheet sheet = LayOutSheet(state.results);
+void WriteSvg(const TDesignState& state, const TWorkshopOptions& options, const QString& path) {
+  const TPartSheet sheet = LayOutParts(state, options);
+  const TFlip flip{sheet.height};
   // Made in memory, then written in one piece.
   QBuffer svg;
   svg.open(QIODevice::WriteOnly);
-  {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setResolution(kSvgDpi);
-    generator.setSize(
-        QSize(static_cast<int>(sheet.width) * kPixelsPerMm, static_cast<int>(sheet.height) * kPixelsPerMm));
-    generator.setViewBox(QRectF(0, 0, sheet.width, sheet.height));
-    generator.setTitle(QStringLiteral("Zelvanor cone patterns"));
-    generator.setDescription(QStringLiteral("Diffuser and konfuzor flat patterns at true scale; units are mm"));
-    QPainter painter;
-    if (!painter.begin(&generator)) throw EDrawingError("cannot draw into " + PathBytes(path));
-    TPageCanvas canvas(painter, 1);
-    // The sheet keeps the arcs of 5° pieces it has always been drawn with.
-    canvas.SetMaxArcPiece(5);
-    const TTextMeasure measure = MeasureOn(generator);
-    for (const TSheetPattern& placed : sheet.patterns) {
-      const QTransform frame_to_sheet(1, 0, 0, -1, placed.apex.x, sheet.height - placed.apex.y);
-      DrawFigure(canvas, placed.figure, frame_to_sheet, LabelBoxes(placed.figure, measure),
-                 TFigureDetail::OutlineAndName);
+  QXmlStreamWriter xml(&svg);
+  xml.setAutoFormatting(true);
+  xml.setAutoFormattingIndent(1);
+  xml.writeStartDocument();
+  xml.writeStartElement("svg");
+  xml.writeDefaultNamespace("http://www.w3.org/2000/svg");
+  xml.writeAttribute("version", "1.1");
+  xml.writeAttribute("width", Number(sheet.width) + "mm");
+  xml.writeAttribute("height", Number(sheet.height) + "mm");
+  xml.writeAttribute("viewBox", "0 0 " + Number(sheet.width) + " " + Number(sheet.height));
+  xml.writeTextElement("title", QStringLiteral("Zelvanor chamber parts"));
+  xml.writeTextElement("desc", QStringLiteral("Flat parts of the expansion chamber at true scale; units are mm"));
+
+  StartGroup(xml, "ETCH");
+  xml.writeAttribute("fill", "none");
+  xml.writeAttribute("stroke", kSvgEtchColor);
+  xml.writeAttribute("stroke-width", Number(kStrokeWidth));
+  for (const TFlatPart& part : sheet.parts) {
+    for (const TEtchLine& line : part.etch) {
+      xml.writeEmptyElement("line");
+      xml.writeAttribute("x1", flip.X(line.from.x));
+      xml.writeAttribute("y1", flip.Y(line.from.y));
+      xml.writeAttribute("x2", flip.X(line.to.x));
+      xml.writeAttribute("y2", flip.Y(line.to.y));
     }
-    DrawSheetWarning(canvas, sheet, measure);
-    if (!painter.end()) throw EDrawingError("cannot finish the drawing for " + PathBytes(path));
   }
+  xml.writeEndElement();
+
+  // The model of sheet_text.h gives each character a box as wide as the
+  // text is high; an em of that size sets no common glyph wider.
+  StartGroup(xml, "TEXT");
+  xml.writeAttribute("font-family", "sans-serif");
+  xml.writeAttribute("stroke", "none");
+  for (const TSheetText& text : sheet.texts) {
+    xml.writeStartElement("text");
+    xml.writeAttribute("x", flip.X(text.at.x));
+    xml.writeAttribute("y", flip.Y(text.at.y));
+    xml.writeAttribute("font-size", Number(text.height));
+    xml.writeAttribute("fill", TextColor(text.kind));
+    xml.writeCharacters(QString::fromStdString(text.text));
+    xml.writeEndElement();
+  }
+  xml.writeEndElement();
+
+  // Cut last, as in the DXF: marks and texts while the sheet is whole.
+  StartGroup(xml, "CUT");
+  xml.writeAttribute("fill", "none");
+  xml.writeAttribute("stroke", kSvgCutColor);
+  xml.writeAttribute("stroke-width", Number(kStrokeWidth));
+  for (const TFlatPart& part : sheet.parts) {
+    xml.writeStartElement("path");
+    xml.writeAttribute("d", PathData(CamOutline(part.cut), flip));
+    xml.writeTextElement("title", QString::fromStdString(PartName(part)));
+    xml.writeEndElement();
+  }
+  xml.writeEndElement();
+
+  xml.writeEndElement();
+  xml.writeEndDocument();
+  if (xml.hasError()) throw EDrawingError("cannot write the SVG for " + PathBytes(path));
   WriteWhole(path, svg.data());
 }
 

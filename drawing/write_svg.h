@@ -2,13 +2,21 @@
 
 #include <QString>
 
+#include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
 
-// Both patterns on one SVG sheet whose user unit is the millimetre and whose
-// size is given in mm. The file appears only when it is complete; a failure
-// raises EDrawingError.
-void WriteSvg(const TDesignState& state, const QString& path);
+// Every part of the chamber at true scale on one SVG sheet whose user unit
+// is the millimetre and whose size is given in mm, laid out as in the DXF:
+// in the group "CUT" one closed path per part, port to tailpipe, in pure
+// red (laser software keys on the colour); in "ETCH" the marks in blue; in
+// "TEXT" the labels and the negative-L3 warning. Arcs are exact SVG arcs.
+// The file appears only when it is complete; a failure raises EDrawingError.
+void WriteSvg(const TDesignState& state, const TWorkshopOptions& options, const QString& path);
+
+inline constexpr const char* kSvgCutColor = "#ff0000";
+inline constexpr const char* kSvgEtchColor = "#0000ff";
+inline constexpr const char* kSvgTextColor = "#000000";
 
 }  // namespace zelvanor

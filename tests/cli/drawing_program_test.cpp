@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kDrawingLibraries = {"libQt6Gui.so", "libQt6Svg.so", "libdxflib.so"};
+const std::vector<std::string> kDrawingLibraries = {"libQt6Gui.so", "libdxflib.so"};
 
 // The dynamic loader's account of the libraries one run loads, on standard
 // error.

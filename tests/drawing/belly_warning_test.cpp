@@ -61,7 +61,7 @@ TEST_P(BellyWarning, OnTheSvgSheetClearOfThePatterns) {
   const bool negative = state.results.L3 < 0;
   QTemporaryDir dir;
   const QString svg = dir.filePath("patterns.svg");
-  WriteSvg(state, svg);
+  WriteSvg(state, {}, svg);
 
   QFile file(svg);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -48,6 +48,13 @@ struct TOutputs {
   std::string File(const char* name) const { return dir.filePath(name).toStdString(); }
 };
 
+// The cut outlines with arcs: the cones.
+std::size_t ConeOutlines(const TDxfContents& dxf) {
+  return static_cast<std::size_t>(std::count_if(dxf.polylines.begin(), dxf.polylines.end(), [](const TDxfPolyline& p) {
+    return p.layer == "CUT" && p.closed && !PolylineArcs(p).empty();
+  }));
+}
+
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -61,7 +68,7 @@ TEST(DrawingCli, ValidDesignWritesAllThreeFiles) {
   EXPECT_NE(ReadAll(out.svg).find("<svg"), std::string::npos);
   const TDxfContents dxf = ReadDxf(out.dxf);
   EXPECT_TRUE(dxf.read);
-  EXPECT_EQ(dxf.arcs.size(), 4u);
+  EXPECT_EQ(ConeOutlines(dxf), 2u);
   // The results table is printed as without drawing.
   EXPECT_NE(run.out.find("614,3"), std::string::npos);
 }
@@ -272,7 +279,7 @@ TEST_P(FromReportCheck, DrawsOnlyAnAgreeingReport) {
   if (GetParam().exit_code == 0) {
     EXPECT_EQ(ReadAll(out.pdf).rfind("%PDF-", 0), 0u);
     EXPECT_NE(ReadAll(out.svg).find("<svg"), std::string::npos);
-    EXPECT_EQ(ReadDxf(out.dxf).arcs.size(), 4u);
+    EXPECT_EQ(ConeOutlines(ReadDxf(out.dxf)), 2u);
   } else {
     EXPECT_FALSE(AnyDrawn(out));
   }
@@ -460,14 +467,13 @@ TEST_P(SaveThenDraw, SamePatternsAsDrawingDirectly) {
 
   const TDxfContents a = ReadDxf(direct);
   const TDxfContents b = ReadDxf(drawn);
-  ASSERT_EQ(a.arcs.size(), 4u);
-  ASSERT_EQ(b.arcs.size(), a.arcs.size());
-  for (std::size_t i = 0; i < a.arcs.size(); ++i) {
-    EXPECT_EQ(a.arcs[i].layer, b.arcs[i].layer);
-    EXPECT_NEAR(a.arcs[i].radius, b.arcs[i].radius, 0.1);
-    EXPECT_NEAR(a.arcs[i].cx, b.arcs[i].cx, 0.1);
-    EXPECT_NEAR(a.arcs[i].cy, b.arcs[i].cy, 0.1);
-    EXPECT_LE(std::abs(a.arcs[i].angle2 - b.arcs[i].angle2) * std::acos(-1) / 180 * a.arcs[i].radius, 0.1);
+  ASSERT_EQ(ConeOutlines(a), 2u);
+  ASSERT_EQ(b.polylines.size(), a.polylines.size());
+  for (std::size_t i = 0; i < a.polylines.size(); ++i) {
+    const std::vector<TDxfVertex>& va = a.polylines[i].vertices;
+    const std::vector<TDxfVertex>& vb = b.polylines[i].vertices;
+    ASSERT_EQ(va.size(), vb.size());
+    for (std::size_t j = 0; j < va.size(); ++j) EXPECT_LE(std::hypot(va[j].x - vb[j].x, va[j].y - vb[j].y), 0.1);
   }
 }
 

@@ -66,7 +66,7 @@ TEST_P(SheetTooLarge, IsRefusedByTheSheetAndTheSvg) {
   ASSERT_TRUE(CheckConeSector(state.results.diffuzor).sector) << CheckConeSector(state.results.diffuzor).problem;
   EXPECT_NE(ErrorOf([&] { LayOutSheet(state.results); }).find("too large to draw"), std::string::npos);
   QTemporaryDir dir;
-  EXPECT_NE(ErrorOf([&] { WriteSvg(state, dir.filePath("patterns.svg")); }).find("too large to draw"),
+  EXPECT_NE(ErrorOf([&] { WriteSvg(state, {}, dir.filePath("patterns.svg")); }).find("too large to draw"),
             std::string::npos);
 }
 

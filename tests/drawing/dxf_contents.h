@@ -1,6 +1,7 @@
 #pragma once
 
-// A DXF file's lines, arcs, points and texts as dxflib reads them back.
+// A DXF file's lines, arcs, polylines, points and texts as dxflib reads them
+// back.
 
 #include <string>
 #include <vector>
@@ -32,6 +33,16 @@ struct TDxfLabel {
   int h_justification = 0, v_justification = 0;
 };
 
+struct TDxfVertex {
+  double x = 0, y = 0, bulge = 0;
+};
+
+struct TDxfPolyline {
+  std::string layer;
+  bool closed = false;
+  std::vector<TDxfVertex> vertices;
+};
+
 struct TDxfContents {
   bool read = false;
   int insunits = -1;
@@ -39,8 +50,18 @@ struct TDxfContents {
   std::vector<TDxfLine> lines;
   std::vector<TDxfPoint> points;
   std::vector<TDxfLabel> texts;
+  std::vector<TDxfPolyline> polylines;
 };
 
 TDxfContents ReadDxf(const std::string& path);
+
+// A polyline's edges: its straight ones as lines, its arcs as arcs
+// counter-clockwise from angle1 to angle2 (degrees), neighbouring pieces of
+// one circle joined into one arc.
+std::vector<TDxfLine> PolylineLines(const TDxfPolyline& polyline);
+std::vector<TDxfArc> PolylineArcs(const TDxfPolyline& polyline);
+
+// The polylines on a layer, in file order.
+std::vector<const TDxfPolyline*> PolylinesOn(const TDxfContents& dxf, const std::string& layer);
 
 }  // namespace zelvanor

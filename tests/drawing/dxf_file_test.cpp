@@ -1,5 +1,6 @@
 // The DXF file as a whole: two runs of zelvanor-cli give the same bytes,
-// and readers other than dxflib find nothing to repair in it.
+// readers other than dxflib find nothing to repair in it, and the SVG of
+// the same run draws the same outlines.
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,15 @@ std::string ReadAll(const std::string& path) {
 
 class DxfWholeFile : public testing::TestWithParam<TDxfDesign> {
  protected:
-  // The design drawn by the driver, in a process of its own.
-  std::string Draw(const char* name) {
-    const std::string path = dir_.filePath(name).toStdString();
+  std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+  // The design drawn by the driver, in a process of its own, with more
+  // options where given.
+  std::string Draw(const char* name, const std::vector<std::string>& more = {}) {
+    const std::string path = Path(name);
     std::vector<std::string> arguments = CliArguments(GetParam());
     arguments.insert(arguments.end(), {"--dxf", path});
+    arguments.insert(arguments.end(), more.begin(), more.end());
     const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     return path;
@@ -51,6 +56,16 @@ TEST_P(DxfWholeFile, AnotherReaderFindsNothingToRepair) {
   const TProcessResult audit = RunProcess(PYTHON_WITH_EZDXF, {DXF_AUDIT_SCRIPT, Draw("patterns.dxf")});
   EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
   EXPECT_EQ(audit.out, "");
+}
+
+// tests/drawing/svg_parts_check.py: one closed path per part, through the
+// DXF's corners and arcs, the parts apart on the sheet.
+TEST_P(DxfWholeFile, SvgDrawsTheSameOutlines) {
+  const std::string svg = Path("patterns.svg");
+  const std::string dxf = Draw("patterns.dxf", {"--svg", svg});
+  const TProcessResult check = RunProcess(PYTHON_WITH_EZDXF, {SVG_PARTS_CHECK, svg, dxf});
+  EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+  EXPECT_EQ(check.out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DxfWholeFile, testing::ValuesIn(kDxfDesigns), DxfDesignName);

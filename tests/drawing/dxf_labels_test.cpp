@@ -1,7 +1,7 @@
 // The DXF's texts read back with dxflib and measured as a reader without the
 // font draws them: each stands whole on the sheet, apart from the others and
-// from every cut line; together they name both patterns with their sizes
-// and, for a negative L3, warn. The paper pattern's marked points stay out.
+// from every cut line and mark; together they name every part with its sizes and,
+// for a negative L3, warn. The paper pattern's marked points stay out.
 
 #include <gtest/gtest.h>
 
@@ -42,16 +42,22 @@ TArea TextArea(const TDxfLabel& t) {
   return {t.x, t.y - kDescender * t.height, t.x + width, t.y + t.height};
 }
 
-// Points along every line and arc of the file, at most kSampleStep apart.
+// Points along every cut outline of the file, at most kSampleStep apart.
 std::vector<std::pair<double, double>> CutPoints(const TDxfContents& dxf) {
   std::vector<std::pair<double, double>> points;
-  for (const TDxfLine& l : dxf.lines) {
+  std::vector<TDxfLine> lines;
+  std::vector<TDxfArc> arcs;
+  for (const TDxfPolyline* p : PolylinesOn(dxf, kDxfCutLayer)) {
+    for (const TDxfLine& l : PolylineLines(*p)) lines.push_back(l);
+    for (const TDxfArc& a : PolylineArcs(*p)) arcs.push_back(a);
+  }
+  for (const TDxfLine& l : lines) {
     const int n = static_cast<int>(std::ceil(std::hypot(l.x2 - l.x1, l.y2 - l.y1) / kSampleStep));
     for (int i = 0; i <= n; ++i) {
       points.emplace_back(l.x1 + (l.x2 - l.x1) * i / n, l.y1 + (l.y2 - l.y1) * i / n);
     }
   }
-  for (const TDxfArc& a : dxf.arcs) {
+  for (const TDxfArc& a : arcs) {
     double sweep = std::fmod(a.angle2 - a.angle1, 360.0);
     if (sweep <= 0) sweep += 360;
     const int n = static_cast<int>(std::ceil(a.radius * sweep * kDegree / kSampleStep));
@@ -59,6 +65,20 @@ std::vector<std::pair<double, double>> CutPoints(const TDxfContents& dxf) {
       const double angle = (a.angle1 + sweep * i / n) * kDegree;
       points.emplace_back(a.cx + a.radius * std::cos(angle), a.cy + a.radius * std::sin(angle));
     }
+  }
+  return points;
+}
+
+// Points along the marks on the etch layer, the short lines; the rolling
+// lines run from end to end, and labels may lie across them.
+std::vector<std::pair<double, double>> MarkPoints(const TDxfContents& dxf) {
+  constexpr double kLongestMark = 5 + 1e-6;
+  std::vector<std::pair<double, double>> points;
+  for (const TDxfLine& l : dxf.lines) {
+    const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    if (l.layer != kDxfEtchLayer || length > kLongestMark) continue;
+    const int n = static_cast<int>(std::ceil(length / kSampleStep));
+    for (int i = 0; i <= n; ++i) points.emplace_back(l.x1 + (l.x2 - l.x1) * i / n, l.y1 + (l.y2 - l.y1) * i / n);
   }
   return points;
 }
@@ -81,9 +101,8 @@ std::pair<double, double> SvgSheet(const QString& path) {
 
 std::string Tenth(long double value) { return QString::number(static_cast<double>(value), 'f', 1).toStdString(); }
 
-std::string Label(const char* name, const TConePattern& p) {
-  return std::string(name) + " t=" + Tenth(p.t) + " a=" + Tenth(p.a) + " b=" + Tenth(p.b);
-}
+// A cone's flat radii with no sheet, as its label gives them.
+std::string Radii(const TConePattern& p) { return "flat R " + Tenth(p.a) + " mm / " + Tenth(p.b) + " mm"; }
 
 class DxfLabels : public testing::TestWithParam<TDxfDesign> {};
 
@@ -93,12 +112,14 @@ TEST_P(DxfLabels, StandWholeOnTheSheetApartFromEachOtherAndFromTheCuts) {
   QTemporaryDir dir;
   const QString dxf_path = dir.filePath("patterns.dxf");
   const QString svg_path = dir.filePath("patterns.svg");
-  WriteDxf(state, dxf_path);
-  WriteSvg(state, svg_path);
+  WriteDxf(state, {}, dxf_path);
+  WriteSvg(state, {}, svg_path);
   const TDxfContents dxf = ReadDxf(dxf_path.toStdString());
   ASSERT_TRUE(dxf.read);
   const auto [width, height] = SvgSheet(svg_path);
   const std::vector<std::pair<double, double>> cuts = CutPoints(dxf);
+  const std::vector<std::pair<double, double>> marks = MarkPoints(dxf);
+  ASSERT_FALSE(marks.empty());
   for (const auto& [x, y] : cuts) ASSERT_TRUE(x >= 0 && x <= width && y >= 0 && y <= height);
 
   std::vector<TArea> areas;
@@ -106,7 +127,7 @@ TEST_P(DxfLabels, StandWholeOnTheSheetApartFromEachOtherAndFromTheCuts) {
   for (const TDxfLabel& t : dxf.texts) {
     SCOPED_TRACE(t.text);
     reading += (reading.empty() ? "" : " ") + t.text;
-    EXPECT_EQ(t.layer, kDxfLabelLayer);
+    EXPECT_EQ(t.layer, kDxfTextLayer);
     // Left end of the baseline, upright, unstretched: the measure above holds.
     EXPECT_EQ(t.h_justification, 0);
     EXPECT_EQ(t.v_justification, 0);
@@ -120,11 +141,20 @@ TEST_P(DxfLabels, StandWholeOnTheSheetApartFromEachOtherAndFromTheCuts) {
     const auto crossing =
         std::find_if(cuts.begin(), cuts.end(), [&](const auto& p) { return area.Holds(p.first, p.second); });
     EXPECT_EQ(crossing, cuts.end()) << "a cut runs through it at " << crossing->first << ", " << crossing->second;
+    const auto marked =
+        std::find_if(marks.begin(), marks.end(), [&](const auto& p) { return area.Holds(p.first, p.second); });
+    EXPECT_EQ(marked, marks.end()) << "a mark runs through it at " << marked->first << ", " << marked->second;
     areas.push_back(area);
   }
   // A label set in several lines reads as one.
-  EXPECT_NE(reading.find(Label("DIFFUZOR", state.results.diffuzor)), std::string::npos) << reading;
-  EXPECT_NE(reading.find(Label("KONFUZOR", state.results.konfuzor)), std::string::npos) << reading;
+  EXPECT_NE(reading.find(Radii(state.results.diffuzor)), std::string::npos) << reading;
+  EXPECT_NE(reading.find(Radii(state.results.konfuzor)), std::string::npos) << reading;
+  // Each part's label, its name in the DXF's \U+ escapes.
+  const std::vector<std::string> parts{"Header", "Diff\\U+00FAzor", "Belly", "Konf\\U+00FAzor", "Tailpipe"};
+  for (const std::string& part : parts) {
+    const bool drawn = part != "Belly" || !GetParam().l3_negative;
+    EXPECT_EQ(reading.find("Zelvanor design " + part + " ID ") != std::string::npos, drawn) << part;
+  }
   const std::string warning = "L3 is negative (" + Tenth(state.results.L3) +
                               " mm): the two cones overlap, and this chamber cannot be built as calculated.";
   EXPECT_EQ(reading.find(warning) != std::string::npos, GetParam().l3_negative) << reading;

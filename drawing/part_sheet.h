@@ -1,0 +1,36 @@
+#pragma once
+
+// Every flat part of the chamber at true scale on one sheet, for cutting
+// machines. Each part keeps its own frame, only moved (never turned), so a
+// builder reads its coordinates off the file from its origin; the parts
+// stand port to tailpipe in rows, each in a cell that keeps it at least
+// 2 * kPartCellMargin from the next. Each carries its labels: on its own
+// sheet metal where they fit, else in a band under it.
+
+#include <vector>
+
+#include "drawing/flat_part.h"
+#include "drawing/sheet_text.h"
+#include "drawing/workshop_options.h"
+#include "engine/design_state.h"
+
+namespace zelvanor {
+
+struct TPartSheet {
+  double width = 0;  // whole mm
+  double height = 0;
+  std::vector<TFlatPart> parts;  // in sheet coordinates (mm from the bottom-left corner, y up), port first
+  std::vector<TSheetText> texts;
+};
+
+inline constexpr double kPartCellMargin = 15;     // mm
+inline constexpr double kSheetWarningHeight = 5;  // mm, of the negative-L3 warning
+
+// Raises EDrawingError when the sheet would be larger than kMaxDrawingMm,
+// or a part's texts find no room.
+TPartSheet LayOutParts(const std::vector<TFlatPart>& parts, const TDesignState& state, const TWorkshopOptions& options);
+
+// The parts of the design as ChamberParts develops them, on one sheet.
+TPartSheet LayOutParts(const TDesignState& state, const TWorkshopOptions& options);
+
+}  // namespace zelvanor

@@ -1,0 +1,276 @@
+"""Checks the cut outlines of a DXF of chamber parts, read with ezdxf.
+
+Usage:
+  dxf_parts_check.py develop DESIGN.json SHEET SEAM FILE.dxf
+      DESIGN.json is the driver's --json output for the design. Each part's
+      outline on layer CUT (port to tailpipe) must be closed and agree with
+      the part's development on the sheet's mid-surface, computed here from
+      the values the program shows: arcs' radii and sweeps, straight edges'
+      lengths, the seam strip's width; and the parts, rolled up, must meet
+      their neighbours' ends.
+  dxf_parts_check.py unchanged OUTLINES.csv DESIGN FILE.dxf
+      With no sheet and no seam, the cones' radii, sweeps and corners must be
+      those of OUTLINES.csv (the outlines as the two-cone sheet drew them).
+
+Prints each fault and exits 1 when there is one.
+"""
+
+import csv
+import json
+import math
+import sys
+
+import ezdxf
+
+MM = 0.01  # development, mm
+DEGREES = 0.01  # development, degrees
+MEET = 0.05  # rolled-up ends, mm
+SAME = 1e-9  # unchanged outlines, mm and degrees
+
+
+class Edge:
+    """One edge of a polyline: a line, or an arc with its circle."""
+
+    def __init__(self, start, end, bulge):
+        self.start, self.end, self.bulge = start, end, bulge
+        dx, dy = end[0] - start[0], end[1] - start[1]
+        self.chord = math.hypot(dx, dy)
+        if bulge == 0:
+            return
+        # Included angle 4 atan(bulge); the centre on the chord's
+        # perpendicular, r cos(angle / 2) to the left for a positive angle.
+        self.angle = 4 * math.atan(bulge)
+        self.radius = self.chord / (2 * math.sin(abs(self.angle) / 2))
+        along = self.radius * math.cos(self.angle / 2) * (1 if self.angle > 0 else -1)
+        ux, uy = dx / self.chord, dy / self.chord
+        self.centre = ((start[0] + end[0]) / 2 - uy * along, (start[1] + end[1]) / 2 + ux * along)
+
+    @property
+    def is_arc(self):
+        return self.bulge != 0
+
+
+def cut_outlines(path):
+    doc = ezdxf.readfile(path)
+    outlines = []
+    for e in doc.modelspace():
+        if e.dxf.layer != "CUT":
+            continue
+        if e.dxftype() != "LWPOLYLINE":
+            outlines.append((e.dxftype(), False, []))
+            continue
+        points = [(x, y, b) for x, y, b in e.get_points("xyb")]
+        edges = [Edge(points[i][:2], points[(i + 1) % len(points)][:2], points[i][2]) for i in range(len(points))]
+        outlines.append(("LWPOLYLINE", e.closed, edges))
+    etch = [(l.dxf.start, l.dxf.end) for l in doc.modelspace().query("LINE") if l.dxf.layer == "ETCH"]
+    return outlines, etch
+
+
+def shown_design(path):
+    with open(path, encoding="utf-8") as f:
+        state = json.load(f)["state"]
+    number = lambda text: float(text.replace(",", "."))
+    inputs = {k: number(v) for k, v in state["inputs"].items()}
+    results = {k: number(v) for k, v in state["results"].items() if not isinstance(v, dict)}
+    cones = {name: {k: number(v) for k, v in state["results"][name].items()} for name in ("diffuzor", "konfuzor")}
+    return inputs, results, cones
+
+
+def sector_sweep(cone):
+    """The sector's angle as the values shown to a tenth fix it best: the
+    far corner (c, e) of the outer arc, or t where that is finer."""
+    t_uncertainty = math.radians(0.05)
+    ce_uncertainty = math.hypot(0.05, 0.05) / cone["a"]
+    if ce_uncertainty >= t_uncertainty:
+        return cone["t"]
+    angle = math.degrees(math.atan2(cone["e"], cone["c"]))
+    return angle + 360 * round((cone["t"] - angle) / 360)
+
+
+def expected_parts(inputs, results, cones, sheet, seam):
+    parts = []
+
+    def cylinder(name, diameter, length):
+        if length > 0:
+            parts.append({"name": name, "cone": False, "D": diameter, "L": length,
+                          "width": math.pi * (diameter + sheet)})
+
+    def cone(name, values, half_angle, port_narrow):
+        alpha = math.radians(half_angle)
+        grow = sheet / math.sin(2 * alpha)
+        parts.append({"name": name, "cone": True, "alpha": alpha, "port_narrow": port_narrow,
+                      "outer": values["a"] + grow, "inner": values["b"] + grow, "sweep": sector_sweep(values)})
+
+    cylinder("Header", inputs["d1"], results["L1"])
+    cone("Diffuzor", cones["diffuzor"], inputs["dsz"], True)
+    cylinder("Belly", results["D3"], results["L3"])
+    cone("Konfuzor", cones["konfuzor"], inputs["ksz"], False)
+    cylinder("Tailpipe", results["D5"], results["L5"])
+    return parts
+
+
+def near(p, q, tolerance):
+    return math.hypot(p[0] - q[0], p[1] - q[1]) <= tolerance
+
+
+def has_etch_line(etch, p, q, tolerance):
+    return any((near(a, p, tolerance) and near(b, q, tolerance)) or (near(a, q, tolerance) and near(b, p, tolerance))
+               for a, b in etch)
+
+
+def lengths_fault(found, wanted):
+    found, wanted = sorted(found), sorted(wanted)
+    if len(found) != len(wanted) or any(abs(f - w) > MM for f, w in zip(found, wanted)):
+        return f"straight edges {[round(f, 4) for f in found]} mm, the development gives {[round(w, 4) for w in wanted]}"
+    return None
+
+
+def check_cone(part, edges, etch, sheet, seam, faults):
+    """Returns the inside diameters at the port and far ends, from the flat."""
+    name = part["name"]
+    arcs = [e for e in edges if e.is_arc]
+    centre = arcs[0].centre
+    for a in arcs:
+        if not near(a.centre, centre, MM):
+            faults.append(f"{name}: the arcs do not share one centre")
+    groups = {}
+    for a in arcs:
+        key = min(groups, key=lambda r: abs(r - a.radius), default=None)
+        if key is None or abs(key - a.radius) > 1:
+            key = a.radius
+        groups.setdefault(key, []).append(a)
+    if len(groups) != 2:
+        faults.append(f"{name}: arcs of {len(groups)} radii, not 2")
+        return None
+    inner_r, outer_r = sorted(groups)
+    diameters = {}
+    for which, radius in (("outer", outer_r), ("inner", inner_r)):
+        arcs_here = groups[radius]
+        sweep = math.degrees(sum(abs(a.angle) for a in arcs_here))
+        for a in arcs_here:
+            if abs(a.radius - part[which]) > MM:
+                faults.append(f"{name}: {which} radius {a.radius:.4f} mm, the development gives {part[which]:.4f}")
+        if abs(sweep - part["sweep"]) > DEGREES:
+            faults.append(f"{name}: {which} arc sweeps {sweep:.4f} degrees, the development {part['sweep']:.4f}")
+        for a in arcs_here:
+            if abs(math.degrees(a.angle)) > 180 + 1e-9:
+                faults.append(f"{name}: an arc of {math.degrees(a.angle):.2f} degrees, past half a circle")
+        # The end's mid-surface circumference, back to the inside diameter.
+        arc_length = sum(a.radius * abs(a.angle) for a in arcs_here)
+        diameters[which] = arc_length / math.pi - sheet / math.cos(part["alpha"])
+    slant = part["outer"] - part["inner"]
+    wanted = [slant, slant] + ([seam, seam] if seam > 0 else [])
+    fault = lengths_fault([e.chord for e in edges if not e.is_arc], wanted)
+    if fault:
+        faults.append(f"{name}: {fault}")
+    # The seam edge at the sector's angle from the first edge (along +x:
+    # the part is only moved); the strip beyond it, `seam` wide.
+    t = math.radians(part["sweep"])
+    corner = lambda r, by=0: (centre[0] + r * math.cos(t) - by * math.sin(t), centre[1] + r * math.sin(t) + by * math.cos(t))
+    corners = [e.start for e in edges]
+    if seam > 0:
+        if not has_etch_line(etch, corner(part["inner"]), corner(part["outer"]), MM):
+            faults.append(f"{name}: no seam line along the seam edge")
+        for r in (part["inner"], part["outer"]):
+            if not any(near(c, corner(r, seam), MM) for c in corners):
+                faults.append(f"{name}: the seam strip is not {seam} mm wide at radius {r:.4f}")
+    else:
+        for r in (part["inner"], part["outer"]):
+            if not any(near(c, corner(r), MM) for c in corners):
+                faults.append(f"{name}: no corner of the seam edge at radius {r:.4f}")
+    narrow, wide = diameters["inner"], diameters["outer"]
+    return (narrow, wide) if part["port_narrow"] else (wide, narrow)
+
+
+def check_cylinder(part, edges, etch, sheet, seam, faults):
+    name = part["name"]
+    if any(e.is_arc for e in edges):
+        faults.append(f"{name}: a cylinder's outline has arcs")
+        return None
+    fault = lengths_fault([e.chord for e in edges], [part["width"] + seam, part["L"]] * 2)
+    if fault:
+        faults.append(f"{name}: {fault}")
+    x0 = min(e.start[0] for e in edges)
+    x1 = max(e.start[0] for e in edges)
+    y0 = min(e.start[1] for e in edges)
+    # The flat width is the cut's less the strip; the seam line stands there.
+    width = x1 - x0 - seam
+    if seam > 0 and not has_etch_line(etch, (x0 + width, y0), (x0 + width, y0 + part["L"]), MM):
+        faults.append(f"{name}: no seam line {seam} mm inside the far edge")
+    diameter = width / math.pi - sheet
+    return diameter, diameter
+
+
+def develop(design_json, sheet, seam, dxf):
+    sheet, seam = float(sheet), float(seam)
+    parts = expected_parts(*shown_design(design_json), sheet, seam)
+    outlines, etch = cut_outlines(dxf)
+    faults = []
+    if len(outlines) != len(parts):
+        return [f"{len(outlines)} cut outlines for {len(parts)} parts"]
+    ends = []
+    for part, (kind, closed, edges) in zip(parts, outlines):
+        if kind != "LWPOLYLINE" or not closed or len(edges) < 3:
+            faults.append(f"{part['name']}: the cut is not one closed polyline ({kind})")
+            ends.append(None)
+            continue
+        if any(e.chord <= 1e-9 for e in edges):
+            faults.append(f"{part['name']}: an edge of no length")
+        check = check_cone if part["cone"] else check_cylinder
+        if part["cone"] != any(e.is_arc for e in edges):
+            faults.append(f"{part['name']}: the outline is not a {'cone' if part['cone'] else 'cylinder'}'s")
+            ends.append(None)
+            continue
+        ends.append(check(part, edges, etch, sheet, seam, faults))
+    for (a, ea), (b, eb) in zip(zip(parts, ends), zip(parts[1:], ends[1:])):
+        if ea and eb and abs(ea[1] - eb[0]) > MEET:
+            faults.append(f"{a['name']} ends at {ea[1]:.4f} mm inside, {b['name']} starts at {eb[0]:.4f}")
+    return faults
+
+
+def unchanged(outlines_csv, design, dxf):
+    with open(outlines_csv, encoding="utf-8") as f:
+        rows = [r for r in csv.DictReader(line for line in f if not line.startswith("#")) if r["design"] == design]
+    if len(rows) != 2:
+        return [f"{outlines_csv} holds {len(rows)} cones of {design}, not 2"]
+    outlines, _ = cut_outlines(dxf)
+    cones = [edges for _, _, edges in outlines if any(e.is_arc for e in edges)]
+    if len(cones) != 2:
+        return [f"{len(cones)} cone outlines, not 2"]
+    faults = []
+    for row, edges in zip(rows, cones):
+        name = row["cone"]
+        arcs = [e for e in edges if e.is_arc]
+        apex = arcs[0].centre
+        radii = sorted({round(a.radius, 6) for a in arcs})
+        for a in arcs:
+            wanted = float(row["outer"]) if abs(a.radius - float(row["outer"])) < 1 else float(row["inner"])
+            if abs(a.radius - wanted) > SAME:
+                faults.append(f"{name}: radius {a.radius!r}, before {wanted!r}")
+        for r in radii:
+            sweep = math.degrees(sum(abs(a.angle) for a in arcs if round(a.radius, 6) == r))
+            if abs(sweep - float(row["sweep"])) > SAME:
+                faults.append(f"{name}: sweep {sweep!r}, before {row['sweep']}")
+        corners = [(e.start[0] - apex[0], e.start[1] - apex[1]) for e in edges]
+        for i in range(4):
+            before = (float(row[f"x{i}"]), float(row[f"y{i}"]))
+            if not any(near(c, before, SAME) for c in corners):
+                faults.append(f"{name}: no corner at {before} from the apex as before")
+    return faults
+
+
+def main(argv):
+    if len(argv) == 6 and argv[1] == "develop":
+        faults = develop(*argv[2:])
+    elif len(argv) == 5 and argv[1] == "unchanged":
+        faults = unchanged(*argv[2:])
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
