@@ -23,7 +23,8 @@ bool StandardOutputTaken(const TCommandLine& command) {
   const bool report_to_standard_output =
       command.report && (*command.report == "-" || OwnDescriptorNamed(*command.report) == 1);
   return report_to_standard_output || to_standard_output(command.drawing.pdf) ||
-         to_standard_output(command.drawing.svg) || to_standard_output(command.drawing.dxf);
+         to_standard_output(command.drawing.svg) || to_standard_output(command.drawing.dxf) ||
+         to_standard_output(command.drawing.geometry) || to_standard_output(command.drawing.mesh);
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ int RunCalculate(const TCommandLine& command, TDrawingWriter write_drawings) {
     for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
     if (error) std::fprintf(stderr, "%s\n", error->c_str());
     if (window.HasResults() && !StandardOutputTaken(command) &&
-        !WriteStandardOutput((exhaust ? ExhaustGasLine(*exhaust, command.separator) + "\n" : "") + PlainResults(outcome))) {
+        !WriteStandardOutput((exhaust ? ExhaustGasLine(*exhaust, command.separator) + "\n" : "") +
+                             PlainResults(outcome))) {
       return kExitFileError;
     }
   }

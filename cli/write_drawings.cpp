@@ -1,6 +1,14 @@
 #include "cli/write_drawings.h"
 
+#include <QByteArray>
+
+#include <optional>
+
 #include "cli/exit_codes.h"
+#include "drawing/output_file.h"
+#include "drawing/pie_cuts.h"
+#include "drawing/route_outputs.h"
+#include "drawing/route_sections.h"
 #include "drawing/write_dxf.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
@@ -8,11 +16,30 @@
 
 namespace zelvanor {
 
+namespace {
+
+QByteArray Bytes(const std::string& text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
+
+}  // namespace
+
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   try {
+    // A route that cannot be built is refused before anything is written.
+    std::optional<TPieChamber> chamber;
+    if (request.geometry || request.mesh) {
+      try {
+        chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, request.workshop.sheet),
+                                request.route, request.seam_side);
+      } catch (const ERouteError& refusal) {
+        PrintFailure(refusal.Message());
+        return kExitMessageShown;
+      }
+    }
     if (request.pdf) WritePdf(state, request.paper, *request.pdf);
     if (request.svg) WriteSvg(state, *request.svg);
     if (request.dxf) WriteDxf(state, *request.dxf);
+    if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(*chamber, request.route)));
+    if (request.mesh) WriteWhole(*request.mesh, Bytes(MeshStl(*chamber)));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;

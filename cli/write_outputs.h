@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "drawing/paper_name.h"
+#include "drawing/route.h"
 #include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 
@@ -29,7 +30,15 @@ struct TDrawingRequest {
   TPaper paper = TPaper::A4;
   TWorkshopOptions workshop;
   std::optional<std::string> cut_list;  // the bytes of the CSV's name
-  bool Any() const { return pdf || svg || dxf; }
+  // The bent chamber's parts for other programs, and its surface.
+  std::optional<QString> geometry;
+  std::optional<QString> mesh;
+  // The bends, from --bend or, in the drawing program, read from the file
+  // --route names (the bytes of its name, "-" for standard input).
+  TRoute route;
+  std::optional<std::string> route_file;
+  TSeamSide seam_side = TSeamSide::Inside;
+  bool Any() const { return pdf || svg || dxf || geometry || mesh; }
 };
 
 // "zelvanor-cli: " and `text` on standard error.

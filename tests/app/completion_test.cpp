@@ -92,9 +92,14 @@ class CompletionTest : public QObject {
         arguments << "300"
                   << "--egt"
                   << "600";
-      if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf") {
+      if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf" ||
+          option == "--geometry" || option == "--mesh") {
         arguments << work.filePath("out");
       }
+      // A route goes with the outputs that carry it.
+      if (option == "--bend") arguments << "100:30" << "--mesh" << work.filePath("out");
+      if (option == "--seam-side") arguments << "top" << "--mesh" << work.filePath("out");
+      if (option == "--route") arguments << work.filePath("route.txt") << "--mesh" << work.filePath("out");
       QVERIFY2(RunCli(arguments) != 64, qPrintable(option + " is a usage error"));
     }
   }
