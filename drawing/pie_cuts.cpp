@@ -13,8 +13,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kTurn = 2 * kPi;
 constexpr double kDegree = kPi / 180;
-// Closer than this to a section boundary is on it, mm.
-constexpr double kOnBoundary = 1e-6;
+// Closer than this to a section boundary is on it, mm: half the tenth the
+// lengths are shown to, as a cone's length from its sector may differ from
+// the shown one by a hundredth.
+constexpr double kOnBoundary = 0.05;
 
 std::string Tenths(double value) {
   char text[64];
