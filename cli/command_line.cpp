@@ -11,6 +11,7 @@
 #include "cli/raw_arguments.h"
 #include "cli/separator_option.h"
 #include "cli/terminal_window.h"
+#include "cli/workshop_arguments.h"
 #include "drawing/path_text.h"
 #include "engine/decimal_separator.h"
 #include "engine/parse_input_number.h"
@@ -35,6 +36,14 @@ constexpr const char* kCarry = "carry";
 constexpr const char* kEgt = "egt";
 constexpr const char* kGamma = "gamma";
 constexpr const char* kGasConstant = "gas-constant";
+constexpr const char* kSheet = "sheet";
+constexpr const char* kSeam = "seam";
+constexpr const char* kRollingLines = "rolling-lines";
+constexpr const char* kMaxPart = "max-part";
+constexpr const char* kStock = "stock";
+constexpr const char* kName = "name";
+constexpr const char* kUnits = "units";
+constexpr const char* kCutList = "cut-list";
 constexpr const char* kBend = "bend";
 constexpr const char* kRoute = "route";
 constexpr const char* kSeamSide = "seam-side";
@@ -43,9 +52,13 @@ constexpr const char* kMesh = "mesh";
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
-const std::vector<std::string_view> kOptionsWithValues = {kSeparator,   kReport, kPdf,   kSvg,      kDxf,      kPaper,
-                                                          kFromReport,  kSolve,  kFor,   kBatch,    kEgt,      kGamma,
-                                                          kGasConstant, kBend,   kRoute, kSeamSide, kGeometry, kMesh};
+const std::vector<std::string_view> kOptionsWithValues = {
+    kSeparator, kReport,  kPdf,         kSvg,   kDxf,   kPaper,        kFromReport, kSolve, kFor,
+    kBatch,     kEgt,     kGamma,       kSheet, kSeam,  kRollingLines, kMaxPart,    kStock, kName,
+    kUnits,     kCutList, kGasConstant, kBend,  kRoute, kSeamSide,     kGeometry,   kMesh};
+
+// The options that shape what is drawn; each needs a drawing to shape.
+constexpr const char* kWorkshopOptions[] = {kSheet, kSeam, kRollingLines, kMaxPart, kStock, kName, kUnits};
 
 // Ends the parse at the first problem.
 struct TUsageProblem {
@@ -111,6 +124,40 @@ void AddOptions(QCommandLineParser& parser) {
                     "Write the chamber's surface as a binary STL mesh in mm into FILE, made by rolling the flat "
                     "patterns back up (- for standard output).",
                     "FILE"});
+  parser.addOption({kCutList,
+                    "Write the cut list as CSV into FILE (- for standard output): each part's flat width and "
+                    "height, the length of its outline and its area, in --units, then the totals and the sheet "
+                    "thickness.",
+                    "FILE"});
+  parser.addOption({kSheet,
+                    "Sheet thickness in mm (default 0) of the drawn parts. The chamber's diameters are inside "
+                    "(gas-side) diameters; each part is developed on the sheet's mid-surface: a cone of "
+                    "half-angle A has the diameter D + MM/cos A at each end, a cylinder D + MM.",
+                    "MM"});
+  parser.addOption({kSeam,
+                    "Width in mm of the seam strip along one straight edge of every part (default 0, a butt "
+                    "weld); the cut runs outside it and the bend line is drawn dashed.",
+                    "MM"});
+  parser.addOption({kRollingLines,
+                    "Degrees around the axis between the rolling lines etched on the cones (default 15, 0 for "
+                    "none, at most 180).",
+                    "DEG"});
+  parser.addOption({kMaxPart,
+                    "The largest flat part in mm, such as 1250x2500: a part that fits it in no turn is split into "
+                    "the fewest segments of equal length that do.",
+                    "WxH"});
+  parser.addOption({kStock,
+                    "Stock sheet in mm, such as 1250x2500: the parts are nested onto as few of them as a simple "
+                    "shelf packing manages.",
+                    "WxH"});
+  parser.addOption({kName,
+                    "The design's name on every piece (default: the report's file name with --from-report, else "
+                    "\"Zelvanor design\").",
+                    "TEXT"});
+  parser.addOption({kUnits,
+                    "Units of every printed dimension: mm (default) or in; the geometry in the files stays in "
+                    "mm. Lengths of these options are in mm with a decimal point (or the --separator).",
+                    "mm|in"});
   parser.addOption({kFromReport,
                     "Draw from the values of a report saved by the window instead of calculating, "
                     "once its results are those its inputs give.",
@@ -185,7 +232,7 @@ void ReadReportOption(const QCommandLineParser& parser, int argc, char** argv, T
 // Of several problems among these options the last one checked is told.
 void CheckDrawingOptions(const QCommandLineParser& parser, TCommandLine& command) {
   QString problem;
-  for (const char* name : {kPdf, kSvg, kDxf, kFromReport, kGeometry, kMesh, kRoute}) {
+  for (const char* name : {kPdf, kSvg, kDxf, kCutList, kFromReport, kGeometry, kMesh, kRoute}) {
     if (parser.isSet(name) && parser.value(name).isEmpty()) {
       problem = QStringLiteral("--%1 needs a file name").arg(name);
     }
@@ -194,9 +241,9 @@ void CheckDrawingOptions(const QCommandLineParser& parser, TCommandLine& command
   if (!paper) problem = "unknown paper " + parser.value(kPaper) + ": use A4, A3 or Letter";
   if (paper) command.drawing.paper = *paper;
   if (parser.isSet(kFromReport)) {
-    if (!parser.isSet(kPdf) && !parser.isSet(kSvg) && !parser.isSet(kDxf) && !parser.isSet(kGeometry) &&
-        !parser.isSet(kMesh)) {
-      problem = "--from-report needs --pdf, --svg, --dxf, --geometry or --mesh";
+    if (!parser.isSet(kPdf) && !parser.isSet(kSvg) && !parser.isSet(kDxf) && !parser.isSet(kCutList) &&
+        !parser.isSet(kGeometry) && !parser.isSet(kMesh)) {
+      problem = "--from-report needs --pdf, --svg, --dxf, --cut-list, --geometry or --mesh";
     }
     if (!parser.positionalArguments().isEmpty() || parser.isSet(kJson) || parser.isSet(kReport)) {
       problem = "--from-report draws from the report alone: no NAME=TEXT, --json or --report";
@@ -212,6 +259,10 @@ void ReadDrawingOptions(const QCommandLineParser& parser, int argc, char** argv,
   command.drawing.dxf = DrawingPath(parser.isSet(kDxf), parser, argc, argv, kDxf);
   command.drawing.geometry = DrawingPath(parser.isSet(kGeometry), parser, argc, argv, kGeometry);
   command.drawing.mesh = DrawingPath(parser.isSet(kMesh), parser, argc, argv, kMesh);
+  if (parser.isSet(kCutList)) {
+    const std::string bytes = FileNameBytes(parser, argc, argv, kCutList);
+    command.drawing.cut_list = bytes == "-" ? kStandardOutput : bytes;
+  }
   if (parser.isSet(kFromReport)) command.from_report = FileNameBytes(parser, argc, argv, kFromReport);
 }
 
@@ -243,6 +294,45 @@ void ReadRouteOptions(const QCommandLineParser& parser, int argc, char** argv, T
     command.drawing.route.push_back(bend);
   }
   if (route) command.drawing.route_file = FileNameBytes(parser, argc, argv, kRoute);
+}
+
+void Take(const std::string& problem) {
+  if (!problem.empty()) throw TUsageProblem{ToQString(problem)};
+}
+
+void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command) {
+  for (const char* name : kWorkshopOptions) {
+    if (parser.isSet(name) && !command.drawing.Any()) {
+      throw TUsageProblem{QStringLiteral("--%1 goes with --pdf, --svg, --dxf or --cut-list").arg(name)};
+    }
+  }
+  TWorkshopOptions& options = command.drawing.workshop;
+  const auto text = [&](const char* name) { return parser.value(name).toStdString(); };
+  const char32_t separator = command.separator;
+  if (parser.isSet(kSheet)) Take(ReadSheetThickness(text(kSheet), separator, options.sheet));
+  if (parser.isSet(kSeam)) Take(ReadSeamWidth(text(kSeam), separator, options.seam));
+  if (parser.isSet(kRollingLines)) Take(ReadRollingLines(text(kRollingLines), separator, options.rolling_lines));
+  if (parser.isSet(kMaxPart)) {
+    TSheetSize size;
+    Take(ReadSheetSize("--max-part", text(kMaxPart), separator, size));
+    options.max_part = size;
+  }
+  if (parser.isSet(kStock)) {
+    TSheetSize size;
+    Take(ReadSheetSize("--stock", text(kStock), separator, size));
+    options.stock = size;
+  }
+  if (parser.isSet(kUnits)) Take(ReadUnits(text(kUnits), options.units));
+  options.name = kDefaultDesignName;
+  if (parser.isSet(kName)) {
+    Take(ReadDesignName(text(kName), options.name));
+  } else if (command.from_report) {
+    // A file name that makes no label leaves the usual name.
+    std::string name;
+    if (ReadDesignName(QString::fromLocal8Bit(DesignNameOfFile(*command.from_report)).toStdString(), name).empty()) {
+      options.name = name;
+    }
+  }
 }
 
 void ReadAssignments(const QCommandLineParser& parser, TCommandLine& command) {
@@ -291,7 +381,8 @@ void ReadBatchOptions(const QCommandLineParser& parser, int argc, char** argv, T
   }
   command.batch = FileNameBytes(parser, argc, argv, kBatch);
   if (command.batch->empty()) throw TUsageProblem{"--batch needs a file name"};
-  for (const char* name : {kReport, kPdf, kSvg, kDxf, kGeometry, kMesh, kBend, kRoute, kFromReport, kEgt, kSolve}) {
+  for (const char* name :
+       {kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh, kBend, kRoute, kFromReport, kEgt, kSolve}) {
     if (parser.isSet(name)) throw TUsageProblem{QStringLiteral("--batch does not go with --%1").arg(name)};
   }
   if (!parser.positionalArguments().isEmpty()) {
@@ -338,6 +429,7 @@ void CheckOutputsApart(const TCommandLine& command) {
         std::pair{"--mesh", &command.drawing.mesh}}) {
     if (*path) outputs.push_back({option, PathBytes(**path)});
   }
+  if (command.drawing.cut_list) outputs.push_back({"--cut-list", *command.drawing.cut_list});
   std::optional<TNamedFile> source;
   if (command.from_report) source = TNamedFile{"--from-report", *command.from_report};
   if (command.batch && *command.batch != "-") source = TNamedFile{"--batch", *command.batch};
@@ -371,6 +463,7 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
     command.json = parser.isSet(kJson);
     ReadReportOption(parser, argc, argv, command);
     ReadDrawingOptions(parser, argc, argv, command);
+    ReadWorkshopOptions(parser, command);
     ReadRouteOptions(parser, argc, argv, command);
     ReadBatchOptions(parser, argc, argv, command);
     ReadAssignments(parser, command);

@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "cli/exit_codes.h"
+#include "drawing/chamber_parts.h"
+#include "drawing/cut_list.h"
+#include "drawing/drawing_error.h"
 #include "drawing/output_file.h"
 #include "drawing/pie_cuts.h"
 #include "drawing/route_outputs.h"
@@ -13,12 +16,24 @@
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
 #include "engine/errors.h"
+#include "report/output_target.h"
 
 namespace zelvanor {
 
 namespace {
 
 QByteArray Bytes(const std::string& text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
+
+// The whole list or, when any byte fails, nothing: the file is as it was.
+void WriteCutList(const TDrawingRequest& request, const TDesignState& state) {
+  const TWorkshopOptions& options = request.workshop;
+  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
+  const std::string csv = CutListCsv(MakeCutList(parts, options), options.units);
+  if (const int error = WriteWholeOutput(*request.cut_list, csv); error != 0) {
+    throw EDrawingError("cannot write " + OutputName(*request.cut_list) + ": " +
+                        OutputFailureReason(*request.cut_list, error));
+  }
+}
 
 }  // namespace
 
@@ -38,6 +53,7 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     if (request.pdf) WritePdf(state, request.paper, *request.pdf);
     if (request.svg) WriteSvg(state, *request.svg);
     if (request.dxf) WriteDxf(state, *request.dxf);
+    if (request.cut_list) WriteCutList(request, state);
     if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(*chamber, request.route)));
     if (request.mesh) WriteWhole(*request.mesh, Bytes(MeshStl(*chamber)));
   } catch (const Exception& failure) {

@@ -29,7 +29,7 @@ struct TDrawingRequest {
   std::optional<QString> dxf;
   TPaper paper = TPaper::A4;
   TWorkshopOptions workshop;
-  std::optional<std::string> cut_list;  // the bytes of the CSV's name
+  std::optional<std::string> cut_list;  // the bytes of the CSV's name; /dev/stdout for "-"
   // The bent chamber's parts for other programs, and its surface.
   std::optional<QString> geometry;
   std::optional<QString> mesh;
@@ -38,7 +38,7 @@ struct TDrawingRequest {
   TRoute route;
   std::optional<std::string> route_file;
   TSeamSide seam_side = TSeamSide::Inside;
-  bool Any() const { return pdf || svg || dxf || geometry || mesh; }
+  bool Any() const { return pdf || svg || dxf || cut_list || geometry || mesh; }
 };
 
 // "zelvanor-cli: " and `text` on standard error.

@@ -1,17 +1,14 @@
 #pragma once
 
-// The largest size any drawing takes: far beyond every chamber that valid
-// inputs give (some hundred metres), and small enough that page and pixel
-// counts, and the writers' integer units, hold it.
+// Checks against the largest size any drawing takes.
 
 #include <string>
 
 #include "drawing/drawing_error.h"
+#include "drawing/largest_drawing.h"
 #include "drawing/number_text.h"
 
 namespace zelvanor {
-
-inline constexpr double kMaxDrawingMm = 1e7;
 
 // Raises EDrawingError naming `what` unless 0 <= mm <= kMaxDrawingMm.
 inline void CheckDrawingSize(double mm, const std::string& what) {

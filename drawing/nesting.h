@@ -23,8 +23,11 @@ struct TStockSheet {
   std::vector<TNestedPart> parts;
 };
 
+// Room between two nested parts, mm: for the cut's width and a clamp.
+inline constexpr double kNestingGap = 10;
+
 // Raises EDrawingError naming the part when one does not fit the stock in
-// any turn.
+// any turn. The gap lies between parts; a part may reach the sheet's edge.
 std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TSheetSize stock, double gap);
 
 }  // namespace zelvanor

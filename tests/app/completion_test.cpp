@@ -93,12 +93,23 @@ class CompletionTest : public QObject {
                   << "--egt"
                   << "600";
       if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf" ||
-          option == "--geometry" || option == "--mesh") {
+          option == "--cut-list" || option == "--geometry" || option == "--mesh") {
         arguments << work.filePath("out");
       }
+      // Each shapes a drawing, and takes its value.
+      const std::pair<const char*, const char*> workshop[] = {
+          {"--sheet", "1.5"},       {"--seam", "5"},    {"--rolling-lines", "15"}, {"--max-part", "1250x2500"},
+          {"--stock", "1250x2500"}, {"--name", "Test"}, {"--units", "in"}};
+      for (const auto& [name, value] : workshop) {
+        if (option == name) arguments << value << "--cut-list" << work.filePath("out.csv");
+      }
       // A route goes with the outputs that carry it.
-      if (option == "--bend") arguments << "100:30" << "--mesh" << work.filePath("out");
-      if (option == "--seam-side") arguments << "top" << "--mesh" << work.filePath("out");
+      if (option == "--bend")
+        arguments << "100:30"
+                  << "--mesh" << work.filePath("out");
+      if (option == "--seam-side")
+        arguments << "top"
+                  << "--mesh" << work.filePath("out");
       if (option == "--route") arguments << work.filePath("route.txt") << "--mesh" << work.filePath("out");
       QVERIFY2(RunCli(arguments) != 64, qPrintable(option + " is a usage error"));
     }
@@ -110,7 +121,7 @@ class CompletionTest : public QObject {
     QFile file(work.filePath("kipufogo.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    for (const char* option : {"--report", "--pdf", "--svg", "--dxf", "--from-report"}) {
+    for (const char* option : {"--report", "--pdf", "--svg", "--dxf", "--cut-list", "--from-report"}) {
       QCOMPARE(Complete({QString::fromLatin1(option), QStringLiteral("kip")}, work.path()),
                QStringList{"kipufogo.txt"});
     }
@@ -127,6 +138,17 @@ class CompletionTest : public QObject {
       QCOMPARE(RunCli({"--paper", paper, "--pdf", work.filePath(paper + ".pdf")}), 0);
     }
     QVERIFY(RunCli({"--paper", "B5", "--pdf", work.filePath("B5.pdf")}) == 64);
+  }
+
+  void unitsAreOnesTheDriverAccepts() {
+    const QStringList units = Complete({QStringLiteral("--units"), QString()});
+    QCOMPARE(units, (QStringList{"in", "mm"}));
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    for (const QString& unit : units) {
+      QCOMPARE(RunCli({"--units", unit, "--cut-list", work.filePath(unit + ".csv")}), 0);
+    }
+    QVERIFY(RunCli({"--units", "cm", "--cut-list", work.filePath("cm.csv")}) == 64);
   }
 };
 

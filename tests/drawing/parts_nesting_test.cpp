@@ -1,0 +1,208 @@
+// The nesting of the parts onto stock sheets, checked with each part's
+// outline as this test turns and moves it: inside the sheet, apart from the
+// others by the gap, turned to its smallest box, each part once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing/chamber_parts.h"
+#include "drawing/drawing_error.h"
+#include "drawing/nesting.h"
+#include "tests/drawing/parts_designs.h"
+
+using namespace zelvanor;
+
+namespace {
+
+// The part's sheet, its seam strip included, as points along its edges
+// (arcs every twentieth of a degree), from its radii and sweep or its
+// circumference and length.
+std::vector<TPoint> PartPoints(const TFlatPart& part, double seam) {
+  if (part.shape == TPartShape::Cylinder) {
+    const double w = part.circumference + seam;
+    return {{0, 0}, {w, 0}, {w, part.length}, {0, part.length}};
+  }
+  std::vector<TPoint> points;
+  const int steps = std::max(2, static_cast<int>(part.sweep * 20));
+  const double end = part.sweep * kDeg;
+  for (int i = 0; i <= steps; ++i) {
+    const double a = end * i / steps;
+    points.push_back({part.outer * std::cos(a), part.outer * std::sin(a)});
+  }
+  for (const double r : {part.outer, part.inner}) {
+    points.push_back({r * std::cos(end) - seam * std::sin(end), r * std::sin(end) + seam * std::cos(end)});
+  }
+  for (int i = steps; i >= 0; --i) {
+    const double a = end * i / steps;
+    points.push_back({part.inner * std::cos(a), part.inner * std::sin(a)});
+  }
+  return points;
+}
+
+std::vector<TPoint> Turned(const std::vector<TPoint>& points, double degrees, TPoint offset) {
+  const double c = std::cos(degrees * kDeg);
+  const double s = std::sin(degrees * kDeg);
+  std::vector<TPoint> turned;
+  for (const TPoint& p : points) turned.push_back({c * p.x - s * p.y + offset.x, s * p.x + c * p.y + offset.y});
+  return turned;
+}
+
+TBox Box(const std::vector<TPoint>& points) {
+  TBox box{1e300, 1e300, -1e300, -1e300};
+  for (const TPoint& p : points) {
+    box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+  }
+  return box;
+}
+
+double Orientation(TPoint a, TPoint b, TPoint c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+bool SegmentsMeet(TPoint a, TPoint b, TPoint c, TPoint d) {
+  const double d1 = Orientation(c, d, a), d2 = Orientation(c, d, b);
+  const double d3 = Orientation(a, b, c), d4 = Orientation(a, b, d);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+  const auto on = [](TPoint p, TPoint q, TPoint r, double o) {
+    return o == 0 && std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+           r.y <= std::max(p.y, q.y);
+  };
+  return on(c, d, a, d1) || on(c, d, b, d2) || on(a, b, c, d3) || on(a, b, d, d4);
+}
+
+bool Inside(const std::vector<TPoint>& polygon, TPoint p) {
+  bool inside = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const TPoint a = polygon[i], b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// Two outlines share sheet when their edges cross or one holds the other.
+bool Overlap(const std::vector<TPoint>& a, const std::vector<TPoint>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      if (SegmentsMeet(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()])) return true;
+    }
+  }
+  return Inside(a, b.front()) || Inside(b, a.front());
+}
+
+// The least box area over turns every twentieth of a degree, with the box's
+// sides in that turn.
+struct TSmallestBox {
+  double area = 1e300;
+  double width = 0;
+  double height = 0;
+};
+
+TSmallestBox SmallestBox(const std::vector<TPoint>& points) {
+  TSmallestBox best;
+  for (int step = 0; step < 180 * 20; ++step) {
+    const TBox box = Box(Turned(points, step / 20.0, {0, 0}));
+    if (box.Width() * box.Height() < best.area) best = {box.Width() * box.Height(), box.Width(), box.Height()};
+  }
+  return best;
+}
+
+struct TNestCase {
+  const char* name;
+  TTexts design;
+  double seam;
+  std::optional<TSheetSize> max_part;
+  TSheetSize stock;
+  int sheets;  // expected, or 0 where the packing decides
+};
+
+void PrintTo(const TNestCase& c, std::ostream* os) { *os << c.name; }
+
+class Nesting : public testing::TestWithParam<TNestCase> {};
+
+TEST_P(Nesting, PartsLieApartOnTheStockEachTurnedToItsSmallestBox) {
+  const TNestCase& c = GetParam();
+  const TDesignState state = DesignFor(c.design);
+  TWorkshopOptions options;
+  options.sheet = 1.5;
+  options.seam = c.seam;
+  options.max_part = c.max_part;
+  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
+  const std::vector<TStockSheet> sheets = NestParts(parts, c.stock, kNestingGap);
+  if (c.sheets > 0) {
+    EXPECT_EQ(static_cast<int>(sheets.size()), c.sheets);
+  }
+
+  double total_area = 0;
+  for (const TFlatPart& part : parts) total_area += OutlineArea(part.cut);
+  EXPECT_GE(static_cast<double>(sheets.size()), std::ceil(total_area / (c.stock.width * c.stock.height)));
+
+  std::vector<int> placed(parts.size(), 0);
+  for (std::size_t s = 0; s < sheets.size(); ++s) {
+    SCOPED_TRACE("sheet " + std::to_string(s + 1));
+    EXPECT_FALSE(sheets[s].parts.empty());
+    std::vector<std::vector<TPoint>> outlines;
+    std::vector<std::string> names;
+    for (const TNestedPart& nested : sheets[s].parts) {
+      ASSERT_GE(nested.part, 0);
+      ASSERT_LT(static_cast<std::size_t>(nested.part), parts.size());
+      const TFlatPart& part = parts[static_cast<std::size_t>(nested.part)];
+      SCOPED_TRACE(PartName(part));
+      ++placed[static_cast<std::size_t>(nested.part)];
+      const std::vector<TPoint> own = PartPoints(part, c.seam);
+      const std::vector<TPoint> outline = Turned(own, nested.rotation, nested.offset);
+      const TBox box = Box(outline);
+      EXPECT_GE(box.x0, -1e-6);
+      EXPECT_GE(box.y0, -1e-6);
+      EXPECT_LE(box.x1, c.stock.width + 1e-6);
+      EXPECT_LE(box.y1, c.stock.height + 1e-6);
+      const TSmallestBox smallest = SmallestBox(own);
+      const bool smallest_fits = (smallest.width <= c.stock.width && smallest.height <= c.stock.height) ||
+                                 (smallest.height <= c.stock.width && smallest.width <= c.stock.height);
+      if (smallest_fits) {
+        EXPECT_LE(box.Width() * box.Height(), smallest.area * (1 + 1e-3) + 1);
+      }
+      outlines.push_back(outline);
+      names.push_back(PartName(part));
+    }
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+      for (std::size_t j = i + 1; j < outlines.size(); ++j) {
+        EXPECT_FALSE(Overlap(outlines[i], outlines[j])) << names[i] << " and " << names[j];
+        // Their boxes stand the gap apart across or along.
+        const TBox a = Box(outlines[i]);
+        const TBox b = Box(outlines[j]);
+        const double apart = std::max({b.x0 - a.x1, a.x0 - b.x1, b.y0 - a.y1, a.y0 - b.y1});
+        EXPECT_GE(apart, kNestingGap - 0.01) << names[i] << " and " << names[j];
+      }
+    }
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(placed[i], 1) << PartName(parts[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stocks, Nesting,
+    testing::Values(TNestCase{"AllOnOneLargeSheet", {}, 5, std::nullopt, {1250, 2500}, 1},
+                    TNestCase{"SmallSheets", {}, 5, std::nullopt, {450, 400}, 0},
+                    TNestCase{"SegmentsOnTheirOwnSheetSize", {}, 5, TSheetSize{300, 300}, {300, 300}, 0},
+                    TNestCase{"ManySegmentsTurnedToFit", {}, 0, TSheetSize{200, 200}, {200, 200}, 0},
+                    TNestCase{"TallNarrowStock", {}, 5, TSheetSize{150, 1500}, {150, 1500}, 0},
+                    TNestCase{"SteepKonfuzor", {{"ksz", "30"}}, 5, std::nullopt, {600, 400}, 0},
+                    TNestCase{"NegativeBelly", {{"ford", "12000"}}, 0, std::nullopt, {1000, 500}, 0}),
+    [](const testing::TestParamInfo<TNestCase>& info) { return std::string(info.param.name); });
+
+TEST(NestingRefusal, NamesThePartThatFitsNoStockSheet) {
+  const TDesignState state = DesignFor({});
+  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, {});
+  try {
+    NestParts(parts, {100, 100}, kNestingGap);
+    FAIL() << "no error";
+  } catch (const EDrawingError& e) {
+    EXPECT_EQ(
+        std::string(e.what()),
+        "Header does not fit the stock sheet of 100.0 x 100.0 mm in any turn: its smallest box is 94.2 x 300.0 mm");
+  }
+}
+
+}  // namespace
