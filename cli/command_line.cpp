@@ -275,23 +275,23 @@ void ReadRouteOptions(const QCommandLineParser& parser, int argc, char** argv, T
   if (parser.isSet(kSeamSide)) {
     const std::optional<TSeamSide> side = SeamSideNamed(parser.value(kSeamSide).toStdString());
     if (!side) throw TUsageProblem{"unknown seam side " + parser.value(kSeamSide) + ": use inside, outside or top"};
-    command.drawing.seam_side = *side;
+    command.drawing.workshop.seam_side = *side;
   }
   if (!bends && !route && !parser.isSet(kSeamSide)) return;
-  if (!parser.isSet(kGeometry) && !parser.isSet(kMesh)) {
-    throw TUsageProblem{"--bend, --route and --seam-side go with --geometry or --mesh"};
+  if (!parser.isSet(kGeometry) && !parser.isSet(kMesh) && !parser.isSet(kCutList)) {
+    throw TUsageProblem{"--bend, --route and --seam-side go with --geometry, --mesh or --cut-list"};
   }
   if (parser.isSet(kPdf) || parser.isSet(kSvg) || parser.isSet(kDxf)) {
     throw TUsageProblem{
         "--pdf, --svg and --dxf draw the straight chamber only: --bend, --route and --seam-side go with "
-        "--geometry and --mesh"};
+        "--geometry, --mesh and --cut-list"};
   }
   for (const QString& text : parser.values(kBend)) {
     TBend bend;
     if (const std::optional<std::string> problem = ReadBend(text.toStdString(), command.separator, bend)) {
       throw TUsageProblem{"--bend: " + ToQString(*problem)};
     }
-    command.drawing.route.push_back(bend);
+    command.drawing.workshop.route.push_back(bend);
   }
   if (route) command.drawing.route_file = FileNameBytes(parser, argc, argv, kRoute);
 }

@@ -16,7 +16,7 @@ std::optional<int> ReadRouteFile(const QCommandLineParser& parser, TCommandLine&
     PrintFailure(failure.Message());
     return kExitFileError;
   }
-  if (const std::optional<std::string> problem = ReadRoute(text, command.separator, command.drawing.route)) {
+  if (const std::optional<std::string> problem = ReadRoute(text, command.separator, command.drawing.workshop.route)) {
     return UsageError(parser, ToQString("--route " + name + ": " + *problem));
   }
   return std::nullopt;

@@ -41,10 +41,11 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   try {
     // A route that cannot be built is refused before anything is written.
     std::optional<TPieChamber> chamber;
-    if (request.geometry || request.mesh) {
+    const TWorkshopOptions& options = request.workshop;
+    if (request.geometry || request.mesh || !options.route.empty()) {
       try {
-        chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, request.workshop.sheet),
-                                request.route, request.seam_side);
+        chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.sheet), options.route,
+                                options.seam_side);
       } catch (const ERouteError& refusal) {
         PrintFailure(refusal.Message());
         return kExitMessageShown;
@@ -54,7 +55,7 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     if (request.svg) WriteSvg(state, *request.svg);
     if (request.dxf) WriteDxf(state, *request.dxf);
     if (request.cut_list) WriteCutList(request, state);
-    if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(*chamber, request.route)));
+    if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(*chamber, options.route)));
     if (request.mesh) WriteWhole(*request.mesh, Bytes(MeshStl(*chamber)));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());

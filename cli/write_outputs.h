@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "drawing/paper_name.h"
-#include "drawing/route.h"
 #include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 
@@ -33,11 +32,9 @@ struct TDrawingRequest {
   // The bent chamber's parts for other programs, and its surface.
   std::optional<QString> geometry;
   std::optional<QString> mesh;
-  // The bends, from --bend or, in the drawing program, read from the file
-  // --route names (the bytes of its name, "-" for standard input).
-  TRoute route;
+  // The file --route names, read into workshop.route by the drawing program
+  // (the bytes of its name, "-" for standard input).
   std::optional<std::string> route_file;
-  TSeamSide seam_side = TSeamSide::Inside;
   bool Any() const { return pdf || svg || dxf || cut_list || geometry || mesh; }
 };
 

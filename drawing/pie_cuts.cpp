@@ -308,12 +308,9 @@ std::vector<double> SampledAzimuths(const auto& flat, double tolerance) {
 // A joint's start edge has its corners where the end edge before it has
 // them, found in this segment's rolled frame.
 std::vector<double> CarriedAzimuths(const TPieSegment& before, const TPieSegment& after) {
-  const TRigidMotion into_after = Compose(Inverse(after.placement), before.placement);
   std::vector<double> azimuths;
   for (const double a : before.end_edge) {
-    const double r = RadiusAt(before.shape, EndAxial(before, a));
-    const TVec3 p = Apply(into_after, {r * std::cos(a), r * std::sin(a), EndAxial(before, a)});
-    double carried = Wrapped(std::atan2(p.y, p.x));
+    double carried = CarriedAzimuth(before, after, a);
     if (carried < 1e-9 || carried > kTurn - 1e-9) carried = 0;  // the seam, met by both seams
     azimuths.push_back(carried);
   }
@@ -376,14 +373,17 @@ TPieChamber PieCutChamber(const std::vector<TSectionShape>& sections, const TRou
     const TSectionShape& shape = placed[s].shape;
     std::optional<TCutPlane> before;
     int before_bend = 0;
+    double before_centre = 0;
     const std::size_t first = chamber.segments.size();
-    const auto add = [&](const std::optional<TCutPlane>& end, int end_bend) {
+    const auto add = [&](const std::optional<TCutPlane>& end, int end_bend, double end_centre) {
       TPieSegment segment;
       segment.shape = shape;
       segment.start = before;
       segment.end = end;
       segment.start_bend = before_bend;
       segment.end_bend = end_bend;
+      segment.start_centre = before_centre;
+      segment.end_centre = end_centre;
       segment.seam = Wrapped(seam);
       segment.placement = Compose(frame, TurnAboutZ(segment.seam));
       chamber.segments.push_back(segment);
@@ -393,12 +393,12 @@ TPieChamber PieCutChamber(const std::vector<TSectionShape>& sections, const TRou
       const int number = static_cast<int>(next) + 1;
       const double toward = reference + bend.roll * kDegree;
       const TCutPlane plane = CheckedCut(placed[s], before, number, bend, toward);
-      add(plane, number);
+      const double centre = bend.position - placed[s].start;
+      add(plane, number, centre);
 
       const TRigidMotion turn = JointHalfTurn(shape, plane);
       const TRigidMotion after = Compose(frame, turn);
-      chamber.joints.push_back(
-          {number, Apply(frame, {0, 0, bend.position - placed[s].start}), frame.z_axis, after.z_axis});
+      chamber.joints.push_back({number, Apply(frame, {0, 0, centre}), frame.z_axis, after.z_axis});
       // The seam's end on this cut, seen from the next segment.
       const double z = CutAxialInSection(shape, plane, seam);
       const double r = RadiusAt(shape, z);
@@ -410,8 +410,9 @@ TPieChamber PieCutChamber(const std::vector<TSectionShape>& sections, const TRou
       frame = after;
       before = plane;
       before_bend = number;
+      before_centre = centre;
     }
-    add(std::nullopt, 0);
+    add(std::nullopt, 0, shape.length);
     const int count = static_cast<int>(chamber.segments.size() - first);
     for (int i = 0; i < count; ++i) {
       chamber.segments[first + i].segment = i + 1;
@@ -421,6 +422,18 @@ TPieChamber PieCutChamber(const std::vector<TSectionShape>& sections, const TRou
   }
   SampleEdges(chamber.segments, tolerance);
   return chamber;
+}
+
+double CarriedAzimuth(const TPieSegment& before, const TPieSegment& after, double azimuth) {
+  const TRigidMotion into_after = Compose(Inverse(after.placement), before.placement);
+  const double z = EndAxial(before, azimuth);
+  const double r = RadiusAt(before.shape, z);
+  const TVec3 p = Apply(into_after, {r * std::cos(azimuth), r * std::sin(azimuth), z});
+  return Wrapped(std::atan2(p.y, p.x));
+}
+
+double EndBendAzimuth(const TPieSegment& segment) {
+  return segment.end ? Wrapped(segment.end->toward - segment.seam) : 0;
 }
 
 double StartAxial(const TPieSegment& segment, double azimuth) {

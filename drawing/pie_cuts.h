@@ -58,6 +58,9 @@ struct TPieSegment {
   std::optional<TCutPlane> end;
   int start_bend = 0;  // the route's bend numbers at its ends, 0 for none
   int end_bend = 0;
+  // Along the axis in the section frame, the joint centres at its ends.
+  double start_centre = 0;
+  double end_centre = 0;
   double seam = 0;         // azimuth of the seam in the section frame, radians
   TRigidMotion placement;  // rolled frame to chamber frame
   // Azimuths in the rolled frame (radians, 0 .. 2 pi, ascending, both ends
@@ -106,6 +109,13 @@ double EndAxial(const TPieSegment& segment, double azimuth);
 TPoint FlatPoint(const TSectionShape& shape, double azimuth, double axial);
 // Rolls a point of the flat pattern back up into the rolled frame.
 TVec3 RollUp(const TSectionShape& shape, TPoint flat);
+
+// Where the point of `before`'s end edge at `azimuth` (its rolled frame)
+// lies around `after`, the segment across the joint.
+double CarriedAzimuth(const TPieSegment& before, const TPieSegment& after, double azimuth);
+// The azimuth in the rolled frame towards which the segment's end bend
+// turns: the inside of the bend, one end of its cut's long axis.
+double EndBendAzimuth(const TPieSegment& segment);
 
 // The closed flat outline: the start edge by ascending azimuth, then the end
 // edge by descending azimuth, counter-clockwise.

@@ -405,7 +405,7 @@ const TRefusedCase kRefusals[] = {
     {"bend_without_an_output_for_it",
      {"--bend", "100:30", "--report", "OUT/r.txt"},
      64,
-     "--bend, --route and --seam-side go with --geometry or --mesh"},
+     "--bend, --route and --seam-side go with --geometry, --mesh or --cut-list"},
     {"bend_with_a_straight_drawing",
      {"--bend", "100:30", "--pdf", "OUT/c.pdf", "--mesh", "OUT/m.stl"},
      64,
