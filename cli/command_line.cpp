@@ -106,7 +106,7 @@ void AddOptions(QCommandLineParser& parser) {
                     "(default 0) about the incoming axis, right hand downstream; the first bend's from the x axis. "
                     "Repeatable, in order from the port. Each section is cut into segments of its own cone or "
                     "cylinder at the bends inside it, every joint one plane whose cut both segments share. Goes "
-                    "with --geometry and --mesh.",
+                    "with --geometry, --mesh and --cut-list.",
                     "POS:ANGLE[:ROLL]"});
   parser.addOption({kRoute,
                     "Read the bends from FILE (- for standard input): one POS:ANGLE[:ROLL] per line, # starts a "
