@@ -125,18 +125,21 @@ const TStraightChamber& Straight() {
 
 std::vector<double> SectionLengths() { return {std::begin(Straight().lengths), std::end(Straight().lengths)}; }
 
-// Every part's surface is its section's: a cylinder of the shown diameter,
-// a cone of the sector's half-angle whose end circles lie at the sector's
-// radii; the section's first and last parts reach its two ends.
-void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts) {
+// Every part's surface is its section's on the sheet's mid-surface: a
+// cylinder of the shown diameter plus the sheet, a cone of the sector's
+// half-angle whose end circles lie at the sector's radii plus s / sin 2a (a
+// the default design's input half-angle, 3.5 and 7 degrees); the section's
+// first and last parts reach its two ends.
+void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts, double sheet) {
+  const double input_half_angle[5] = {0, 3.5, 0, 7, 0};
   for (const TRolledPart& part : parts) {
     const double radius_from_axis = [&] {
       const TSpace p = Rolled(part, part.start_edge[part.start_edge.size() / 2]);
       return std::hypot(p.x, p.y);
     }();
     if (!part.cone) {
-      EXPECT_NEAR(part.radius, Straight().d[part.section] / 2, 0.01) << part.name;
-      EXPECT_NEAR(radius_from_axis, Straight().d[part.section] / 2, 0.01) << part.name;
+      EXPECT_NEAR(part.radius, (Straight().d[part.section] + sheet) / 2, 0.01) << part.name;
+      EXPECT_NEAR(radius_from_axis, (Straight().d[part.section] + sheet) / 2, 0.01) << part.name;
       continue;
     }
     const auto& sector = Straight().cones[part.section];
@@ -144,8 +147,9 @@ void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts) {
     EXPECT_NEAR(std::sin(part.half_angle * kDegree), s, 1e-6) << part.name;
     const bool first = part.start_bend == 0;
     const bool last = part.end_bend == 0;
-    const double from = part.widening ? sector.inner : sector.outer;
-    const double to = part.widening ? sector.outer : sector.inner;
+    const double grow = sheet / std::sin(2 * input_half_angle[part.section] * kDegree);
+    const double from = (part.widening ? sector.inner : sector.outer) + grow;
+    const double to = (part.widening ? sector.outer : sector.inner) + grow;
     const double apex_to_start = part.widening ? -part.apex : part.apex;
     EXPECT_NEAR(apex_to_start / std::sqrt(1 - s * s), from, 0.01) << part.name;
     if (first) {
@@ -222,7 +226,7 @@ std::vector<TTriangle> ReadStl(const std::string& bytes) {
 }
 
 void ExpectMeshOnThePatterns(const std::vector<TTriangle>& triangles, const std::vector<TRolledPart>& parts,
-                             const std::vector<TRouteBend>& route) {
+                             const std::vector<TRouteBend>& route, double sheet) {
   ASSERT_FALSE(triangles.empty());
   // Closed: every edge of two triangles, but for the port's and the
   // tailpipe end's circles.
@@ -238,8 +242,8 @@ void ExpectMeshOnThePatterns(const std::vector<TTriangle>& triangles, const std:
   double length = 0;
   for (const double l : SectionLengths()) length += std::max(l, 0.0);
   const TSpace tail = CentrelinePoint(route, expected, length);
-  const double tail_radius = Straight().d[4] / 2;
-  const double port_radius = Straight().d[0] / 2;
+  const double tail_radius = (Straight().d[4] + sheet) / 2;
+  const double port_radius = (Straight().d[0] + sheet) / 2;
   int open = 0;
   for (const auto& [edge, count] : edges) {
     if (count == 2) continue;
@@ -282,6 +286,7 @@ struct TBentCase {
   const char* name;
   std::vector<TRouteBend> route;
   const char* seam_side = "inside";
+  double sheet = 0;
 };
 
 void PrintTo(const TBentCase& c, std::ostream* os) { *os << c.name; }
@@ -299,7 +304,10 @@ TEST_P(BentChamberFiles, WeldIntoTheRoutedChamber) {
   const QTemporaryDir dir;
   const std::string geometry = dir.filePath("chamber.json").toStdString();
   const std::string mesh = dir.filePath("chamber.stl").toStdString();
-  std::vector<std::string> arguments{"--geometry", geometry, "--mesh", mesh, "--seam-side", GetParam().seam_side};
+  std::vector<std::string> arguments{"--geometry",  geometry,
+                                     "--mesh",      mesh,
+                                     "--seam-side", GetParam().seam_side,
+                                     "--sheet",     std::to_string(GetParam().sheet)};
   for (const TRouteBend& bend : GetParam().route) {
     arguments.push_back("--bend");
     arguments.push_back(BendText(bend));
@@ -310,8 +318,8 @@ TEST_P(BentChamberFiles, WeldIntoTheRoutedChamber) {
   ASSERT_EQ(parts.size(), 5 + GetParam().route.size());
   for (const std::string& problem : ChamberProblems(parts, GetParam().route, SectionLengths()))
     ADD_FAILURE() << problem;
-  ExpectSectionSurfaces(parts);
-  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, GetParam().route);
+  ExpectSectionSurfaces(parts, GetParam().sheet);
+  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, GetParam().route, GetParam().sheet);
 }
 
 const TBentCase kBentCases[] = {
@@ -334,6 +342,10 @@ const TBentCase kBentCases[] = {
       {640, 4, 0}}},
     {"one_large_bend", {{800, 100, 0}}, "outside"},
     {"near_a_boundary", {{304, 10, 0}, {1176, 12, 180}}},
+    {"rolled_on_a_1_5_mm_sheet",
+     {{100, 30, 0}, {200, 30, 0}, {420, 13, 90}, {520, 13, 0}, {1100, 25, 45}},
+     "inside",
+     1.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, BentChamberFiles, testing::ValuesIn(kBentCases),
@@ -349,6 +361,15 @@ TEST(BentChamberFiles, RouteFileGivesWhatTheBendsGive) {
   ASSERT_EQ(Cli({"--bend", "100:30", "--bend", "200:30:0", "--bend", "420:13:90", "--geometry", from_bends}).exit_code,
             0);
   EXPECT_EQ(ReadAll(from_file), ReadAll(from_bends));
+}
+
+TEST(BentChamberFiles, CutListListsTheSegments) {
+  const TProcessResult run = Cli({"--bend", "100:30", "--bend", "200:30", "--bend", "420:13:90", "--cut-list", "-"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  for (const char* name :
+       {"\nHeader 1/3,", "\nHeader 3/3,", "\nDiff\u00fazor 1/2,", "\nDiff\u00fazor 2/2,", "\nBelly,"}) {
+    EXPECT_NE(run.out.find(name), std::string::npos) << name << " in\n" << run.out;
+  }
 }
 
 struct TRefusedCase {
