@@ -78,7 +78,9 @@ double CutAxialInSection(const TSectionShape& shape, const TCutPlane& plane, dou
 // the axis, at X; X is as far from either apex, so measured along the axes
 // through X each segment keeps its place on the cone and the section's
 // centreline length is its straight length. X is the joint centre the
-// route's positions measure to.
+// route's positions measure to. This holds on the surface the sections
+// describe, the sheet's mid-surface; a cone's inside and outside faces,
+// offset from it, cut ellipses whose centres lie a little off Q.
 //
 // In the bend's plane the ellipse's ends lie on the generators +r and -r:
 //   z1 = (z_p - t r0) / (1 + t k),  z2 = (z_p + t r0) / (1 - t k),

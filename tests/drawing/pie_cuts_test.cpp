@@ -133,19 +133,40 @@ TEST(PieCutMitre, HeaderEdgesFollowTheClosedForm) {
   }
 }
 
-TEST(PieCutSeams, EverySegmentsSeamContinuesThePreviousOne) {
-  const TRoute route = {{100, 30, 0}, {200, 30, 90}, {450, 20, -45}};
-  const TPieChamber chamber = PieCutChamber(kSections, route, TSeamSide::Inside);
+struct TSeamCase {
+  const char* name;
+  TSeamSide side;
+  TSpace first;  // the seam's end on the first cut, a header of radius 15
+};
+
+void PrintTo(const TSeamCase& c, std::ostream* os) { *os << c.name; }
+
+class PieCutSeams : public testing::TestWithParam<TSeamCase> {};
+
+// The first bend turns towards +x (roll 0); inside is +x, a quarter turn
+// the way a positive roll turns is +y.
+TEST_P(PieCutSeams, EverySegmentsSeamContinuesThePreviousOne) {
+  const TRoute route = {{100, 30, 0}, {200, 30, 90}, {450, 20, -45}, {1100, 25, 30}};
+  const TPieChamber chamber = PieCutChamber(kSections, route, GetParam().side);
   const std::vector<TRolledPart> parts = Rolled(chamber);
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     const TSpace seam_end = Placed(parts[i], Rolled(parts[i], parts[i].end_edge.front()));
     const TSpace seam_start = Placed(parts[i + 1], Rolled(parts[i + 1], parts[i + 1].start_edge.front()));
     EXPECT_LT(Distance(seam_end, seam_start), 0.02) << parts[i].name;
   }
-  // On the inside of the first bend: towards +x, where the chamber turns.
   const TSpace first = Placed(parts[0], Rolled(parts[0], parts[0].end_edge.front()));
-  EXPECT_NEAR(first.x, 15, 1e-9);
+  EXPECT_NEAR(first.x, GetParam().first.x, 1e-9);
+  EXPECT_NEAR(first.y, GetParam().first.y, 1e-9);
 }
+
+const TSeamCase kSeams[] = {
+    {"inside", TSeamSide::Inside, {15, 0, 0}},
+    {"outside", TSeamSide::Outside, {-15, 0, 0}},
+    {"top", TSeamSide::Top, {0, 15, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sides, PieCutSeams, testing::ValuesIn(kSeams),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TRefusalCase {
   const char* name;
