@@ -15,7 +15,7 @@ namespace zelvanor {
 struct TCalculateOutcome {
   const TTerminalWindow& window;
   const TDesignState& state;
-  std::optional<std::string> error;     // the error box's text after a fault
+  std::optional<std::string> error;      // the error box's text after a fault
   const TExhaustGas* exhaust = nullptr;  // where seb came from, when from a temperature
 };
 

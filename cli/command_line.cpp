@@ -50,6 +50,11 @@ constexpr const char* kStock = "stock";
 constexpr const char* kName = "name";
 constexpr const char* kUnits = "units";
 constexpr const char* kCutList = "cut-list";
+constexpr const char* kBend = "bend";
+constexpr const char* kRoute = "route";
+constexpr const char* kSeamSide = "seam-side";
+constexpr const char* kGeometry = "geometry";
+constexpr const char* kMesh = "mesh";
 
 // The pixels of an SVG or PNG plot, each way.
 constexpr int kSmallestPlot = 200;
@@ -58,9 +63,9 @@ constexpr int kLargestPlot = 10000;
 // Every option that takes a value; file names among them pass on byte for
 // byte.
 const std::vector<std::string_view> kOptionsWithValues = {
-    kSeparator, kReport,  kPdf,         kSvg,   kDxf,  kPaper,        kFromReport, kSolve, kFor,
-    kBatch,     kEgt,     kGamma,       kSheet, kSeam, kRollingLines, kMaxPart,    kStock, kName,
-    kUnits,     kCutList, kGasConstant, kSweep, kPlot, kPlotValues,   kPlotSize};
+    kSeparator,   kReport, kPdf,   kSvg,        kDxf,          kPaper,   kFromReport, kSolve,    kFor,      kBatch,
+    kEgt,         kGamma,  kSheet, kSeam,       kRollingLines, kMaxPart, kStock,      kName,     kUnits,    kCutList,
+    kGasConstant, kSweep,  kPlot,  kPlotValues, kPlotSize,     kBend,    kRoute,      kSeamSide, kGeometry, kMesh};
 
 // The options that shape what is drawn; each needs a drawing to shape.
 constexpr const char* kWorkshopOptions[] = {kSheet, kSeam, kRollingLines, kMaxPart, kStock, kName, kUnits};
@@ -111,6 +116,30 @@ void AddOptions(QCommandLineParser& parser) {
        "marks on ETCH, texts on TEXT.",
        "FILE"});
   parser.addOption({kPaper, "Paper of the PDF: A4 (default), A3, Letter or Tabloid (11 x 17 in).", "NAME", "A4"});
+  parser.addOption({kBend,
+                    "Bend the chamber: its centreline turns by ANGLE degrees (0 < ANGLE < 180) at the joint centre "
+                    "POS mm along it from the port, towards the previous bend's direction turned by ROLL degrees "
+                    "(default 0) about the incoming axis, right hand downstream; the first bend's from the x axis. "
+                    "Repeatable, in order from the port. Each section is cut into segments of its own cone or "
+                    "cylinder at the bends inside it, every joint one plane whose cut both segments share. Goes "
+                    "with --svg, --dxf, --geometry, --mesh and --cut-list.",
+                    "POS:ANGLE[:ROLL]"});
+  parser.addOption({kRoute,
+                    "Read the bends from FILE (- for standard input): one POS:ANGLE[:ROLL] per line, # starts a "
+                    "comment. Not with --bend.",
+                    "FILE"});
+  parser.addOption({kSeamSide,
+                    "Where the parts' seams lie, as one line along the chain from the first bend: inside "
+                    "(default), outside or top (a quarter turn from the inside).",
+                    "SIDE"});
+  parser.addOption({kGeometry,
+                    "Write every part of the chamber (bent along the route, or straight) as JSON into FILE: its "
+                    "kind, half-angle, apex, its edges in the flat and its placement in 3D (- for standard output).",
+                    "FILE"});
+  parser.addOption({kMesh,
+                    "Write the chamber's surface as a binary STL mesh in mm into FILE, made by rolling the flat "
+                    "patterns back up (- for standard output).",
+                    "FILE"});
   parser.addOption({kCutList,
                     "Write the cut list as CSV into FILE (- for standard output): each part's flat width and "
                     "height, the length of its outline and its area, in --units, then the totals and the sheet "
@@ -234,7 +263,7 @@ void ReadReportOption(const QCommandLineParser& parser, int argc, char** argv, T
 // Of several problems among these options the last one checked is told.
 void CheckDrawingOptions(const QCommandLineParser& parser, TCommandLine& command) {
   QString problem;
-  for (const char* name : {kPdf, kSvg, kDxf, kCutList, kFromReport}) {
+  for (const char* name : {kPdf, kSvg, kDxf, kCutList, kFromReport, kGeometry, kMesh, kRoute}) {
     if (parser.isSet(name) && parser.value(name).isEmpty()) {
       problem = QStringLiteral("--%1 needs a file name").arg(name);
     }
@@ -243,8 +272,9 @@ void CheckDrawingOptions(const QCommandLineParser& parser, TCommandLine& command
   if (!paper) problem = "unknown paper " + parser.value(kPaper) + ": use A4, A3, Letter or Tabloid";
   if (paper) command.drawing.paper = *paper;
   if (parser.isSet(kFromReport)) {
-    if (!parser.isSet(kPdf) && !parser.isSet(kSvg) && !parser.isSet(kDxf) && !parser.isSet(kCutList)) {
-      problem = "--from-report needs --pdf, --svg, --dxf or --cut-list";
+    if (!parser.isSet(kPdf) && !parser.isSet(kSvg) && !parser.isSet(kDxf) && !parser.isSet(kCutList) &&
+        !parser.isSet(kGeometry) && !parser.isSet(kMesh)) {
+      problem = "--from-report needs --pdf, --svg, --dxf, --cut-list, --geometry or --mesh";
     }
     if (!parser.positionalArguments().isEmpty() || parser.isSet(kJson) || parser.isSet(kReport)) {
       problem = "--from-report draws from the report alone: no NAME=TEXT, --json or --report";
@@ -258,11 +288,44 @@ void ReadDrawingOptions(const QCommandLineParser& parser, int argc, char** argv,
   command.drawing.pdf = DrawingPath(parser.isSet(kPdf), parser, argc, argv, kPdf);
   command.drawing.svg = DrawingPath(parser.isSet(kSvg), parser, argc, argv, kSvg);
   command.drawing.dxf = DrawingPath(parser.isSet(kDxf), parser, argc, argv, kDxf);
+  command.drawing.geometry = DrawingPath(parser.isSet(kGeometry), parser, argc, argv, kGeometry);
+  command.drawing.mesh = DrawingPath(parser.isSet(kMesh), parser, argc, argv, kMesh);
   if (parser.isSet(kCutList)) {
     const std::string bytes = FileNameBytes(parser, argc, argv, kCutList);
     command.drawing.cut_list = bytes == "-" ? kStandardOutput : bytes;
   }
   if (parser.isSet(kFromReport)) command.from_report = FileNameBytes(parser, argc, argv, kFromReport);
+}
+
+// The bends given on the command line; a route file is read by the drawing
+// program, so that a pipe is read once.
+void ReadRouteOptions(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
+  const bool bends = parser.isSet(kBend);
+  const bool route = parser.isSet(kRoute);
+  if (bends && route) throw TUsageProblem{"--bend and --route do not go together"};
+  if (parser.isSet(kSeamSide)) {
+    const std::optional<TSeamSide> side = SeamSideNamed(parser.value(kSeamSide).toStdString());
+    if (!side) throw TUsageProblem{"unknown seam side " + parser.value(kSeamSide) + ": use inside, outside or top"};
+    command.drawing.workshop.seam_side = *side;
+  }
+  if (!bends && !route && !parser.isSet(kSeamSide)) return;
+  if (!parser.isSet(kSvg) && !parser.isSet(kDxf) && !parser.isSet(kGeometry) && !parser.isSet(kMesh) &&
+      !parser.isSet(kCutList)) {
+    throw TUsageProblem{"--bend, --route and --seam-side go with --svg, --dxf, --geometry, --mesh or --cut-list"};
+  }
+  if (parser.isSet(kPdf)) {
+    throw TUsageProblem{
+        "--pdf draws the straight chamber only: --bend, --route and --seam-side go with --svg, --dxf, "
+        "--geometry, --mesh and --cut-list"};
+  }
+  for (const QString& text : parser.values(kBend)) {
+    TBend bend;
+    if (const std::optional<std::string> problem = ReadBend(text.toStdString(), command.separator, bend)) {
+      throw TUsageProblem{"--bend: " + ToQString(*problem)};
+    }
+    command.drawing.workshop.route.push_back(bend);
+  }
+  if (route) command.drawing.route_file = FileNameBytes(parser, argc, argv, kRoute);
 }
 
 void Take(const std::string& problem) {
@@ -350,7 +413,8 @@ void ReadBatchOptions(const QCommandLineParser& parser, int argc, char** argv, T
   }
   command.batch = FileNameBytes(parser, argc, argv, kBatch);
   if (command.batch->empty()) throw TUsageProblem{"--batch needs a file name"};
-  for (const char* name : {kReport, kPdf, kSvg, kDxf, kCutList, kFromReport, kEgt, kSolve}) {
+  for (const char* name :
+       {kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh, kBend, kRoute, kFromReport, kEgt, kSolve}) {
     if (parser.isSet(name)) throw TUsageProblem{QStringLiteral("--batch does not go with --%1").arg(name)};
   }
   if (!parser.positionalArguments().isEmpty()) {
@@ -422,7 +486,7 @@ void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, T
     }
     return;
   }
-  for (const char* name : {kBatch, kSolve, kFromReport, kReport, kPdf, kSvg, kDxf, kCutList}) {
+  for (const char* name : {kBatch, kSolve, kFromReport, kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh}) {
     if (parser.isSet(name)) throw TUsageProblem{QStringLiteral("--sweep does not go with --%1").arg(name)};
   }
   const QStringList texts = parser.values(kSweep);
@@ -492,8 +556,10 @@ void CheckOutputsApart(const TCommandLine& command) {
   std::vector<TNamedFile> outputs;
   if (command.json) outputs.push_back({"--json", kStandardOutput});
   if (command.report) outputs.push_back({"--report", *command.report == "-" ? kStandardOutput : *command.report});
-  for (const auto& [option, path] : {std::pair{"--pdf", &command.drawing.pdf}, std::pair{"--svg", &command.drawing.svg},
-                                     std::pair{"--dxf", &command.drawing.dxf}}) {
+  for (const auto& [option, path] :
+       {std::pair{"--pdf", &command.drawing.pdf}, std::pair{"--svg", &command.drawing.svg},
+        std::pair{"--dxf", &command.drawing.dxf}, std::pair{"--geometry", &command.drawing.geometry},
+        std::pair{"--mesh", &command.drawing.mesh}}) {
     if (*path) outputs.push_back({option, PathBytes(**path)});
   }
   if (command.drawing.plot) outputs.push_back({"--plot", PathBytes(*command.drawing.plot)});
@@ -504,6 +570,13 @@ void CheckOutputsApart(const TCommandLine& command) {
   const bool results_to_standard_output = !command.from_report;
   if (const std::optional<std::string> problem = OutputCollision(outputs, source, results_to_standard_output)) {
     throw TUsageProblem{QString::fromLocal8Bit(*problem)};
+  }
+  // The route file is read as well, and must survive the run.
+  if (command.drawing.route_file && *command.drawing.route_file != "-") {
+    const TNamedFile route{"--route", *command.drawing.route_file};
+    if (const std::optional<std::string> problem = OutputCollision(outputs, route, false)) {
+      throw TUsageProblem{QString::fromLocal8Bit(*problem)};
+    }
   }
 }
 
@@ -525,6 +598,7 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
     ReadReportOption(parser, argc, argv, command);
     ReadDrawingOptions(parser, argc, argv, command);
     ReadWorkshopOptions(parser, command);
+    ReadRouteOptions(parser, argc, argv, command);
     ReadBatchOptions(parser, argc, argv, command);
     ReadAssignments(parser, command);
     ReadSweepOptions(parser, argc, argv, command);

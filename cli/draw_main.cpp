@@ -8,6 +8,7 @@
 #include "cli/application.h"
 #include "cli/command_line.h"
 #include "cli/draw_from_report.h"
+#include "cli/route_file.h"
 #include "cli/run_calculate.h"
 #include "cli/sweep.h"
 #include "cli/write_drawings.h"
@@ -18,9 +19,10 @@ using namespace zelvanor;
 int main(int argc, char* argv[]) {
   HoldClosedStandardStreams();
   QCommandLineParser parser;
-  const TCommandLine command = ParseCommandLine(parser, argc, argv);
+  TCommandLine command = ParseCommandLine(parser, argc, argv);
   const auto app = MakeApplication(argv[0], command.problem.isEmpty() && command.drawing.Any());
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
+  if (const std::optional<int> status = ReadRouteFile(parser, command)) return *status;
   if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
   if (!command.sweep.empty()) return RunSweep(command, WriteSweepPlot);
   return RunCalculate(command, WriteDrawings);

@@ -25,7 +25,9 @@ std::string WithSeparator(const std::string& point, char32_t separator) {
   return text;
 }
 
-std::string WithSeparator(long double value, char32_t separator) { return WithSeparator(ShortestText(value), separator); }
+std::string WithSeparator(long double value, char32_t separator) {
+  return WithSeparator(ShortestText(value), separator);
+}
 
 // Significant digits enough for any extended value.
 constexpr int kMostDigits = 21;
@@ -64,9 +66,9 @@ std::string WaveSpeedText(const TExhaustGas& gas, char32_t separator) {
 
 std::string ExhaustGasLine(const TExhaustGas& gas, char32_t separator) {
   const auto text = [separator](long double value) { return WithSeparator(value, separator); };
-  return "seb = √(γ·R·T) = √(" + text(gas.gamma) + " · " + text(gas.gas_constant) + " J/(kg·K) · " +
-         text(Kelvin(gas)) + " K) = " + WaveSpeedText(gas, separator) + " m/s, T = " + text(gas.celsius) + " °C + " +
-         text(kZeroCelsius) + "\n";
+  return "seb = √(γ·R·T) = √(" + text(gas.gamma) + " · " + text(gas.gas_constant) + " J/(kg·K) · " + text(Kelvin(gas)) +
+         " K) = " + WaveSpeedText(gas, separator) + " m/s, T = " + text(gas.celsius) + " °C + " + text(kZeroCelsius) +
+         "\n";
 }
 
 std::vector<std::string> ExhaustGasNote(const TExhaustGas& gas, char32_t separator) {

@@ -1,9 +1,17 @@
 #include "cli/write_drawings.h"
 
+#include <QByteArray>
+
+#include <optional>
+
 #include "cli/exit_codes.h"
 #include "drawing/chamber_parts.h"
 #include "drawing/cut_list.h"
 #include "drawing/drawing_error.h"
+#include "drawing/output_file.h"
+#include "drawing/pie_cuts.h"
+#include "drawing/route_outputs.h"
+#include "drawing/route_sections.h"
 #include "drawing/sweep_plot.h"
 #include "drawing/write_dxf.h"
 #include "drawing/write_pdf.h"
@@ -14,6 +22,8 @@
 namespace zelvanor {
 
 namespace {
+
+QByteArray Bytes(const std::string& text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
 
 // The whole list or, when any byte fails, nothing: the file is as it was.
 void WriteCutList(const TDrawingRequest& request, const TDesignState& state) {
@@ -30,14 +40,28 @@ void WriteCutList(const TDrawingRequest& request, const TDesignState& state) {
 
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   try {
+    // A route that cannot be built is refused before anything is written.
+    std::optional<TPieChamber> chamber;
+    const TWorkshopOptions& options = request.workshop;
+    if (request.geometry || request.mesh || !options.route.empty()) {
+      try {
+        chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.sheet), options.route,
+                                options.seam_side);
+      } catch (const ERouteError& refusal) {
+        PrintFailure(refusal.Message());
+        return kExitMessageShown;
+      }
+    }
     if (request.pdf) {
       QStringList note;
       for (const std::string& line : request.wave_speed_note) note << QString::fromStdString(line);
       WritePdf(state, request.paper, *request.pdf, note);
     }
-    if (request.svg) WriteSvg(state, request.workshop, *request.svg);
-    if (request.dxf) WriteDxf(state, request.workshop, *request.dxf);
+    if (request.svg) WriteSvg(state, options, *request.svg);
+    if (request.dxf) WriteDxf(state, options, *request.dxf);
     if (request.cut_list) WriteCutList(request, state);
+    if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(*chamber, options.route)));
+    if (request.mesh) WriteWhole(*request.mesh, Bytes(MeshStl(*chamber)));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;

@@ -38,7 +38,13 @@ struct TDrawingRequest {
   std::vector<std::string> plot_values;  // result fields, as the JSON names them
   int plot_width = 1200;                 // pixels of an SVG or PNG plot
   int plot_height = 800;
-  bool Any() const { return pdf || svg || dxf || cut_list || plot; }
+  // The bent chamber's parts for other programs, and its surface.
+  std::optional<QString> geometry;
+  std::optional<QString> mesh;
+  // The file --route names, read into workshop.route by the drawing program
+  // (the bytes of its name, "-" for standard input).
+  std::optional<std::string> route_file;
+  bool Any() const { return pdf || svg || dxf || cut_list || plot || geometry || mesh; }
 };
 
 // "zelvanor-cli: " and `text` on standard error.

@@ -11,6 +11,8 @@
 #include "drawing/largest_drawing.h"
 #include "drawing/part_marks.h"
 #include "drawing/part_turn.h"
+#include "drawing/pie_cut_parts.h"
+#include "drawing/route_sections.h"
 #include "report/format_fixed.h"
 
 namespace zelvanor {
@@ -204,6 +206,8 @@ std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesign
       throw EDrawingError("the largest part must have a width and a height above 0 mm");
     }
   }
+  // A bent chamber is cut into pie-cut segments at its bends instead.
+  if (!options.route.empty()) return PieCutParts(ChamberSectionShapes(results, inputs, options.sheet), options);
   const TDesignSectors sectors = DesignSectors(results);
   const TSectionSpec sections[] = {
       Cylinder(TSection::Header, inputs.d1, results.L1),

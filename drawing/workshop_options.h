@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "drawing/route.h"
+
 namespace zelvanor {
 
 enum class TUnits { Millimetres, Inches };
@@ -29,6 +31,10 @@ struct TWorkshopOptions {
   std::optional<TSheetSize> stock;     // the parts are nested onto sheets of this size
   std::string name;                    // the design's name on every piece, UTF-8
   TUnits units = TUnits::Millimetres;  // of every printed dimension; the geometry stays in mm
+  // Bends along the centreline: each section is cut into pie-cut segments
+  // at the bends inside it. None: the straight chamber.
+  TRoute route;
+  TSeamSide seam_side = TSeamSide::Inside;
 };
 
 inline constexpr const char* kDefaultDesignName = "Zelvanor design";

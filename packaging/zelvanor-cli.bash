@@ -1,7 +1,7 @@
 # bash completion for zelvanor-cli: its options, as its own --help lists
 # them, file names after an option that takes a FILE, the papers after
-# --paper, the units after --units, and the ten input fields as NAME= for
-# the NAME=TEXT arguments.
+# --paper, the units after --units, the sides after --seam-side, and the ten
+# input fields as NAME= for the NAME=TEXT arguments.
 
 _zelvanor_cli_help() {
   local program=${COMP_WORDS[0]}
@@ -20,6 +20,10 @@ _zelvanor_cli() {
   fi
   if [[ $prev == --units ]]; then
     COMPREPLY=($(compgen -W 'mm in' -- "$cur"))
+    return
+  fi
+  if [[ $prev == --seam-side ]]; then
+    COMPREPLY=($(compgen -W 'inside outside top' -- "$cur"))
     return
   fi
   if [[ $prev == --* ]]; then

@@ -27,14 +27,17 @@ class TReadHandle {
   throw EReportFile("cannot read " + path + ": " + std::strerror(error_number));
 }
 
-[[noreturn]] void TooLarge(const std::string& path, const std::string& size) {
-  throw EReportFile(path + " is too large for a report: " + size + ", and a report is read only up to " +
-                    std::to_string(kReportFileLimit) + " bytes");
+[[noreturn]] void TooLarge(const std::string& path, const std::string& size, std::size_t limit,
+                           const std::string& what) {
+  throw EReportFile(path + " is too large for " + what + ": " + size + ", and " + what + " is read only up to " +
+                    std::to_string(limit) + " bytes");
 }
 
 }  // namespace
 
-std::string ReadReportFile(const std::string& path) {
+std::string ReadReportFile(const std::string& path) { return ReadBoundedFile(path, kReportFileLimit, "a report"); }
+
+std::string ReadBoundedFile(const std::string& path, std::size_t limit, const std::string& what) {
   // Opened without waiting for a writer, as a FIFO's open would; reads wait
   // again afterwards, so a pipe that is being written is read whole.
   int opened;
@@ -46,14 +49,14 @@ std::string ReadReportFile(const std::string& path) {
 
   struct stat info {};
   if (::fstat(handle.Get(), &info) != 0) Refuse(path, errno);
-  if (S_ISREG(info.st_mode) && info.st_size > static_cast<off_t>(kReportFileLimit)) {
-    TooLarge(path, std::to_string(info.st_size) + " bytes");
+  if (S_ISREG(info.st_mode) && info.st_size > static_cast<off_t>(limit)) {
+    TooLarge(path, std::to_string(info.st_size) + " bytes", limit, what);
   }
   const int flags = ::fcntl(handle.Get(), F_GETFL);
   if (flags < 0 || ::fcntl(handle.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) Refuse(path, errno);
 
   // One byte beyond the limit tells a stream that goes on from one that ends there.
-  std::string bytes(kReportFileLimit + 1, '\0');
+  std::string bytes(limit + 1, '\0');
   std::size_t filled = 0;
   while (filled < bytes.size()) {
     const ssize_t n = ::read(handle.Get(), bytes.data() + filled, bytes.size() - filled);
@@ -62,7 +65,7 @@ std::string ReadReportFile(const std::string& path) {
     if (n == 0) break;
     filled += static_cast<std::size_t>(n);
   }
-  if (filled > kReportFileLimit) TooLarge(path, "more than " + std::to_string(kReportFileLimit) + " bytes");
+  if (filled > limit) TooLarge(path, "more than " + std::to_string(limit) + " bytes", limit, what);
   bytes.resize(filled);
   return bytes;
 }

@@ -24,4 +24,7 @@ class EReportFile : public Exception {
 // instead of waiting for a writer.
 std::string ReadReportFile(const std::string& path);
 
+// The same for any small file: `what` names it in the messages ("a route").
+std::string ReadBoundedFile(const std::string& path, std::size_t limit, const std::string& what);
+
 }  // namespace zelvanor

@@ -99,7 +99,7 @@ class CompletionTest : public QObject {
       if (option == "--plot-values") arguments << "er" << plot << sweep;
       if (option == "--plot-size") arguments << "800x600" << plot << sweep;
       if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf" ||
-          option == "--cut-list") {
+          option == "--cut-list" || option == "--geometry" || option == "--mesh") {
         arguments << work.filePath("out");
       }
       // Each shapes a drawing, and takes its value.
@@ -109,6 +109,14 @@ class CompletionTest : public QObject {
       for (const auto& [name, value] : workshop) {
         if (option == name) arguments << value << "--cut-list" << work.filePath("out.csv");
       }
+      // A route goes with the outputs that carry it.
+      if (option == "--bend")
+        arguments << "100:30"
+                  << "--mesh" << work.filePath("out");
+      if (option == "--seam-side")
+        arguments << "top"
+                  << "--mesh" << work.filePath("out");
+      if (option == "--route") arguments << work.filePath("route.txt") << "--mesh" << work.filePath("out");
       QVERIFY2(RunCli(arguments) != 64, qPrintable(option + " is a usage error"));
     }
   }

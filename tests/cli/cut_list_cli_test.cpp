@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "drawing"},
         TUsageCase{"ReportWithoutAnOutput",
                    {"--from-report", "saved.txt", "--sheet", "1"},
-                   "--from-report needs --pdf, --svg, --dxf or --cut-list"}),
+                   "--from-report needs --pdf, --svg, --dxf, --cut-list, --geometry or --mesh"}),
     [](const testing::TestParamInfo<TUsageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,462 @@
+// zelvanor-cli's bent chamber end to end: the parts read back from
+// --geometry and rolled up by the test's own development weld into the
+// routed chamber, their surfaces are the straight chamber's cones as its DXF
+// has them, the --mesh STL is closed and lies on the rolled patterns, and
+// routes that cannot be built or read are refused with nothing written.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numbers>
+
+#include "tests/drawing/dxf_contents.h"
+#include "tests/drawing/rolled_parts.h"
+#include "tests/support/run_process.h"
+
+using namespace zelvanor;
+using namespace zelvanor::test;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegree = kPi / 180;
+
+TProcessResult Cli(std::vector<std::string> arguments) { return RunProcess(ZELVANOR_CLI, std::move(arguments)); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const char* const kSections[] = {"Header", "Diff\u00fazor", "Belly", "Konf\u00fazor", "Tailpipe"};
+
+TSpace Space(const QJsonValue& value) {
+  const QJsonArray a = value.toArray();
+  return {a[0].toDouble(), a[1].toDouble(), a[2].toDouble()};
+}
+
+std::vector<TFlat> Edge(const QJsonValue& value) {
+  std::vector<TFlat> edge;
+  for (const QJsonValue& p : value.toArray()) edge.push_back({p.toArray()[0].toDouble(), p.toArray()[1].toDouble()});
+  return edge;
+}
+
+std::vector<TRolledPart> Parts(const std::string& json) {
+  const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+  std::vector<TRolledPart> parts;
+  for (const QJsonValue& value : root["parts"].toArray()) {
+    const QJsonObject o = value.toObject();
+    TRolledPart part;
+    part.name = o["name"].toString().toStdString();
+    const std::string section = o["section"].toString().toStdString();
+    part.section =
+        static_cast<int>(std::find(std::begin(kSections), std::end(kSections), section) - std::begin(kSections));
+    part.cone = o["kind"].toString() == "cone";
+    part.radius = o["radius"].toDouble();
+    part.half_angle = o["half_angle"].toDouble();
+    part.apex = part.cone ? Space(o["apex"]).z : 0;
+    part.widening = o["widening"].toBool();
+    const QJsonObject m = o["placement"].toObject();
+    part.placement = {Space(m["x_axis"]), Space(m["y_axis"]), Space(m["z_axis"]), Space(m["origin"])};
+    part.start_edge = Edge(o["port_side_edge"]);
+    part.end_edge = Edge(o["far_side_edge"]);
+    part.start_bend = o["port_side_bend"].isNull() ? 0 : o["port_side_bend"].toInt();
+    part.end_bend = o["far_side_bend"].isNull() ? 0 : o["far_side_bend"].toInt();
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+// The default design as the straight chamber's outputs show it: the shown
+// diameters and lengths, and each cone's sector from the DXF's arcs.
+struct TStraightChamber {
+  double d[5] = {};  // the diameter of each cylinder section, mm
+  double lengths[5] = {};
+  struct TSector {
+    double inner = 0, outer = 0, sweep = 0;
+  } cones[5];
+};
+
+const TStraightChamber& Straight() {
+  static const TStraightChamber chamber = [] {
+    TStraightChamber c;
+    const TProcessResult json = Cli({"--json"});
+    const QJsonObject state = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()["state"].toObject();
+    const QJsonObject results = state["results"].toObject();
+    const auto number = [&](const char* name) { return results[name].toString().toDouble(); };
+    c.d[0] = state["inputs"].toObject()["d1"].toString().toDouble();
+    c.d[2] = number("D3");
+    c.d[4] = number("D5");
+    const char* lengths[] = {"L1", "L2", "L3", "L4", "L5"};
+    for (int i = 0; i < 5; ++i) c.lengths[i] = number(lengths[i]);
+    const QTemporaryDir dir;
+    const std::string dxf = dir.filePath("straight.dxf").toStdString();
+    EXPECT_EQ(Cli({"--dxf", dxf}).exit_code, 0);
+    // A cone's outline has two arcs about its apex, a cylinder's none; the
+    // diffuser's sector is the larger.
+    const TDxfContents contents = ReadDxf(dxf);
+    std::vector<TStraightChamber::TSector> sectors;
+    for (const TDxfPolyline* outline : PolylinesOn(contents, "CUT")) {
+      const std::vector<TDxfArc> arcs = PolylineArcs(*outline);
+      if (arcs.size() != 2) continue;
+      const double sweep = std::fmod(arcs[0].angle2 - arcs[0].angle1 + 360, 360);
+      sectors.push_back({std::min(arcs[0].radius, arcs[1].radius), std::max(arcs[0].radius, arcs[1].radius), sweep});
+    }
+    EXPECT_EQ(sectors.size(), 2u);
+    if (sectors.size() == 2) {
+      if (sectors[0].outer < sectors[1].outer) std::swap(sectors[0], sectors[1]);
+      c.cones[1] = sectors[0];
+      c.cones[3] = sectors[1];
+    }
+    return c;
+  }();
+  return chamber;
+}
+
+std::vector<double> SectionLengths() { return {std::begin(Straight().lengths), std::end(Straight().lengths)}; }
+
+// Every part's surface is its section's on the sheet's mid-surface: a
+// cylinder of the shown diameter plus the sheet, a cone of the sector's
+// half-angle whose end circles lie at the sector's radii plus s / sin 2a (a
+// the default design's input half-angle, 3.5 and 7 degrees); the section's
+// first and last parts reach its two ends.
+void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts, double sheet) {
+  const double input_half_angle[5] = {0, 3.5, 0, 7, 0};
+  for (const TRolledPart& part : parts) {
+    const double radius_from_axis = [&] {
+      const TSpace p = Rolled(part, part.start_edge[part.start_edge.size() / 2]);
+      return std::hypot(p.x, p.y);
+    }();
+    if (!part.cone) {
+      EXPECT_NEAR(part.radius, (Straight().d[part.section] + sheet) / 2, 0.01) << part.name;
+      EXPECT_NEAR(radius_from_axis, (Straight().d[part.section] + sheet) / 2, 0.01) << part.name;
+      continue;
+    }
+    const auto& sector = Straight().cones[part.section];
+    const double s = sector.sweep / 360;
+    EXPECT_NEAR(std::sin(part.half_angle * kDegree), s, 1e-6) << part.name;
+    const bool first = part.start_bend == 0;
+    const bool last = part.end_bend == 0;
+    const double grow = sheet / std::sin(2 * input_half_angle[part.section] * kDegree);
+    const double from = (part.widening ? sector.inner : sector.outer) + grow;
+    const double to = (part.widening ? sector.outer : sector.inner) + grow;
+    const double apex_to_start = part.widening ? -part.apex : part.apex;
+    EXPECT_NEAR(apex_to_start / std::sqrt(1 - s * s), from, 0.01) << part.name;
+    if (first) {
+      for (const TFlat& p : part.start_edge) EXPECT_NEAR(std::hypot(p.x, p.y), from, 0.01) << part.name;
+    }
+    if (last) {
+      for (const TFlat& p : part.end_edge) EXPECT_NEAR(std::hypot(p.x, p.y), to, 0.01) << part.name;
+    }
+  }
+}
+
+// The flat point of a rolled point, by the inverse of the development; the
+// second is the same point at the other side of the seam.
+std::array<TFlat, 2> Unrolled(const TRolledPart& part, TSpace p) {
+  double azimuth = std::atan2(p.y, p.x);
+  if (azimuth < 0) azimuth += 2 * kPi;
+  std::array<TFlat, 2> flats;
+  for (int side = 0; side < 2; ++side) {
+    const double a = side == 0 ? azimuth : (azimuth < kPi ? azimuth + 2 * kPi : azimuth - 2 * kPi);
+    if (!part.cone) {
+      flats[side] = {part.radius * a, p.z};
+      continue;
+    }
+    const double s = std::sin(part.half_angle * kDegree);
+    const double rho = std::fabs(p.z - part.apex) / std::cos(part.half_angle * kDegree);
+    const double theta = (part.widening ? 2 * kPi - a : a) * s;
+    flats[side] = {rho * std::cos(theta), rho * std::sin(theta)};
+  }
+  return flats;
+}
+
+double OffSurface(const TRolledPart& part, TSpace p) {
+  const double r = std::hypot(p.x, p.y);
+  if (!part.cone) return std::fabs(r - part.radius);
+  const double along = part.widening ? p.z - part.apex : part.apex - p.z;
+  return std::fabs(r - along * std::tan(part.half_angle * kDegree)) * std::cos(part.half_angle * kDegree);
+}
+
+double SegmentDistance(TFlat p, TFlat a, TFlat b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// Inside the closed outline, or on it within `tolerance`.
+bool InOutline(const std::vector<TFlat>& outline, TFlat p, double tolerance) {
+  bool inside = false;
+  double nearest = INFINITY;
+  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const TFlat a = outline[i], b = outline[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    nearest = std::min(nearest, SegmentDistance(p, a, b));
+  }
+  return inside || nearest <= tolerance;
+}
+
+struct TTriangle {
+  std::array<std::array<float, 3>, 3> corners;
+};
+
+std::vector<TTriangle> ReadStl(const std::string& bytes) {
+  std::vector<TTriangle> triangles;
+  if (bytes.size() < 84) return triangles;
+  std::uint32_t count = 0;
+  std::memcpy(&count, bytes.data() + 80, 4);
+  if (bytes.size() != 84 + 50 * static_cast<std::size_t>(count)) return triangles;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    TTriangle t;
+    std::memcpy(t.corners.data(), bytes.data() + 84 + 50 * i + 12, 36);
+    triangles.push_back(t);
+  }
+  return triangles;
+}
+
+void ExpectMeshOnThePatterns(const std::vector<TTriangle>& triangles, const std::vector<TRolledPart>& parts,
+                             const std::vector<TRouteBend>& route, double sheet) {
+  ASSERT_FALSE(triangles.empty());
+  // Closed: every edge of two triangles, but for the port's and the
+  // tailpipe end's circles.
+  std::map<std::array<float, 6>, int> edges;
+  for (const TTriangle& t : triangles) {
+    for (int k = 0; k < 3; ++k) {
+      auto a = t.corners[k], b = t.corners[(k + 1) % 3];
+      if (b < a) std::swap(a, b);
+      ++edges[{a[0], a[1], a[2], b[0], b[1], b[2]}];
+    }
+  }
+  const TExpectedRoute expected = ExpectedRoute(route);
+  double length = 0;
+  for (const double l : SectionLengths()) length += std::max(l, 0.0);
+  const TSpace tail = CentrelinePoint(route, expected, length);
+  const double tail_radius = (Straight().d[4] + sheet) / 2;
+  const double port_radius = (Straight().d[0] + sheet) / 2;
+  int open = 0;
+  for (const auto& [edge, count] : edges) {
+    if (count == 2) continue;
+    ASSERT_EQ(count, 1) << "an edge of " << count << " triangles";
+    ++open;
+    const TSpace a{edge[0], edge[1], edge[2]};
+    const bool at_port = std::fabs(a.z) < 1e-3 && std::fabs(std::hypot(a.x, a.y) - port_radius) < 1e-3;
+    const bool at_tail = std::fabs(Distance(a, tail) - tail_radius) < 1e-3;
+    EXPECT_TRUE(at_port || at_tail) << "an open edge at " << a.x << " " << a.y << " " << a.z;
+  }
+  EXPECT_GT(open, 0);
+  // Each corner lies on some part's rolled surface, inside its flat outline.
+  std::vector<std::vector<TFlat>> outlines;
+  for (const TRolledPart& part : parts) {
+    std::vector<TFlat> outline = part.start_edge;
+    outline.insert(outline.end(), part.end_edge.rbegin(), part.end_edge.rend());
+    outlines.push_back(outline);
+  }
+  std::map<std::array<float, 3>, bool> corners;
+  for (const TTriangle& t : triangles) {
+    for (const auto& c : t.corners) corners[c] = true;
+  }
+  int astray = 0;
+  for (const auto& [c, unused] : corners) {
+    bool on = false;
+    for (std::size_t i = 0; i < parts.size() && !on; ++i) {
+      const auto& m = parts[i].placement;
+      const TSpace d{c[0] - m[3].x, c[1] - m[3].y, c[2] - m[3].z};
+      const auto dot = [](TSpace a, TSpace b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+      const TSpace rolled{dot(d, m[0]), dot(d, m[1]), dot(d, m[2])};
+      if (OffSurface(parts[i], rolled) > 0.01) continue;
+      for (const TFlat& flat : Unrolled(parts[i], rolled)) on = on || InOutline(outlines[i], flat, 0.01);
+    }
+    astray += !on;
+  }
+  EXPECT_EQ(astray, 0) << "of " << corners.size() << " mesh points";
+}
+
+struct TBentCase {
+  const char* name;
+  std::vector<TRouteBend> route;
+  const char* seam_side = "inside";
+  double sheet = 0;
+};
+
+void PrintTo(const TBentCase& c, std::ostream* os) { *os << c.name; }
+
+std::string BendText(const TRouteBend& b) {
+  std::ostringstream out;
+  out.precision(17);
+  out << b.position << ":" << b.angle << ":" << b.roll;
+  return out.str();
+}
+
+class BentChamberFiles : public testing::TestWithParam<TBentCase> {};
+
+TEST_P(BentChamberFiles, WeldIntoTheRoutedChamber) {
+  const QTemporaryDir dir;
+  const std::string geometry = dir.filePath("chamber.json").toStdString();
+  const std::string mesh = dir.filePath("chamber.stl").toStdString();
+  std::vector<std::string> arguments{"--geometry",  geometry,
+                                     "--mesh",      mesh,
+                                     "--seam-side", GetParam().seam_side,
+                                     "--sheet",     std::to_string(GetParam().sheet)};
+  for (const TRouteBend& bend : GetParam().route) {
+    arguments.push_back("--bend");
+    arguments.push_back(BendText(bend));
+  }
+  const TProcessResult run = Cli(arguments);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::vector<TRolledPart> parts = Parts(ReadAll(geometry));
+  ASSERT_EQ(parts.size(), 5 + GetParam().route.size());
+  for (const std::string& problem : ChamberProblems(parts, GetParam().route, SectionLengths()))
+    ADD_FAILURE() << problem;
+  ExpectSectionSurfaces(parts, GetParam().sheet);
+  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, GetParam().route, GetParam().sheet);
+}
+
+const TBentCase kBentCases[] = {
+    {"straight", {}},
+    {"planar", {{150, 45, 0}, {500, 20, 0}, {800, 30, 0}}},
+    {"moped_rolled", {{100, 30, 0}, {200, 30, 0}, {420, 13, 90}, {520, 13, 0}, {620, 14, 0}}},
+    {"rolled_seam_top", {{120, 25, 0}, {700, 35, -90}, {1250, 20, 45}}, "top"},
+    {"many_small_bends",
+     {{310, 4, 0},
+      {340, 4, 15},
+      {370, 4, 30},
+      {400, 4, 45},
+      {430, 4, 60},
+      {460, 4, 75},
+      {490, 4, 90},
+      {520, 4, 0},
+      {550, 4, 0},
+      {580, 4, 0},
+      {610, 4, 0},
+      {640, 4, 0}}},
+    {"one_large_bend", {{800, 100, 0}}, "outside"},
+    {"near_a_boundary", {{304, 10, 0}, {1176, 12, 180}}},
+    {"rolled_on_a_1_5_mm_sheet",
+     {{100, 30, 0}, {200, 30, 0}, {420, 13, 90}, {520, 13, 0}, {1100, 25, 45}},
+     "inside",
+     1.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, BentChamberFiles, testing::ValuesIn(kBentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BentChamberFiles, RouteFileGivesWhatTheBendsGive) {
+  const QTemporaryDir dir;
+  const std::string route = dir.filePath("route.txt").toStdString();
+  std::ofstream(route) << "# two in the header, one rolled in the diffuser\n100:30\n200:30 # second\n\n420:13:90\n";
+  const std::string from_file = dir.filePath("file.json").toStdString();
+  const std::string from_bends = dir.filePath("bends.json").toStdString();
+  ASSERT_EQ(Cli({"--route", route, "--geometry", from_file}).exit_code, 0);
+  ASSERT_EQ(Cli({"--bend", "100:30", "--bend", "200:30:0", "--bend", "420:13:90", "--geometry", from_bends}).exit_code,
+            0);
+  EXPECT_EQ(ReadAll(from_file), ReadAll(from_bends));
+}
+
+TEST(BentChamberFiles, CutListListsTheSegments) {
+  const TProcessResult run = Cli({"--bend", "100:30", "--bend", "200:30", "--bend", "420:13:90", "--cut-list", "-"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  for (const char* name :
+       {"\nHeader 1/3,", "\nHeader 3/3,", "\nDiff\u00fazor 1/2,", "\nDiff\u00fazor 2/2,", "\nBelly,"}) {
+    EXPECT_NE(run.out.find(name), std::string::npos) << name << " in\n" << run.out;
+  }
+}
+
+struct TRefusedCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int exit_code;
+  const char* message;
+};
+
+void PrintTo(const TRefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class BentChamberRefusals : public testing::TestWithParam<TRefusedCase> {};
+
+TEST_P(BentChamberRefusals, WriteNothing) {
+  const QTemporaryDir dir;
+  std::vector<std::string> arguments = GetParam().arguments;
+  for (std::string& a : arguments) {
+    if (a.rfind("OUT/", 0) == 0) a = dir.filePath(QString::fromStdString(a.substr(4))).toStdString();
+  }
+  const TProcessResult run = Cli(arguments);
+  EXPECT_EQ(run.exit_code, GetParam().exit_code) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+const TRefusedCase kRefusals[] = {
+    {"outside_the_chamber",
+     {"--bend", "1500:10", "--geometry", "OUT/g.json", "--mesh", "OUT/m.stl"},
+     1,
+     "zelvanor-cli: bend 1 (1500 mm, 10\u00b0): lies outside the chamber, which runs from 0 to 1365.9 mm"},
+    {"on_a_boundary",
+     {"--bend", "100:20", "--bend", "667.9:10", "--mesh", "OUT/m.stl"},
+     1,
+     "zelvanor-cli: bend 2 (667.9 mm, 10\u00b0): lies on the boundary of the diffuser and the belly: move it a few mm "
+     "into one of them"},
+    {"too_close",
+     {"--bend", "100:40", "--bend", "105:40", "--geometry", "OUT/g.json"},
+     1,
+     "zelvanor-cli: bend 2 (105 mm, 40\u00b0): comes too close to bend 1: their cuts meet; it may follow it from "
+     "111.9 mm"},
+    {"angle_beyond_the_cone",
+     {"--bend", "1000:170", "--geometry", "OUT/g.json"},
+     1,
+     "zelvanor-cli: bend 1 (1000 mm, 170\u00b0): the konfuzor's cone (half-angle 7.0\u00b0) cannot be cut for it"},
+    {"out_of_order",
+     {"--bend", "500:10", "--bend", "200:10", "--geometry", "OUT/g.json"},
+     1,
+     "zelvanor-cli: bend 2 (200 mm, 10\u00b0): comes before bend 1"},
+    {"unreadable_bend", {"--bend", "100;30", "--geometry", "OUT/g.json"}, 64, "zelvanor-cli: --bend: a bend is"},
+    {"zero_angle",
+     {"--bend", "100:0", "--geometry", "OUT/g.json"},
+     64,
+     "a bend's ANGLE lies between 0 and 180 degrees"},
+    {"bend_without_an_output_for_it",
+     {"--bend", "100:30", "--report", "OUT/r.txt"},
+     64,
+     "--bend, --route and --seam-side go with --svg, --dxf, --geometry, --mesh or --cut-list"},
+    {"bend_with_a_straight_drawing",
+     {"--bend", "100:30", "--pdf", "OUT/c.pdf", "--mesh", "OUT/m.stl"},
+     64,
+     "--pdf draws the straight chamber only"},
+    {"bend_and_route",
+     {"--bend", "100:30", "--route", "OUT/r.txt", "--mesh", "OUT/m.stl"},
+     64,
+     "--bend and --route do not go together"},
+    {"unknown_seam_side", {"--seam-side", "left", "--mesh", "OUT/m.stl"}, 64, "unknown seam side left"},
+    {"missing_route_file", {"--route", "OUT/none.txt", "--mesh", "OUT/m.stl"}, 3, "none.txt: No such file"},
+    {"geometry_over_the_mesh",
+     {"--geometry", "OUT/same", "--mesh", "OUT/same"},
+     64,
+     "--geometry and --mesh name the same file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, BentChamberRefusals, testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BentChamberRefusals, RouteFileLineThatIsNoBend) {
+  const QTemporaryDir dir;
+  const std::string route = dir.filePath("route.txt").toStdString();
+  std::ofstream(route) << "100:30\n# fine so far\n200:30:x\n";
+  const std::string mesh = dir.filePath("m.stl").toStdString();
+  const TProcessResult run = Cli({"--route", route, "--mesh", mesh});
+  EXPECT_EQ(run.exit_code, 64);
+  EXPECT_NE(run.err.find("--route " + route + ": line 3: "), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(mesh)));
+}
+
+}  // namespace
