@@ -29,7 +29,7 @@ void WriteCutList(const TDrawingRequest& request, const TDesignState& state) {
 
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   try {
-    if (request.pdf) WritePdf(state, request.paper, *request.pdf);
+    if (request.pdf) WritePdf(state, request.paper, *request.pdf, request.workshop);
     if (request.svg) WriteSvg(state, *request.svg);
     if (request.dxf) WriteDxf(state, *request.dxf);
     if (request.cut_list) WriteCutList(request, state);

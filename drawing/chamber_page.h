@@ -1,13 +1,14 @@
 #pragma once
 
 // The first page: the chamber's side view to a stated scale, dimensioned,
-// with the ten inputs, the chamber results, both cone tables and where the
-// pattern pages are.
+// with the ten inputs, the chamber results, both cone tables, where the
+// pattern pages are, and the conventions the parts are developed by.
 
 #include <QStringList>
 
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
+#include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
@@ -17,6 +18,10 @@ namespace zelvanor {
 double SideViewScale(double length, double diameter, double width, double height);
 
 void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPageZones& zones,
-                     const QStringList& contents);
+                     const QStringList& contents, const TWorkshopOptions& options = {});
+
+// What the parts' sizes mean and how they were developed, as the first page
+// says it.
+QStringList Conventions(const TWorkshopOptions& options);
 
 }  // namespace zelvanor

@@ -12,11 +12,11 @@ QPointF ToQt(TPoint p) { return {p.x, p.y}; }
 
 QPainterPath ArcPath(const TFigureArc& arc) {
   QPainterPath path;
-  AddArc(path, {0, 0}, arc.radius, arc.start, arc.sweep);
+  AddArc(path, {arc.centre.x, arc.centre.y}, arc.radius, arc.start, arc.sweep);
   return path;
 }
 
-bool IsOutline(TInk ink) { return ink != TInk::Annotation; }
+bool IsOutline(TInk ink) { return ink != TInk::Annotation && ink != TInk::Etch; }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransf
     for (const TFigureLine& line : figure.lines) {
       if (IsOutline(line.ink)) continue;
       canvas.Line(frame_to_page.map(ToQt(line.from)), frame_to_page.map(ToQt(line.to)),
-                  {annotation, kAnnotationWidth, line.dashed});
+                  {InkColor(line.ink), kAnnotationWidth, line.dashed});
     }
     for (const TPoint& mark : figure.marks) {
       const QPointF centre = frame_to_page.map(ToQt(mark));
