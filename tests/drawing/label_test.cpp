@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <numbers>
 #include <set>
@@ -183,13 +184,34 @@ std::string Caption(const TTextPage& page) {
 
 class Labels : public testing::TestWithParam<TLabelCase> {};
 
+TWorkshopOptions Workshop(double sheet, double seam, std::optional<TSheetSize> max_part) {
+  TWorkshopOptions options;
+  options.sheet = sheet;
+  options.seam = seam;
+  options.max_part = max_part;
+  return options;
+}
+
 // Each label of a pattern is printed once, whole, in the own area of the
 // page that prints it: between its join lines and clear of the strip that
 // the neighbour prints too, so that trimming along a join cuts no label.
 TEST_P(Labels, EachStandsOnceAndWholeInItsPagesOwnArea) {
-  const std::unique_ptr<TPdf> pdf = WriteFor(GetParam());
-  for (const TShownPart& part : ShownParts(pdf->state)) {
-    const std::string& name = part.name;
+  const TLabelCase& param = GetParam();
+  const std::unique_ptr<TPdf> pdf = WriteFor(param);
+  // The parts as the captions name them, segments included.
+  std::set<std::string> names;
+  for (const TTextPage& page : pdf->pages) {
+    const std::string caption = Caption(page);
+    if (!caption.empty()) names.insert(caption.substr(0, caption.find(" \u2014 ")));
+  }
+  const std::vector<TShownPart> shown = ShownParts(pdf->state);
+  const bool as_shown = param.options.sheet == 0 && !param.options.max_part;
+  if (as_shown) {
+    std::set<std::string> shown_names;
+    for (const TShownPart& part : shown) shown_names.insert(part.name);
+    EXPECT_EQ(names, shown_names);
+  }
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     std::optional<double> overlap;
     std::multiset<std::string> found;
@@ -251,7 +273,18 @@ TEST_P(Labels, EachStandsOnceAndWholeInItsPagesOwnArea) {
       }
     }
     EXPECT_GT(pattern_pages, 0);
-    EXPECT_EQ(found, ExpectedLabelWords(part, pdf->state.inputs)) << "a label is missing, cut or printed twice";
+    const auto part = std::find_if(shown.begin(), shown.end(), [&](const TShownPart& p) { return p.name == name; });
+    if (as_shown && part != shown.end()) {
+      EXPECT_EQ(found, ExpectedLabelWords(*part, pdf->state.inputs)) << "a label is missing, cut or printed twice";
+    } else {
+      // Developed otherwise, a part still carries its name, its seam edge's
+      // and the design's label once.
+      std::multiset<std::string> expected;
+      AddWords(expected, name + " seam " + kDefaultDesignName + " ford szog seb d1 d3 d5 l1 l5 dsz ksz");
+      for (const std::string& word : expected) {
+        EXPECT_EQ(found.count(word), expected.count(word)) << "\"" << word << "\"";
+      }
+    }
   }
 }
 
@@ -322,6 +355,9 @@ const TLabelCase kLabelCases[] = {
     {"WidePipesA4", {{"d1", "100"}, {"d3", "2"}, {"l1", "3"}, {"l5", "3"}}, TPaper::A4},
     // Map cells too small for any text: the pages are listed beside it.
     {"WideSliverA4", {{"dsz", "0,1"}, {"d1", "40"}}, TPaper::A4},
+    {"SheetAndSeamA4", {}, TPaper::A4, Workshop(1.5, 5, std::nullopt)},
+    {"SplitLetter", {}, TPaper::Letter, Workshop(1, 10, TSheetSize{250, 250})},
+    {"SplitWideA3", {{"d3", "4"}}, TPaper::A3, Workshop(2, 0, TSheetSize{400, 600})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Designs, Labels, testing::ValuesIn(kLabelCases),

@@ -140,19 +140,25 @@ TEST_P(CylinderPage, RectangleAtTrueScale) {
     EXPECT_LT(etch.x1 * mm, seam_side.mean_x * mm - 1) << "an etch line on the seam edge";
   }
 
+  // Its sizes in the units asked for; the drawing stays in millimetres.
+  const bool inches = param.options.units == TUnits::Inches;
+  const auto label = [&](long double mm) {
+    return inches ? FixedText(mm / 25.4L, 3).toStdString() + " in" : Tenths(mm).toStdString();
+  };
+  const auto dimension = [&](long double mm) { return label(mm) + (inches ? "" : " mm"); };
   const std::string text = OneLine(texts[static_cast<std::size_t>(pages[0] - 1)]);
-  const std::string circumference_label = "circumference = " + Tenths(kPi * (r.D5 + s)).toStdString();
-  EXPECT_TRUE(Has(text, circumference_label)) << circumference_label;
-  EXPECT_TRUE(Has(text, "length = " + Tenths(r.L5).toStdString()));
-  EXPECT_TRUE(Has(text, "seam"));
-  EXPECT_TRUE(Has(text, "Tailpipe: inside \u00D8 " + Tenths(r.D5).toStdString() + " mm, length " +
-                            Tenths(r.L5).toStdString() + " mm"));
+  for (const std::string& expected :
+       {"circumference = " + label(kPi * (r.D5 + s)), "length = " + label(r.L5), std::string("seam"),
+        "Tailpipe: inside \u00D8 " + dimension(r.D5) + ", length " + dimension(r.L5)}) {
+    EXPECT_TRUE(Has(text, expected)) << expected;
+  }
 }
 
-TWorkshopOptions Options(double sheet, double seam) {
+TWorkshopOptions Options(double sheet, double seam, TUnits units = TUnits::Millimetres) {
   TWorkshopOptions options;
   options.sheet = sheet;
   options.seam = seam;
+  options.units = units;
   return options;
 }
 
@@ -161,6 +167,7 @@ const TCylinderCase kCylinderCases[] = {
     {"Sheet1_5", {}, Options(1.5, 0)},
     {"Sheet1Seam5", {}, Options(1, 5)},
     {"WideTailpipeSeam5", {{"d5", "1,2"}, {"l5", "4"}}, Options(1.5, 5)},
+    {"InchesSeam5", {}, Options(1.5, 5, TUnits::Inches)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CylinderPage, testing::ValuesIn(kCylinderCases),
