@@ -18,6 +18,8 @@ namespace zelvanor {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
+// More segments than this make no part a builder would weld.
+constexpr int kMostSegments = 100;
 
 // One section before it is cut into segments: inside diameters at its port
 // and far ends, its axial length and, for a cone, the slant radii of its
@@ -33,9 +35,6 @@ struct TSectionSpec {
   double radius_to = 0;
   double sweep = 0;
 };
-
-// More segments than this make no part a builder would weld.
-constexpr int kMostSegments = 100;
 
 std::string Millimetres(double mm) { return FormatFixed(mm, 0, 1) + " mm"; }
 std::string Size(double width, double height) {

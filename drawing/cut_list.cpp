@@ -1,24 +1,11 @@
 #include "drawing/cut_list.h"
 
+#include "drawing/dimension_text.h"
 #include "report/format_fixed.h"
 
 namespace zelvanor {
 
 namespace {
-
-constexpr double kMmPerInch = 25.4;
-
-struct TUnitText {
-  double per_mm;
-  int decimals;
-  const char* length;
-  const char* area;
-};
-
-TUnitText UnitText(TUnits units) {
-  if (units == TUnits::Inches) return {1 / kMmPerInch, 3, "in", "in2"};
-  return {1, 1, "mm", "mm2"};
-}
 
 // A field as CSV has it: quoted when it holds a comma, a quote or a line end.
 std::string Field(const std::string& text) {
@@ -46,12 +33,11 @@ TCutList MakeCutList(const std::vector<TFlatPart>& parts, const TWorkshopOptions
 }
 
 std::string CutListCsv(const TCutList& list, TUnits units) {
-  const TUnitText unit = UnitText(units);
-  const auto length = [&](double mm) { return FormatFixed(mm * unit.per_mm, 0, unit.decimals); };
-  const auto area = [&](double mm2) { return FormatFixed(mm2 * unit.per_mm * unit.per_mm, 0, unit.decimals); };
-  const std::string in_length = std::string(" (") + unit.length + ")";
-  std::string csv =
-      "part,width" + in_length + ",height" + in_length + ",outline" + in_length + ",area (" + unit.area + ")\n";
+  const int decimals = UnitDecimals(units);
+  const auto length = [&](double mm) { return FormatFixed(InUnits(mm, units), 0, decimals); };
+  const auto area = [&](double mm2) { return FormatFixed(InUnits(InUnits(mm2, units), units), 0, decimals); };
+  const std::string unit = UnitName(units);
+  std::string csv = "part,width (" + unit + "),height (" + unit + "),outline (" + unit + "),area (" + unit + "2)\n";
   double outline = 0;
   for (const TCutListRow& row : list.rows) {
     csv += Field(row.part) + "," + length(row.width) + "," + length(row.height) + "," + length(row.outline) + "," +

@@ -1,7 +1,7 @@
 #include "drawing/nesting.h"
 
 #include <algorithm>
-#include <numeric>
+#include <optional>
 
 #include "drawing/drawing_error.h"
 #include "drawing/part_turn.h"
@@ -15,11 +15,13 @@ std::string Size(double width, double height) {
   return FormatFixed(width, 0, 1) + " x " + FormatFixed(height, 0, 1) + " mm";
 }
 
-// A part turned for the packing, and its box in that turn.
+// A part turned for the packing, and its box in that turn; `standing` is
+// the same a quarter turn on, when that fits the stock too.
 struct TTurned {
   int part = 0;
   double rotation = 0;
   TBox box;
+  std::optional<TBox> standing;
 };
 
 bool Fits(const TBox& box, TSheetSize stock) { return box.Width() <= stock.width && box.Height() <= stock.height; }
@@ -50,7 +52,9 @@ TTurned Turn(const std::vector<TFlatPart>& parts, int index, TSheetSize stock) {
     rotation = *fitting;
     box = TurnedBounds(cut, rotation);
   }
-  return {index, rotation, box};
+  TTurned turned{index, rotation, box, TurnedBounds(cut, rotation + 90)};
+  if (!Fits(*turned.standing, stock)) turned.standing.reset();
+  return turned;
 }
 
 struct TShelf {
@@ -65,22 +69,27 @@ struct TOpenSheet {
   TStockSheet placed;
 };
 
-void Place(TOpenSheet& sheet, const TTurned& turned, double x, double y) {
-  sheet.placed.parts.push_back({turned.part, turned.rotation, {x - turned.box.x0, y - turned.box.y0}});
+void Place(TOpenSheet& sheet, const TTurned& turned, bool stood, double x, double y) {
+  const TBox& box = stood ? *turned.standing : turned.box;
+  sheet.placed.parts.push_back({turned.part, turned.rotation + (stood ? 90 : 0), {x - box.x0, y - box.y0}});
 }
 
-// On the first shelf with room, else on a new shelf of the first sheet with
-// room, else on a new sheet.
+// On the first shelf with room, lying or else standing, else on a new shelf
+// of the first sheet with room, else on a new sheet.
 void Pack(std::vector<TOpenSheet>& sheets, const TTurned& turned, TSheetSize stock, double gap) {
   const double w = turned.box.Width();
   const double h = turned.box.Height();
   for (TOpenSheet& sheet : sheets) {
     for (TShelf& shelf : sheet.shelves) {
-      const double x = shelf.used == 0 ? 0 : shelf.used + gap;
-      if (h <= shelf.height && x + w <= stock.width) {
-        Place(sheet, turned, x, shelf.bottom);
-        shelf.used = x + w;
-        return;
+      const double x = shelf.used + gap;
+      for (const bool stood : {false, true}) {
+        if (stood && !turned.standing) continue;
+        const TBox& box = stood ? *turned.standing : turned.box;
+        if (box.Height() <= shelf.height && x + box.Width() <= stock.width) {
+          Place(sheet, turned, stood, x, shelf.bottom);
+          shelf.used = x + box.Width();
+          return;
+        }
       }
     }
   }
@@ -89,34 +98,67 @@ void Pack(std::vector<TOpenSheet>& sheets, const TTurned& turned, TSheetSize sto
     if (y + h <= stock.height) {
       sheet.shelves.push_back({y, h, w});
       sheet.used = y + h;
-      Place(sheet, turned, 0, y);
+      Place(sheet, turned, false, 0, y);
       return;
     }
   }
   TOpenSheet& sheet = sheets.emplace_back();
   sheet.shelves.push_back({0, h, w});
   sheet.used = h;
-  Place(sheet, turned, 0, 0);
+  Place(sheet, turned, false, 0, 0);
 }
 
-}  // namespace
-
-std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TSheetSize stock, double gap) {
-  if (!(stock.width > 0 && stock.height > 0))
-    throw EDrawingError("the stock sheet must have a width and a height above 0 mm");
-  if (!(gap >= 0)) throw EDrawingError("the gap between nested parts cannot be negative");
-  std::vector<TTurned> turned;
-  for (std::size_t i = 0; i < parts.size(); ++i) turned.push_back(Turn(parts, static_cast<int>(i), stock));
-  // Tallest first, then widest: each shelf is as tall as its first part.
-  std::stable_sort(turned.begin(), turned.end(), [](const TTurned& a, const TTurned& b) {
-    if (a.box.Height() != b.box.Height()) return a.box.Height() > b.box.Height();
-    return a.box.Width() > b.box.Width();
-  });
+// The parts in shelves, in the order given.
+std::vector<TStockSheet> Packed(const std::vector<TTurned>& turned, TSheetSize stock, double gap) {
   std::vector<TOpenSheet> sheets;
   for (const TTurned& t : turned) Pack(sheets, t, stock, gap);
   std::vector<TStockSheet> nested;
   for (TOpenSheet& sheet : sheets) nested.push_back(std::move(sheet.placed));
   return nested;
+}
+
+// Each part stood up where it fits so.
+std::vector<TTurned> StoodUp(std::vector<TTurned> turned) {
+  for (TTurned& t : turned) {
+    if (!t.standing) continue;
+    std::swap(t.box, *t.standing);
+    t.rotation += 90;
+  }
+  return turned;
+}
+
+}  // namespace
+
+std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TSheetSize stock, double gap) {
+  if (!(stock.width > 0 && stock.height > 0)) {
+    throw EDrawingError("the stock sheet must have a width and a height above 0 mm");
+  }
+  if (!(gap >= 0)) throw EDrawingError("the gap between nested parts cannot be negative");
+  std::vector<TTurned> lying;
+  for (std::size_t i = 0; i < parts.size(); ++i) lying.push_back(Turn(parts, static_cast<int>(i), stock));
+  // Each shelf is as tall as its first part: tallest first, or largest first.
+  const auto tallest = [](const TTurned& a, const TTurned& b) {
+    if (a.box.Height() != b.box.Height()) return a.box.Height() > b.box.Height();
+    return a.box.Width() > b.box.Width();
+  };
+  const auto largest = [](const TTurned& a, const TTurned& b) {
+    return a.box.Width() * a.box.Height() > b.box.Width() * b.box.Height();
+  };
+  // A few packings, lying and standing, and the one of fewest sheets.
+  std::vector<TStockSheet> best;
+  for (const bool stood : {false, true}) {
+    for (const bool by_height : {true, false}) {
+      std::vector<TTurned> order = stood ? StoodUp(lying) : lying;
+      if (by_height) {
+        std::stable_sort(order.begin(), order.end(), tallest);
+      } else {
+        std::stable_sort(order.begin(), order.end(), largest);
+      }
+      std::vector<TStockSheet> packed = Packed(order, stock, gap);
+      if (best.empty() || packed.size() < best.size()) best = std::move(packed);
+    }
+  }
+  return best;
 }
 
 }  // namespace zelvanor

@@ -177,6 +177,27 @@ TEST(CliCutList, ToStandardOutputInsteadOfTheResults) {
   EXPECT_EQ(run.out.find("L :"), std::string::npos) << run.out;
 }
 
+TEST(CliCutList, FromAReportAsFromItsCalculate) {
+  TTemporaryDirectory dir;
+  const std::string report = dir.File("tuned.txt");
+  const std::vector<std::string> workshop{"--sheet", "1.5", "--seam", "5", "--max-part", "300x300", "--cut-list", "-"};
+  std::vector<std::string> calculate{"ford=7000", "--report", report};
+  const TProcessResult saved = Cli(calculate);
+  ASSERT_EQ(saved.exit_code, 0) << saved.err;
+  std::vector<std::string> direct{"ford=7000"};
+  std::vector<std::string> drawn{"--from-report", report};
+  for (const std::string& option : workshop) {
+    direct.push_back(option);
+    drawn.push_back(option);
+  }
+  const TProcessResult from_calculate = Cli(direct);
+  const TProcessResult from_report = Cli(drawn);
+  ASSERT_EQ(from_calculate.exit_code, 0) << from_calculate.err;
+  ASSERT_EQ(from_report.exit_code, 0) << from_report.err;
+  EXPECT_NE(from_report.out.find("Diff\u00FAzor 1/2,"), std::string::npos) << from_report.out;
+  EXPECT_EQ(from_report.out, from_calculate.out);
+}
+
 TEST(CliCutList, AFileThatCannotBeWrittenIsAFileError) {
   TTemporaryDirectory dir;
   const std::string file = dir.File("missing/parts.csv");
