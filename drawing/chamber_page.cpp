@@ -82,14 +82,14 @@ QStringList Conventions(const TWorkshopOptions& options) {
   const TUnits units = options.units;
   const QString seam = options.seam > 0
                            ? QStringLiteral("a seam allowance of %1 along each part's seam edge (bend line dashed)")
-                                 .arg(LengthText(options.seam, units))
+                                 .arg(LengthWithUnit(options.seam, units))
                            : QStringLiteral("no seam allowance (a butt weld)");
   const QString rolling = options.rolling_lines > 0
                               ? QStringLiteral("rolling lines every %1\u00B0").arg(FixedText(options.rolling_lines, 1))
                               : QStringLiteral("no rolling lines");
   return {QStringLiteral("Sheet thickness %1, %2; etch marks in amber: match marks at the quarter points of each "
                          "end, centre marks, %3.")
-              .arg(LengthText(options.sheet, units), seam, rolling),
+              .arg(LengthWithUnit(options.sheet, units), seam, rolling),
           QStringLiteral("Diameters are inside (gas side). Each part is developed on the sheet's mid-surface: a "
                          "cylinder at D + s, a cone of half-angle \u03B1 at D + s/cos \u03B1 at each end (sweep "
                          "unchanged).")};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "drawing/dimension_text.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/outline_edges.h"
@@ -24,15 +25,13 @@ constexpr double kNameEm = 3;
 constexpr double kWarningEm = 2.6;
 const QString kDash = QStringLiteral(" \u2014 ");
 
-constexpr long double kMmPerInch = 25.4L;
-
 QString AreaText(long double mm2, TUnits units) {
-  if (units == TUnits::Inches) return FixedText(mm2 / (kMmPerInch * kMmPerInch), 2) + " in\u00B2";
-  return Tenths(mm2) + " mm\u00B2";
+  const long double per_unit = units == TUnits::Inches ? kMmPerInch * kMmPerInch : 1;
+  return FixedText(mm2 / per_unit, UnitDecimals(units)) + " " + UnitName(units) + "\u00B2";
 }
 
 QString SizeText(long double width, long double height, TUnits units) {
-  return LengthNumber(width, units) + " \u00D7 " + LengthText(height, units);
+  return LengthNumber(width, units) + " \u00D7 " + LengthWithUnit(height, units);
 }
 
 void Warning(TPageCanvas& canvas, const TPageZones& zones, const QString& warning) {
@@ -87,7 +86,7 @@ void DrawCutListPage(TPageCanvas& canvas, const TCutList& list, int page, const 
   for (std::size_t i = first; i < last; ++i) {
     const TCutListRow& row = list.rows[i];
     Row(canvas, content, y, QString::fromStdString(row.part),
-        {SizeText(row.width, row.height, units), LengthText(row.outline, units), AreaText(row.area, units)}, color);
+        {SizeText(row.width, row.height, units), LengthWithUnit(row.outline, units), AreaText(row.area, units)}, color);
     y += kRowHeight;
   }
   if (page + 1 < pages) return;
@@ -98,7 +97,7 @@ void DrawCutListPage(TPageCanvas& canvas, const TCutList& list, int page, const 
   canvas.Text({content.left(), y},
               QStringLiteral("Sheet thickness %1; each part developed on the sheet's mid-surface, its seam strip "
                              "included.")
-                  .arg(LengthText(list.sheet, units)),
+                  .arg(LengthWithUnit(list.sheet, units)),
               kTextEm, Qt::AlignLeft | Qt::AlignTop, color);
 }
 

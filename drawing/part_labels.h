@@ -19,7 +19,7 @@ QString LabelUnit(TUnits units);
 // A length as the labels write it: "614.3", or "24.185 in".
 QString LengthValue(long double mm, TUnits units);
 // With its unit always: "614.3 mm", "24.185 in".
-QString LengthText(long double mm, TUnits units);
+QString LengthWithUnit(long double mm, TUnits units);
 
 // "inside Ø 30.0 mm to 75.0 mm, length 367.9 mm, slant radii 245.7 mm and
 // 614.3 mm, sweep 22.0°"; a cylinder has one diameter and no radii. A cone
