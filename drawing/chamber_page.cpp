@@ -53,7 +53,7 @@ double Table(TPageCanvas& canvas, QPointF at, double width, const QString& title
 QStringList Shortened(const QStringList& contents, int rows) {
   if (contents.size() <= rows || rows < 1) return contents;
   QStringList shown = contents.mid(0, rows - 1);
-  shown << QStringLiteral("… and %1 more, each page named in its caption").arg(contents.size() - shown.size());
+  shown << QStringLiteral("… and %1 more").arg(contents.size() - shown.size());
   return shown;
 }
 
