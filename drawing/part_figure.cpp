@@ -1,6 +1,8 @@
 #include "drawing/part_figure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "drawing/outline_edges.h"
 #include "drawing/part_labels.h"
@@ -69,7 +71,7 @@ TPatternFigure CylinderFigure(const TFlatPart& part, const QString& name, TUnits
 }  // namespace
 
 TConePattern PartPattern(const TFlatPart& part) {
-  constexpr long double kDegree = 3.14159265358979323846264338327950288L / 180;
+  constexpr long double kDegree = std::numbers::pi_v<long double> / 180;
   const long double t = part.sweep * kDegree;
   TConePattern p;
   p.t = part.sweep;
