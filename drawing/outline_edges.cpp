@@ -41,6 +41,17 @@ bool InArcCap(const TOutlineEdge& edge, TPoint p) {
   return (side(p) > 0) == (side(arc_middle) > 0);
 }
 
+// The sheet is the polygon of the corners with each arc's cap added or
+// taken away: even-odd over the chords and the caps together.
+bool EdgesHold(const std::vector<TOutlineEdge>& edges, TPoint p) {
+  bool inside = false;
+  for (const TOutlineEdge& edge : edges) {
+    if (RayCrosses(edge.from, edge.to, p)) inside = !inside;
+    if (edge.arc && InArcCap(edge, p)) inside = !inside;
+  }
+  return inside;
+}
+
 }  // namespace
 
 std::vector<TOutlineEdge> OutlineEdges(const TOutline& outline) {
@@ -51,25 +62,17 @@ std::vector<TOutlineEdge> OutlineEdges(const TOutline& outline) {
   return edges;
 }
 
-bool OutlineContains(const TOutline& outline, TPoint p) {
-  // The sheet is the polygon of the corners with each arc's cap added or
-  // taken away: even-odd over the chords and the caps together.
-  bool inside = false;
-  for (const TOutlineEdge& edge : OutlineEdges(outline)) {
-    if (RayCrosses(edge.from, edge.to, p)) inside = !inside;
-    if (edge.arc && InArcCap(edge, p)) inside = !inside;
-  }
-  return inside;
-}
+bool OutlineContains(const TOutline& outline, TPoint p) { return EdgesHold(OutlineEdges(outline), p); }
 
 bool OutlineMeetsBox(const TOutline& outline, const TBox& box) {
   // Two connected shapes meet when one holds a point of the other or their
   // outlines cross.
+  const std::vector<TOutlineEdge> edges = OutlineEdges(outline);
   for (const TPoint corner :
        {TPoint{box.x0, box.y0}, TPoint{box.x1, box.y0}, TPoint{box.x0, box.y1}, TPoint{box.x1, box.y1}}) {
-    if (OutlineContains(outline, corner)) return true;
+    if (EdgesHold(edges, corner)) return true;
   }
-  for (const TOutlineEdge& edge : OutlineEdges(outline)) {
+  for (const TOutlineEdge& edge : edges) {
     if (!edge.arc) {
       if (SegmentMeetsBox(edge.from, edge.to, box)) return true;
       continue;
