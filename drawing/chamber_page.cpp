@@ -177,7 +177,11 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   // The cone table: one row per value, the two cones side by side.
   const QColor color = InkColor(TInk::Annotation);
   const double cones_x = x_of(2) - column * 0.2;
-  canvas.Text({cones_x, y}, QStringLiteral("Cone patterns"), kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
+  // With a sheet thickness the part pages develop the mid-surface, larger
+  // than these values of the inside.
+  const QString cones_title =
+      options.sheet > 0 ? QStringLiteral("Cone patterns, inside") : QStringLiteral("Cone patterns");
+  canvas.Text({cones_x, y}, cones_title, kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
   double row_y = y + kRowHeight * 1.4;
   // The cones' columns end at these fractions of a column from the labels.
   const std::array<double, kCones.size()> column_ends{0.6, 1.05};

@@ -185,7 +185,8 @@ TEST(PartPagesFirstPage, SaysInputsAndConventions) {
   for (const std::string& part :
        {std::string("Test pipe \u2014 expansion chamber"), std::string("Sheet thickness 1.5 mm"),
         std::string("seam allowance of 5.0 mm"), std::string("Diameters are inside (gas side)"),
-        std::string("mid-surface"), std::string("D + s/cos \u03B1"), std::string("rolling lines every 15.0\u00B0")}) {
+        std::string("mid-surface"), std::string("D + s/cos \u03B1"), std::string("rolling lines every 15.0\u00B0"),
+        std::string("Cone patterns, inside")}) {
     EXPECT_TRUE(Has(first, part)) << part;
   }
   for (const char* name : {"(ford)", "(szog)", "(seb)", "(d1)", "(d3)", "(d5)", "(l1)", "(l5)", "(dsz)", "(ksz)"}) {
