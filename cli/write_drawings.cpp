@@ -55,7 +55,7 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     if (request.pdf) {
       QStringList note;
       for (const std::string& line : request.wave_speed_note) note << QString::fromStdString(line);
-      WritePdf(state, request.paper, *request.pdf, note);
+      WritePdf(state, request.paper, *request.pdf, options, note);
     }
     if (request.svg) WriteSvg(state, options, *request.svg);
     if (request.dxf) WriteDxf(state, options, *request.dxf);

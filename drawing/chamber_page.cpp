@@ -8,6 +8,8 @@
 #include "drawing/drawing_limits.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
+#include "drawing/page_labels.h"
+#include "drawing/part_labels.h"
 #include "drawing/side_view.h"
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
@@ -25,6 +27,8 @@ constexpr double kDrawingShare = 0.5;  // of the content zone's height, when the
 constexpr double kTableGap = 6;        // between the view and the tables
 constexpr int kTableRows = 10;         // the longest table, the inputs
 constexpr int kMaxScaleSteps = 8;      // smaller scales tried when the view does not fit
+constexpr double kFooterEm = 2.6;      // the conventions, above the footer's last line
+constexpr double kFooterGap = 0.4;
 
 const QColor kLineColor(0, 0, 0);
 
@@ -44,6 +48,14 @@ double Table(TPageCanvas& canvas, QPointF at, double width, const QString& title
     y += kRowHeight;
   }
   return y;
+}
+
+// The list of pages, shortened to `rows` with a last line that counts the rest.
+QStringList Shortened(const QStringList& contents, int rows) {
+  if (contents.size() <= rows || rows < 1) return contents;
+  QStringList shown = contents.mid(0, rows - 1);
+  shown << QStringLiteral("… and %1 more").arg(contents.size() - shown.size());
+  return shown;
 }
 
 // The next smaller of the scales SideViewScale chooses from.
@@ -67,8 +79,25 @@ double SideViewScale(double length, double diameter, double width, double height
   }
 }
 
+QStringList Conventions(const TWorkshopOptions& options) {
+  const TUnits units = options.units;
+  const QString seam = options.seam > 0
+                           ? QStringLiteral("a seam allowance of %1 along each part's seam edge (bend line dashed)")
+                                 .arg(LengthWithUnit(options.seam, units))
+                           : QStringLiteral("no seam allowance (a butt weld)");
+  const QString rolling = options.rolling_lines > 0
+                              ? QStringLiteral("rolling lines every %1\u00B0").arg(FixedText(options.rolling_lines, 1))
+                              : QStringLiteral("no rolling lines");
+  return {QStringLiteral("Sheet thickness %1, %2; etch marks in amber: match marks at the quarter points of each "
+                         "end, centre marks, %3.")
+              .arg(LengthWithUnit(options.sheet, units), seam, rolling),
+          QStringLiteral("Diameters are inside (gas side). Each part is developed on the sheet's mid-surface: a "
+                         "cylinder at D + s, a cone of half-angle \u03B1 at D + s/cos \u03B1 at each end (sweep "
+                         "unchanged).")};
+}
+
 void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPageZones& zones,
-                     const QStringList& contents, const QStringList& wave_speed_note) {
+                     const QStringList& contents, const TWorkshopOptions& options, const QStringList& wave_speed_note) {
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   const QRectF& content = zones.content;
@@ -113,9 +142,11 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   const double view_top = area.top() + std::max(0.0, spare / 2);
   DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
 
-  canvas.Text(zones.header.topLeft(),
-              QStringLiteral("Expansion chamber \u2014 side view, scale 1:%1 \u2014 dimensions in mm").arg(n), kTitleEm,
-              Qt::AlignLeft | Qt::AlignTop, kLineColor);
+  canvas.Text(
+      zones.header.topLeft(),
+      QString::fromStdString(DesignName(options)) +
+          QStringLiteral(" \u2014 expansion chamber \u2014 side view, scale 1:%1 \u2014 dimensions in mm").arg(n),
+      kTitleEm, Qt::AlignLeft | Qt::AlignTop, kLineColor);
 
   double y = std::max(area.bottom(), view_top + view.bounds.height()) + kTableGap;
   if (r.L3 < 0) {
@@ -153,7 +184,11 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   // The cone table: one row per value, the two cones side by side.
   const QColor color = InkColor(TInk::Annotation);
   const double cones_x = x_of(2) - column * 0.2;
-  canvas.Text({cones_x, y}, QStringLiteral("Cone patterns"), kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
+  // With a sheet thickness the part pages develop the mid-surface, larger
+  // than these values of the inside.
+  const QString cones_title =
+      options.sheet > 0 ? QStringLiteral("Cone patterns, inside") : QStringLiteral("Cone patterns");
+  canvas.Text({cones_x, y}, cones_title, kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
   double row_y = y + kRowHeight * 1.4;
   // The cones' columns end at these fractions of a column from the labels.
   const std::array<double, kCones.size()> column_ends{0.6, 1.05};
@@ -173,15 +208,18 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   }
 
   const double contents_x = x_of(3) + column * 0.1;
+  const int contents_rows = static_cast<int>((content.bottom() - y) / kRowHeight - 1.4);
   Table(canvas, {contents_x, y}, column * 0.9, QStringLiteral("Pages"), [&] {
     std::vector<TRow> rows;
-    for (const QString& line : contents) rows.push_back({line, {}});
+    for (const QString& line : Shortened(contents, contents_rows)) rows.push_back({line, {}});
     return rows;
   }());
-  canvas.Text({zones.footer.left(), zones.footer.center().y()},
-              QStringLiteral("The cone patterns on the following pages are at true scale; check both 100 mm "
-                             "bars on each of them before cutting."),
-              kTextEm * 0.9, Qt::AlignLeft | Qt::AlignVCenter, PageTextColor());
+  canvas.Text({zones.footer.left(), zones.footer.top() + kFooterGap}, Conventions(options).join('\n'), kFooterEm,
+              Qt::AlignLeft | Qt::AlignTop, InkColor(TInk::Annotation));
+  canvas.Text({zones.footer.left(), zones.footer.bottom()},
+              QStringLiteral("The parts on the following pages are at true scale; check both 100 mm bars on each "
+                             "of them before cutting."),
+              kTextEm * 0.9, Qt::AlignLeft | Qt::AlignBottom, PageTextColor());
 }
 
 }  // namespace zelvanor

@@ -12,16 +12,17 @@ QPointF ToQt(TPoint p) { return {p.x, p.y}; }
 
 QPainterPath ArcPath(const TFigureArc& arc, double max_piece_degrees) {
   QPainterPath path;
-  AddArc(path, {0, 0}, arc.radius, arc.start, arc.sweep, max_piece_degrees);
+  AddArc(path, {arc.centre.x, arc.centre.y}, arc.radius, arc.start, arc.sweep, max_piece_degrees);
   return path;
 }
 
-bool IsOutline(TInk ink) { return ink != TInk::Annotation; }
+bool IsOutline(TInk ink) { return ink != TInk::Annotation && ink != TInk::Etch; }
 
 }  // namespace
 
 void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page, double width) {
-  for (const TFigureArc& arc : figure.arcs) canvas.Path(frame_to_page.map(ArcPath(arc, canvas.MaxArcPiece())), {InkColor(arc.ink), width});
+  for (const TFigureArc& arc : figure.arcs)
+    canvas.Path(frame_to_page.map(ArcPath(arc, canvas.MaxArcPiece())), {InkColor(arc.ink), width});
   for (const TFigureLine& line : figure.lines) {
     if (IsOutline(line.ink)) {
       canvas.Line(frame_to_page.map(ToQt(line.from)), frame_to_page.map(ToQt(line.to)), {InkColor(line.ink), width});
@@ -41,7 +42,7 @@ void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransf
     for (const TFigureLine& line : figure.lines) {
       if (IsOutline(line.ink)) continue;
       canvas.Line(frame_to_page.map(ToQt(line.from)), frame_to_page.map(ToQt(line.to)),
-                  {annotation, kAnnotationWidth, line.dashed});
+                  {InkColor(line.ink), kAnnotationWidth, line.dashed});
     }
     for (const TPoint& mark : figure.marks) {
       const QPointF centre = frame_to_page.map(ToQt(mark));

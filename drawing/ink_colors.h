@@ -21,6 +21,8 @@ inline QColor InkColor(TInk ink) {
       return {0, 110, 0};
     case TInk::SecondEdge:
       return {0, 110, 110};
+    case TInk::Etch:
+      return {190, 120, 0};
     case TInk::Annotation:
       break;
   }

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "drawing/number_text.h"
+#include "drawing/outline_arc.h"
+#include "drawing/outline_edges.h"
+#include "drawing/page_labels.h"
 
 namespace zelvanor {
 
@@ -30,7 +33,12 @@ void AddArrowHead(std::vector<TFigureLine>& lines, TPoint tip, double pointing_d
 
 }  // namespace
 
-TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, const TConeSector& sector) {
+TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, const TConeSector& sector,
+                             TUnits units) {
+  const auto length = [units](long double mm) { return LengthValue(mm, units); };
+  const auto point = [units](long double x, long double y) {
+    return "(" + LengthNumber(x, units) + ", " + LengthNumber(y, units) + ")" + LabelUnit(units);
+  };
   const double a = sector.outer;
   const double b = sector.inner;
   const double sweep = sector.sweep;
@@ -41,8 +49,8 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
   TPatternFigure figure;
   figure.name = name;
   figure.sector = {b, a, 0, sweep};
-  figure.arcs.push_back({a, 0, sweep, TInk::OuterArc});
-  if (b > 0) figure.arcs.push_back({b, 0, sweep, TInk::InnerArc});
+  figure.arcs.push_back({a, 0, sweep, TInk::OuterArc, {}});
+  if (b > 0) figure.arcs.push_back({b, 0, sweep, TInk::InnerArc, {}});
   figure.lines.push_back({{b, 0}, {a, 0}, TInk::FirstEdge});
   figure.lines.push_back({Polar(b, sweep), Polar(a, sweep), TInk::SecondEdge});
   figure.marks = {ce, df};
@@ -66,26 +74,28 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
     figure.texts.push_back({anchor, away, std::move(text), em, title});
   };
   label(Times((a + b) / 2, middle), {}, name + "\nt = " + Tenths(pattern.t) + QChar(0x00B0), kNameEm, true);
-  label(Times(a + kLabelGap, middle), middle, "a = " + Tenths(pattern.a));
-  label(Times(std::max(b - kLabelGap, 0.0), middle), Times(-1, middle), "b = " + Tenths(pattern.b));
+  label(Times(a + kLabelGap, middle), middle, "a = " + length(pattern.a));
+  label(Times(std::max(b - kLabelGap, 0.0), middle), Times(-1, middle), "b = " + length(pattern.b));
   // Slanted off the arcs too, so that a label does not run along the arc
   // its point lies on.
   const TPoint radial = Polar(1, sweep);
   const auto unit = [](TPoint p) { return Times(1 / std::hypot(p.x, p.y), p); };
   const TPoint ce_away = unit(Plus(onto_sheet, Times(-0.6, radial)));
   const TPoint df_away = unit(Plus(onto_sheet, Times(0.6, radial)));
-  label(Plus(ce, Times(kLabelGap + 1, ce_away)), ce_away,
-        "(c, e) = (" + Tenths(pattern.c) + ", " + Tenths(pattern.e) + ")");
-  label(Plus(df, Times(kLabelGap + 1, df_away)), df_away,
-        "(d, f) = (" + Tenths(pattern.d) + ", " + Tenths(pattern.f) + ")");
-  label({(a + d) / 2, y - 1}, {0, -1}, "g = " + Tenths(pattern.g));
+  label(Plus(ce, Times(kLabelGap + 1, ce_away)), ce_away, "(c, e) = " + point(pattern.c, pattern.e));
+  label(Plus(df, Times(kLabelGap + 1, df_away)), df_away, "(d, f) = " + point(pattern.d, pattern.f));
+  label({(a + d) / 2, y - 1}, {0, -1}, "g = " + length(pattern.g));
   return figure;
 }
 
 TPatternFigure Rotated(const TPatternFigure& figure, double degrees) {
   TPatternFigure turned = figure;
   turned.sector.start += degrees;
-  for (TFigureArc& arc : turned.arcs) arc.start += degrees;
+  turned.outline = Rotated(figure.outline, degrees);
+  for (TFigureArc& arc : turned.arcs) {
+    arc.start += degrees;
+    arc.centre = Rotate(arc.centre, degrees);
+  }
   for (TFigureLine& line : turned.lines) {
     line.from = Rotate(line.from, degrees);
     line.to = Rotate(line.to, degrees);
@@ -134,15 +144,23 @@ std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& m
   return boxes;
 }
 
+TBox SheetBounds(const TPatternFigure& figure) {
+  return figure.outline.empty() ? SectorBounds(figure.sector) : OutlineBounds(figure.outline);
+}
+
+double SheetArea(const TPatternFigure& figure) {
+  return figure.outline.empty() ? SectorArea(figure.sector) : OutlineArea(figure.outline);
+}
+
 TBox FigureBounds(const TPatternFigure& figure, const std::vector<TBox>& label_boxes) {
-  TBox bounds = SectorBounds(figure.sector);
+  TBox bounds = SheetBounds(figure);
   for (const TFigureLine& line : figure.lines) bounds = Union(bounds, BoxAround({line.from, line.to}));
   for (const TBox& box : label_boxes) bounds = Union(bounds, box);
   return bounds;
 }
 
 bool FigureMeetsBox(const TPatternFigure& figure, const std::vector<TBox>& label_boxes, const TBox& box) {
-  if (SectorMeetsBox(figure.sector, box)) return true;
+  if (figure.outline.empty() ? SectorMeetsBox(figure.sector, box) : OutlineMeetsBox(figure.outline, box)) return true;
   for (const TFigureLine& line : figure.lines) {
     if (SegmentMeetsBox(line.from, line.to, box)) return true;
   }

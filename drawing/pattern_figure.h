@@ -1,16 +1,19 @@
 #pragma once
 
-// Everything drawn for one cone pattern, in millimetres in the pattern's own
-// frame (apex at the origin, first straight edge along +x, y up): the
-// outline, the marked points (c, e) and (d, f), the dimension g and the
-// labels. Pages, sheets and the tiling all work from this one description.
+// Everything drawn for one pattern, in millimetres in the pattern's own
+// frame (y up): for a cone the apex at the origin and the first straight
+// edge along +x, with the marked points (c, e) and (d, f) and the dimension
+// g; for any part its outline, its etch marks and its labels. Pages, sheets
+// and the tiling all work from this one description.
 
 #include <QString>
 
 #include <functional>
 #include <vector>
 
+#include "drawing/flat_part.h"
 #include "drawing/sector_geometry.h"
+#include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 #include "report/cone_sector.h"
 
@@ -18,7 +21,9 @@ namespace zelvanor {
 
 // What a stroke stands for; each has its own colour on paper, so that a
 // piece of arc on one page of a tiled pattern still says which arc it is.
-enum class TInk { OuterArc, InnerArc, FirstEdge, SecondEdge, Annotation };
+// Etch is what is marked on the sheet but not cut: the seam line, match
+// marks, rolling lines and centre marks.
+enum class TInk { OuterArc, InnerArc, FirstEdge, SecondEdge, Annotation, Etch };
 
 struct TFigureLine {
   TPoint from;
@@ -27,12 +32,13 @@ struct TFigureLine {
   bool dashed = false;
 };
 
-// An arc around the apex.
+// An arc around `centre`, the apex of a cone.
 struct TFigureArc {
   double radius = 0;
   double start = 0;
   double sweep = 0;
   TInk ink = TInk::OuterArc;
+  TPoint centre;
 };
 
 // A label whose box sits on the side `away` (a unit vector, or zero for
@@ -48,6 +54,9 @@ struct TFigureText {
 struct TPatternFigure {
   QString name;
   TPlacedSector sector;
+  // The sheet as cut, when it is more than the sector (a seam strip, or a
+  // part that is not a cone); empty: the sector is the sheet.
+  TOutline outline;
   std::vector<TFigureArc> arcs;
   std::vector<TFigureLine> lines;
   std::vector<TPoint> marks;  // drawn as a small circle with a cross
@@ -59,7 +68,9 @@ inline constexpr double kMarkReach = 3;  // mm from a mark's centre to the end o
 // Width and height in mm of a text at a font size in mm.
 using TTextMeasure = std::function<TPoint(const QString& text, double em)>;
 
-TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, const TConeSector& sector);
+// The lengths labelled in `units`.
+TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, const TConeSector& sector,
+                             TUnits units = TUnits::Millimetres);
 TPatternFigure Rotated(const TPatternFigure& figure, double degrees);
 
 TBox TextBox(const TFigureText& text, const TTextMeasure& measure);
@@ -69,6 +80,9 @@ bool LabelsCrowd(const TBox& a, const TBox& b);
 // Where the labels stand, in the order of `texts`, crowded ones moved
 // clear of the others; then the boxes of the marks.
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure);
+// The sheet alone, without ink or labels.
+TBox SheetBounds(const TPatternFigure& figure);
+double SheetArea(const TPatternFigure& figure);
 TBox FigureBounds(const TPatternFigure& figure, const std::vector<TBox>& label_boxes);
 // True when the sheet or any ink of the figure lies in the box.
 bool FigureMeetsBox(const TPatternFigure& figure, const std::vector<TBox>& label_boxes, const TBox& box);

@@ -8,6 +8,7 @@
 #include "drawing/figure_drawing.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
+#include "drawing/page_labels.h"
 #include "engine/cone_fields.h"
 
 namespace zelvanor {
@@ -30,6 +31,8 @@ constexpr std::array<std::pair<double, double>, 3> kTicks{{{1, 1.5}, {5, 2.5}, {
 constexpr double kMarkArm = 4;
 constexpr double kMarkCircle = 2.5;
 constexpr double kMarkWidth = 0.25;
+constexpr double kHeaderLine = 3.2;   // mm of header for each small line under the caption
+constexpr double kCaptionLine = 4.4;  // mm from the header's top to its first small line
 const QString kDash = QStringLiteral(" \u2014 ");
 
 QString RowColumn(int row, int column) { return QStringLiteral("row %1, column %2").arg(row).arg(column); }
@@ -77,26 +80,24 @@ void DrawNeighbours(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& 
   }
 }
 
-// The page's caption, and under it the plan's warning when it has one.
-void Caption(TPageCanvas& canvas, const TPageZones& zones, const QString& text, const QString& warning) {
-  if (warning.isEmpty()) {
+// The page's caption, under it the plan's header lines, and last the plan's
+// warning when it has one.
+void Caption(TPageCanvas& canvas, const TPageZones& zones, const QString& text, const TPatternPlan& plan) {
+  const QString& warning = plan.warning;
+  if (warning.isEmpty() && plan.header.isEmpty()) {
     canvas.Text({zones.header.left(), zones.header.center().y()}, text, kCaptionEm, Qt::AlignLeft | Qt::AlignVCenter,
                 PageTextColor());
     return;
   }
   canvas.Text(zones.header.topLeft(), text, kCaptionEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
-  canvas.Text(zones.header.bottomLeft(), warning, kSmallEm, Qt::AlignLeft | Qt::AlignBottom, WarningColor());
-}
-
-// "t = 22.0°   a = 614.3   …   g = 386.4 mm": the angle with its unit, the
-// lengths with theirs once at the end.
-QString ValuesLine(const TConePattern& p) {
-  QStringList values;
-  for (const TConeField& field : kConeFields) {
-    const QString unit = IsAngle(field) ? QString(QChar(0x00B0)) : QString();
-    values << QString(QChar(field.letter)) + " = " + Tenths(p.*field.value) + unit;
+  double y = zones.header.top() + kCaptionLine;
+  for (const QString& line : plan.header) {
+    canvas.Text({zones.header.left(), y}, line, kSmallEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
+    y += kHeaderLine;
   }
-  return values.join(QStringLiteral("   ")) + " mm";
+  if (!warning.isEmpty()) {
+    canvas.Text(zones.header.bottomLeft(), warning, kSmallEm, Qt::AlignLeft | Qt::AlignBottom, WarningColor());
+  }
 }
 
 // The pattern and a grid scaled into `area`, for the map and the page of a
@@ -188,7 +189,7 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
           plan.figure.name + kDash +
               QStringLiteral("map of its %1 (this page is not to scale)")
                   .arg(CountOf(count, "true-scale page", "true-scale pages")),
-          plan.warning);
+          plan);
 
   const QString grid = QStringLiteral("Grid of %1 and %2; ")
                            .arg(CountOf(tiling.rows, "row", "rows"), CountOf(tiling.columns, "column", "columns"));
@@ -197,16 +198,13 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
                                                   : QStringLiteral("all %1 cells are printed.").arg(count))
                                     : QStringLiteral("only the %1 that the pattern reaches %2 printed.")
                                           .arg(CountOf(count, "cell", "cells"), count == 1 ? "is" : "are");
-  QString text = ValuesLine(plan.values) + "\n" + grid + printed_cells + "\n" +
-                 QStringLiteral(
-                     "Neighbouring pages share %1 mm. Trim a page along its dashed join line, lay it over its "
-                     "neighbour so that the magenta crosses meet, and tape.")
-                     .arg(kTileOverlap) +
-                 "\n" +
-                 QStringLiteral(
-                     "On paper the pattern is turned by %1\u00B0; its first straight edge is green, the second teal, "
-                     "arc a red, arc b blue.")
-                     .arg(tiling.rotation);
+  QString text =
+      plan.values_line + "\n" + grid + printed_cells + "\n" +
+      QStringLiteral(
+          "Neighbouring pages share %1 mm. Trim a page along its dashed join line, lay it over its "
+          "neighbour so that the magenta crosses meet, and tape.")
+          .arg(kTileOverlap) +
+      "\n" + QStringLiteral("On paper the pattern is turned by %1\u00B0; %2.").arg(tiling.rotation).arg(plan.colours);
 
   // The map's scale and its cells' size decide how the cells are named.
   const double notes_height = canvas.TextSize(text + "\n", kSmallEm).y;
@@ -255,8 +253,8 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
 }
 
 void DrawTooLargePage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones, TPaper paper) {
-  Caption(canvas, zones, plan.figure.name + kDash + QStringLiteral("not printed at true scale"), plan.warning);
-  const QString text = ValuesLine(plan.values) + "\n" +
+  Caption(canvas, zones, plan.figure.name + kDash + QStringLiteral("not printed at true scale"), plan);
+  const QString text = plan.values_line + "\n" +
                        QStringLiteral(
                            "At true scale this pattern would need more than %1 pages of %2. "
                            "Cut it from the DXF or the SVG sheet instead.")
@@ -266,7 +264,7 @@ void DrawTooLargePage(TPageCanvas& canvas, const TPatternPlan& plan, const TPage
   const TPatternFigure& figure = plan.figure;
   const QRectF area = zones.content.adjusted(0, 20, 0, 0);
   double scale = 1;
-  const QTransform to_page = ScaledInto(SectorBounds(figure.sector), area, &scale);
+  const QTransform to_page = ScaledInto(SheetBounds(figure), area, &scale);
   DrawOutline(canvas, figure, to_page, kOutlineWidth);
 }
 
@@ -292,7 +290,7 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
                QStringLiteral(" (of %1 \u00D7 %2)").arg(tiling.rows).arg(tiling.columns) + kDash +
                QStringLiteral("%1 of %2").arg(page_in_plan).arg(tiling.tiles.size());
   }
-  Caption(canvas, zones, caption, plan.warning);
+  Caption(canvas, zones, caption, plan);
   DrawCalibrationBar(canvas, zones);
 }
 
@@ -300,12 +298,40 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
 
 TPatternPlan PlanPattern(const QString& name, const TConePattern& values, const TConeSector& sector,
                          const TPageZones& zones, const TTextMeasure& measure) {
-  TPatternPlan plan;
-  plan.figure = PatternFigure(name, values, sector);
+  TPatternPlan plan = PlanFigure(
+      PatternFigure(name, values, sector), ValuesLine(values),
+      QStringLiteral("its first straight edge is green, the second teal, arc a red, arc b blue"), {}, zones, measure);
   plan.values = values;
+  return plan;
+}
+
+TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line, const QString& colours,
+                        const QStringList& header, const TPageZones& zones, const TTextMeasure& measure) {
+  TPatternPlan plan;
+  plan.figure = figure;
+  plan.values_line = values_line;
+  plan.colours = colours;
+  plan.header = header;
   plan.sheet = {zones.content.width(), zones.content.height(), kTileOverlap};
   plan.tiling = TilePattern(plan.figure, measure, plan.sheet, kMaxPatternPages);
   return plan;
+}
+
+TPageZones WithHeaderLines(const TPageZones& zones, int lines) {
+  TPageZones grown = zones;
+  const double more = lines * kHeaderLine;
+  grown.header.setHeight(zones.header.height() + more);
+  grown.content.setTop(zones.content.top() + more);
+  return grown;
+}
+
+QString ValuesLine(const TConePattern& p, TUnits units) {
+  QStringList values;
+  for (const TConeField& field : kConeFields) {
+    const QString value = IsAngle(field) ? Tenths(p.*field.value) + QChar(0x00B0) : LengthNumber(p.*field.value, units);
+    values << QString(QChar(field.letter)) + " = " + value;
+  }
+  return values.join(QStringLiteral("   ")) + (units == TUnits::Inches ? " in" : " mm");
 }
 
 int PageCount(const TPatternPlan& plan) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The PDF pages of one cone pattern at true scale: the pattern on one page
-// when it fits, otherwise a map of the tiling followed by one page for each
-// grid cell that the pattern reaches.
+// The PDF pages of one pattern at true scale, a cone's or any part's: the
+// pattern on one page when it fits, otherwise a map of the tiling followed
+// by one page for each grid cell that the pattern reaches.
 
 #include <QString>
 
@@ -22,16 +22,32 @@ inline constexpr int kMaxPatternPages = 400;
 struct TPatternPlan {
   TPatternFigure figure;  // unturned
   TConePattern values;
+  QString values_line;            // its values or sizes, on the map and on a page too large to print
+  QString colours;                // what each colour of its outline is, for the map's notes
   std::optional<TTiling> tiling;  // empty: too large to print
   TTileSheet sheet;
   int first_page = 0;  // PDF page number of its first page
   QString warning;     // said on each of its pages, as on the first page
+  // Under the caption of each of its pages, which the zones leave room for
+  // (WithHeaderLines).
+  QStringList header;
 };
 
 TPatternPlan PlanPattern(const QString& name, const TConePattern& values, const TConeSector& sector,
                          const TPageZones& zones, const TTextMeasure& measure);
+// Any figure; its header's lines need the room of WithHeaderLines.
+TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line, const QString& colours,
+                        const QStringList& header, const TPageZones& zones, const TTextMeasure& measure);
+
+// The zones of a pattern's page whose header holds `lines` small lines
+// under its caption: the content starts lower by their height.
+TPageZones WithHeaderLines(const TPageZones& zones, int lines);
 
 int PageCount(const TPatternPlan& plan);
+
+// "t = 22.0°   a = 614.3   …   g = 386.4 mm": the angle with its unit, the
+// lengths with theirs once at the end.
+QString ValuesLine(const TConePattern& values, TUnits units = TUnits::Millimetres);
 
 // Draws the plan's pages; `next_page` starts each page, the first included.
 void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_page, const TPatternPlan& plan,

@@ -147,7 +147,7 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
   // Written so that a size beyond any count (or not a number) refuses too,
   // before it reaches the integer counts of rows and columns.
   const double cell_area = (sheet.width - sheet.overlap) * (sheet.height - sheet.overlap);
-  if (!(cell_area > 0) || !(SectorArea(figure.sector) / cell_area <= max_pages)) return std::nullopt;
+  if (!(cell_area > 0) || !(SheetArea(figure) / cell_area <= max_pages)) return std::nullopt;
 
   std::optional<TTiling> best;
   const auto consider = [&](double rotation) {

@@ -6,10 +6,16 @@
 
 #include "drawing/belly_warning.h"
 #include "drawing/chamber_page.h"
-#include "drawing/design_sectors.h"
+#include "drawing/chamber_parts.h"
+#include "drawing/cut_list.h"
+#include "drawing/cut_list_pages.h"
 #include "drawing/drawing_error.h"
+#include "drawing/nesting.h"
 #include "drawing/number_text.h"
 #include "drawing/output_file.h"
+#include "drawing/page_labels.h"
+#include "drawing/part_figure.h"
+#include "drawing/part_labels.h"
 #include "drawing/path_text.h"
 #include "drawing/pattern_pages.h"
 #include "drawing/print_scaling.h"
@@ -24,20 +30,30 @@ QString PageRange(int first, int count) {
   return count == 1 ? QString::number(first) : QStringLiteral("%1\u2013%2").arg(first).arg(first + count - 1);
 }
 
-QStringList Contents(const TPatternPlan& plan) {
+// One line of the first page's list of pages.
+QString Contents(const TPatternPlan& plan) {
   const int pages = PageCount(plan);
-  if (!plan.tiling) return {QStringLiteral("%1: %2, too large to print").arg(plan.first_page).arg(plan.figure.name)};
-  if (plan.tiling->single_page)
-    return {QStringLiteral("%1: %2, on one page").arg(plan.first_page).arg(plan.figure.name)};
-  return {QStringLiteral("%1: %2, map of the tiles").arg(plan.first_page).arg(plan.figure.name),
-          QStringLiteral("%1: %2, %3")
-              .arg(PageRange(plan.first_page + 1, pages - 1), plan.figure.name, CountOf(pages - 1, "tile", "tiles"))};
+  const QString range = PageRange(plan.first_page, pages);
+  if (!plan.tiling) return QStringLiteral("%1: %2, too large to print").arg(range, plan.figure.name);
+  if (plan.tiling->single_page) return QStringLiteral("%1: %2, on one page").arg(range, plan.figure.name);
+  return QStringLiteral("%1: %2, map and %3").arg(range, plan.figure.name, CountOf(pages - 1, "tile", "tiles"));
+}
+
+// A cone's own values label it when it is developed exactly as the design
+// shows it: no sheet thickness, and not split.
+const TConePattern* ShownValues(const TFlatPart& part, const TDesignResults& results, const TWorkshopOptions& options) {
+  if (part.shape != TPartShape::Cone || options.sheet != 0 || part.segments != 1) return nullptr;
+  return part.section == TSection::Diffuzor ? &results.diffuzor : &results.konfuzor;
 }
 
 }  // namespace
 
-void WritePdf(const TDesignState& state, TPaper paper, const QString& path, const QStringList& wave_speed_note) {
-  const TDesignSectors sectors = DesignSectors(state.results);
+void WritePdf(const TDesignState& state, TPaper paper, const QString& path, const TWorkshopOptions& options,
+              const QStringList& wave_speed_note) {
+  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
+  const TCutList cut_list = MakeCutList(parts, options);
+  std::vector<TStockSheet> stock_sheets;
+  if (options.stock) stock_sheets = NestParts(parts, *options.stock, kNestingGap);
   // Made in memory: the file is written in one piece once the drawing is
   // complete, with every write checked.
   QBuffer pdf;
@@ -47,30 +63,72 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
   writer.setPageSize(PageSizeOf(paper));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   writer.setPageOrientation(QPageLayout::Landscape);
-  writer.setTitle(QStringLiteral("Zelvanor expansion chamber and cone patterns"));
+  writer.setTitle(QStringLiteral("Zelvanor expansion chamber and part patterns"));
   writer.setCreator(QStringLiteral("Zelvanor"));
 
   const TTextMeasure measure = MeasureOn(writer);
-  const TPageZones tile_zones = TrueScaleZones(paper);
-  TPatternPlan diffuzor =
-      PlanPattern(QStringLiteral("Diffúzor"), state.results.diffuzor, sectors.diffuzor, tile_zones, measure);
-  TPatternPlan konfuzor =
-      PlanPattern(QStringLiteral("Konfúzor"), state.results.konfuzor, sectors.konfuzor, tile_zones, measure);
-  diffuzor.warning = konfuzor.warning = NegativeBellyWarning(state.results);
-  diffuzor.first_page = 2;
-  konfuzor.first_page = diffuzor.first_page + PageCount(diffuzor);
+  const QString design = QString::fromStdString(DesignName(options));
+  const TPartLabelling labelling{design, InputsOnPage(state.inputs, options.units), options.units};
+  const QString warning = NegativeBellyWarning(state.results);
+  const auto header = [&](const TFlatPart& part, const TConePattern* shown) {
+    return QStringList{design + QStringLiteral(" \u2014 ") + QString::fromStdString(PartName(part)) + ": " +
+                           KeyDimensions(part, options.units, shown),
+                       QStringLiteral("Inputs: ") + labelling.inputs};
+  };
+  // Every part's pages have room for its two header lines and the warning.
+  const int small_lines = 2 + (warning.isEmpty() ? 0 : 1);
+  const TPageZones tile_zones = WithHeaderLines(TrueScaleZones(paper), small_lines - 1);
+  std::vector<TPatternPlan> plans;
+  int next_first_page = 2;
+  QStringList contents;
+  for (const TFlatPart& part : parts) {
+    const TConePattern* shown = ShownValues(part, state.results, options);
+    const QString values = part.shape == TPartShape::Cone
+                               ? ValuesLine(shown ? *shown : PartPattern(part), options.units) + "\n" +
+                                     KeyDimensions(part, options.units, shown)
+                               : KeyDimensions(part, options.units);
+    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part),
+                                   header(part, shown), tile_zones, measure);
+    plan.warning = warning;
+    plan.first_page = next_first_page;
+    next_first_page += PageCount(plan);
+    contents << Contents(plan);
+    plans.push_back(std::move(plan));
+  }
+  const TPageZones list_zones = PageZones(paper, QPageLayout::Portrait);
+  const int list_pages = CutListPageCount(cut_list, list_zones);
+  contents << QStringLiteral("%1: cut list").arg(PageRange(next_first_page, list_pages));
+  if (!stock_sheets.empty()) {
+    contents << QStringLiteral("%1: %2, nested")
+                    .arg(PageRange(next_first_page + list_pages, static_cast<int>(stock_sheets.size())),
+                         CountOf(static_cast<long long>(stock_sheets.size()), "stock sheet", "stock sheets"));
+  }
 
   QPainter painter;
   if (!painter.begin(&writer)) throw EDrawingError("cannot draw into " + PathBytes(path));
   TPageCanvas canvas(painter, kPdfDpi / 25.4);
-  DrawChamberPage(canvas, state, PageZones(paper, QPageLayout::Landscape), Contents(diffuzor) + Contents(konfuzor),
-                  wave_speed_note);
+  DrawChamberPage(canvas, state, PageZones(paper, QPageLayout::Landscape), contents, options, wave_speed_note);
   const auto next_page = [&writer] {
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.newPage();
   };
-  DrawPatternPages(canvas, next_page, diffuzor, tile_zones, paper);
-  DrawPatternPages(canvas, next_page, konfuzor, tile_zones, paper);
+  for (const TPatternPlan& plan : plans) DrawPatternPages(canvas, next_page, plan, tile_zones, paper);
+  for (int page = 0; page < list_pages; ++page) {
+    next_page();
+    DrawCutListPage(canvas, cut_list, page, list_zones, design, options.units, warning);
+  }
+  if (options.stock) {
+    // Each stock sheet on the page turned its way.
+    const QPageLayout::Orientation orientation =
+        options.stock->width >= options.stock->height ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const TPageZones zones = PageZones(paper, orientation);
+    for (std::size_t i = 0; i < stock_sheets.size(); ++i) {
+      writer.setPageOrientation(orientation);
+      writer.newPage();
+      DrawStockSheetPage(canvas, parts, stock_sheets[i], static_cast<int>(i), static_cast<int>(stock_sheets.size()),
+                         *options.stock, zones, design, options.units, warning);
+    }
+  }
   if (!painter.end()) throw EDrawingError("cannot finish the drawing for " + PathBytes(path));
   WriteWhole(path, WithActualSizePrinting(pdf.data()));
 }

@@ -73,6 +73,23 @@ TEST(DrawingCli, ValidDesignWritesAllThreeFiles) {
   EXPECT_NE(run.out.find("614,3"), std::string::npos);
 }
 
+// The workshop options reach the PDF: its pages name the design, say the
+// sheet, list the cut and lay out the stock sheets.
+TEST(DrawingCli, WorkshopOptionsReachThePdf) {
+  const TOutputs out;
+  const TProcessResult run = Cli({"--pdf", out.pdf, "--sheet", "1.5", "--seam", "5", "--name", "Left pipe", "--stock",
+                                  "1250x2500", "--max-part", "250x250", "--units", "in"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const TProcessResult text = RunProcess(PDFTOTEXT, {"-enc", "UTF-8", out.pdf, "-"});
+  ASSERT_EQ(text.exit_code, 0) << text.err;
+  for (const char* expected :
+       {"Left pipe \u2014 expansion chamber", "Sheet thickness 0.059 in", "seam allowance of 0.197 in",
+        "Left pipe \u2014 cut list", "Left pipe \u2014 stock sheet 1 of", "Diff\u00FAzor 1/2 \u2014 true scale 1:1",
+        "Left pipe \u2014 Header 1/2: inside \u00D8 1.181 in, length 5.906 in"}) {
+    EXPECT_NE(text.out.find(expected), std::string::npos) << expected;
+  }
+}
+
 struct TInvalidCase {
   const char* name;
   std::vector<std::string> texts;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -84,16 +85,29 @@ TEST(SheetTooLarge, NotWhileItFits) {
   EXPECT_GT(std::max(sheet.width, sheet.height), 4e5);
 }
 
-// On paper a pattern that large is not tiled but said to be too large.
+// On paper a pattern that large is not tiled but said to be too large;
+// one beyond the largest drawing is refused, naming it.
 TEST(PdfTooLarge, PatternGetsItsTooLargePage) {
-  const TDesignState state = ScaledPatterns(1e30L);
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
+  EXPECT_NE(ErrorOf([&] {
+              WritePdf(ScaledPatterns(1e30L), TPaper::A4, QString::fromStdString(pdf));
+            }).find("Diffúzor is too large to draw"),
+            std::string::npos);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+  const TDesignState state = ScaledPatterns(1e3L);
   WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
   const std::vector<std::string> pages = PageTexts(pdf);
-  ASSERT_EQ(pages.size(), 3u);
-  for (const std::size_t page : {1u, 2u}) {
-    EXPECT_NE(pages[page].find("not printed at true scale"), std::string::npos) << "page " << page + 1;
+  // Each cone on one page of its own, which says so.
+  for (const std::string cone : {"Diffúzor", "Konfúzor"}) {
+    const std::string caption = cone + " \u2014 ";
+    int own = 0;
+    for (const std::string& page : pages) {
+      if (OneLine(page).find(caption) == std::string::npos) continue;
+      ++own;
+      EXPECT_NE(OneLine(page).find(caption + "not printed at true scale"), std::string::npos) << cone;
+    }
+    EXPECT_EQ(own, 1) << cone;
   }
 }
 

@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -34,6 +36,7 @@ struct TLabelCase {
   const char* name;
   TTexts texts;
   TPaper paper;
+  TWorkshopOptions options = {};
 };
 
 void PrintTo(const TLabelCase& c, std::ostream* os) { *os << c.name; }
@@ -76,11 +79,12 @@ void ExpectNoOverlaps(const TTextPage& page, int number) {
 
 enum class TLineKind { Furniture, Note, Label };
 
-// The page's own texts (caption, calibration bars, warning), the notes
-// towards the neighbours, and the pattern's labels.
+// The page's own texts (caption, the lines under it, calibration bars,
+// warning), the notes towards the neighbours, and the pattern's labels.
 TLineKind KindOf(const std::string& text) {
   static const QRegularExpression furniture(QStringLiteral(
-      "^((Diffúzor|Konfúzor) \u2014 |(\\d+ )*\\d+( mm)?$|mm$|Both bars must measure|If they do not|L3 is negative)"));
+      "^((Header|Diffúzor|Belly|Konfúzor|Tailpipe)( \\d+/\\d+)? \u2014 |Zelvanor design \u2014 |Inputs: |"
+      "(\\d+ )*\\d+( mm)?$|mm$|Both bars must measure|If they do not|L3 is negative)"));
   static const QRegularExpression note(QStringLiteral("^([\u2191\u2193\u2190] r\\d+ c\\d+|r\\d+ c\\d+ \u2192)$"));
   const QString line = QString::fromStdString(text);
   if (furniture.match(line).hasMatch()) return TLineKind::Furniture;
@@ -88,17 +92,63 @@ TLineKind KindOf(const std::string& text) {
   return TLineKind::Label;
 }
 
-// The words of the labels a pattern carries. Words, not lines: poppler
-// may join two labels that stand side by side into one line.
-std::multiset<std::string> ExpectedLabelWords(const std::string& name, const TConePattern& p) {
-  const auto tenths = [](long double v) { return Tenths(v).toStdString(); };
+std::string Tenth(long double v) { return Tenths(v).toStdString(); }
+
+void AddWords(std::multiset<std::string>& words, const std::string& text) {
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.insert(word);
+}
+
+// What a part of the chamber is, from the values the design shows.
+struct TShownPart {
+  std::string name;
+  const TConePattern* cone = nullptr;  // nullptr for a cylinder
+  long double from = 0;                // inside diameters, mm
+  long double to = 0;
+  long double length = 0;
+};
+
+std::vector<TShownPart> ShownParts(const TDesignState& state) {
+  const TDesignResults& r = state.results;
+  std::vector<TShownPart> parts{{"Header", nullptr, state.inputs.d1, state.inputs.d1, r.L1},
+                                {"Diffúzor", &r.diffuzor, state.inputs.d1, r.D3, r.L2}};
+  if (r.L3 > 0) parts.push_back({"Belly", nullptr, r.D3, r.D3, r.L3});
+  parts.push_back({"Konfúzor", &r.konfuzor, r.D3, r.D5, r.L4});
+  parts.push_back({"Tailpipe", nullptr, r.D5, r.D5, r.L5});
+  return parts;
+}
+
+// The ten inputs on one line, as every part's label and page give them.
+std::string InputsLine(const TDesignInputs& in) {
+  const auto fixed = [](long double v, int decimals) { return FixedText(v, decimals).toStdString(); };
+  return "ford " + fixed(in.ford, 1) + " 1/min, szog " + fixed(in.szog, 1) + "\u00B0, seb " + fixed(in.seb, 1) +
+         " m/s, d1 " + fixed(in.d1, 1) + " mm, d3 " + fixed(in.d3, 2) + ", d5 " + fixed(in.d5, 2) + ", l1 " +
+         fixed(in.l1, 2) + ", l5 " + fixed(in.l5, 2) + ", dsz " + fixed(in.dsz, 1) + "\u00B0, ksz " + fixed(in.ksz, 1) +
+         "\u00B0";
+}
+
+// The words of the labels a part carries, with no sheet thickness: its own
+// values or sizes, the seam edge's name, and the label naming the design,
+// the part's key dimensions and the inputs. Words, not lines: poppler may
+// join two labels that stand side by side into one line.
+std::multiset<std::string> ExpectedLabelWords(const TShownPart& part, const TDesignInputs& inputs) {
   std::multiset<std::string> words;
-  for (const std::string& label :
-       {name, "t = " + tenths(p.t) + "\u00B0", "a = " + tenths(p.a), "b = " + tenths(p.b), "g = " + tenths(p.g),
-        "(c, e) = (" + tenths(p.c) + ", " + tenths(p.e) + ")", "(d, f) = (" + tenths(p.d) + ", " + tenths(p.f) + ")"}) {
-    std::istringstream in(label);
-    for (std::string word; in >> word;) words.insert(word);
+  std::string key = "inside \u00D8 " + Tenth(part.from) + " mm";
+  if (part.cone) key += " to " + Tenth(part.to) + " mm";
+  key += ", length " + Tenth(part.length) + " mm";
+  if (const TConePattern* p = part.cone) {
+    key += ", slant radii " + Tenth(p->b) + " mm and " + Tenth(p->a) + " mm, sweep " + Tenth(p->t) + "\u00B0";
+    for (const std::string& label :
+         {part.name, "t = " + Tenth(p->t) + "\u00B0", "a = " + Tenth(p->a), "b = " + Tenth(p->b), "g = " + Tenth(p->g),
+          "(c, e) = (" + Tenth(p->c) + ", " + Tenth(p->e) + ")",
+          "(d, f) = (" + Tenth(p->d) + ", " + Tenth(p->f) + ")"}) {
+      AddWords(words, label);
+    }
+  } else {
+    AddWords(words, part.name + " circumference = " + Tenth(std::numbers::pi_v<long double> * part.from) +
+                        " length = " + Tenth(part.length));
   }
+  AddWords(words, "seam " + std::string(kDefaultDesignName) + " " + key + " " + InputsLine(inputs));
   return words;
 }
 
@@ -115,7 +165,7 @@ std::unique_ptr<TPdf> WriteFor(const TLabelCase& c) {
   pdf->state = DesignFor(c.texts, &messages);
   EXPECT_TRUE(messages.empty());
   pdf->path = pdf->dir.filePath("chamber.pdf").toStdString();
-  WritePdf(pdf->state, c.paper, QString::fromStdString(pdf->path));
+  WritePdf(pdf->state, c.paper, QString::fromStdString(pdf->path), c.options);
   pdf->pages = TextLayout(pdf->path);
   return pdf;
 }
@@ -124,22 +174,44 @@ bool StartsWith(const std::string& text, const std::string& start) { return text
 
 // The page's caption line, or an empty text.
 std::string Caption(const TTextPage& page) {
+  static const QRegularExpression caption(
+      QStringLiteral("^(Header|Diffúzor|Belly|Konfúzor|Tailpipe)( \\d+/\\d+)? \u2014 "));
   for (const TTextLine& line : page.lines) {
-    if (StartsWith(line.text, "Diffúzor \u2014 ") || StartsWith(line.text, "Konfúzor \u2014 ")) return line.text;
+    if (caption.match(QString::fromStdString(line.text)).hasMatch()) return line.text;
   }
   return {};
 }
 
 class Labels : public testing::TestWithParam<TLabelCase> {};
 
+TWorkshopOptions Workshop(double sheet, double seam, std::optional<TSheetSize> max_part) {
+  TWorkshopOptions options;
+  options.sheet = sheet;
+  options.seam = seam;
+  options.max_part = max_part;
+  return options;
+}
+
 // Each label of a pattern is printed once, whole, in the own area of the
 // page that prints it: between its join lines and clear of the strip that
 // the neighbour prints too, so that trimming along a join cuts no label.
 TEST_P(Labels, EachStandsOnceAndWholeInItsPagesOwnArea) {
-  const std::unique_ptr<TPdf> pdf = WriteFor(GetParam());
-  const TDesignResults& r = pdf->state.results;
-  for (const auto& [name, pattern] :
-       {std::pair{std::string("Diffúzor"), &r.diffuzor}, std::pair{std::string("Konfúzor"), &r.konfuzor}}) {
+  const TLabelCase& param = GetParam();
+  const std::unique_ptr<TPdf> pdf = WriteFor(param);
+  // The parts as the captions name them, segments included.
+  std::set<std::string> names;
+  for (const TTextPage& page : pdf->pages) {
+    const std::string caption = Caption(page);
+    if (!caption.empty()) names.insert(caption.substr(0, caption.find(" \u2014 ")));
+  }
+  const std::vector<TShownPart> shown = ShownParts(pdf->state);
+  const bool as_shown = param.options.sheet == 0 && !param.options.max_part;
+  if (as_shown) {
+    std::set<std::string> shown_names;
+    for (const TShownPart& part : shown) shown_names.insert(part.name);
+    EXPECT_EQ(names, shown_names);
+  }
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     std::optional<double> overlap;
     std::multiset<std::string> found;
@@ -201,7 +273,18 @@ TEST_P(Labels, EachStandsOnceAndWholeInItsPagesOwnArea) {
       }
     }
     EXPECT_GT(pattern_pages, 0);
-    EXPECT_EQ(found, ExpectedLabelWords(name, *pattern)) << "a label is missing, cut or printed twice";
+    const auto part = std::find_if(shown.begin(), shown.end(), [&](const TShownPart& p) { return p.name == name; });
+    if (as_shown && part != shown.end()) {
+      EXPECT_EQ(found, ExpectedLabelWords(*part, pdf->state.inputs)) << "a label is missing, cut or printed twice";
+    } else {
+      // Developed otherwise, a part still carries its name, its seam edge's
+      // and the design's label once.
+      std::multiset<std::string> expected;
+      AddWords(expected, name + " seam " + kDefaultDesignName + " ford szog seb d1 d3 d5 l1 l5 dsz ksz");
+      for (const std::string& word : expected) {
+        EXPECT_EQ(found.count(word), expected.count(word)) << "\"" << word << "\"";
+      }
+    }
   }
 }
 
@@ -272,6 +355,9 @@ const TLabelCase kLabelCases[] = {
     {"WidePipesA4", {{"d1", "100"}, {"d3", "2"}, {"l1", "3"}, {"l5", "3"}}, TPaper::A4},
     // Map cells too small for any text: the pages are listed beside it.
     {"WideSliverA4", {{"dsz", "0,1"}, {"d1", "40"}}, TPaper::A4},
+    {"SheetAndSeamA4", {}, TPaper::A4, Workshop(1.5, 5, std::nullopt)},
+    {"SplitLetter", {}, TPaper::Letter, Workshop(1, 10, TSheetSize{250, 250})},
+    {"SplitWideA3", {{"d3", "4"}}, TPaper::A3, Workshop(2, 0, TSheetSize{400, 600})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Designs, Labels, testing::ValuesIn(kLabelCases),

@@ -81,12 +81,13 @@ TEST_P(PdfPrinting, AsksForActualSizeAndStaysWhole) {
 
   const TProcessResult check = RunProcess(QPDF, {"--check", pdf});
   EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
-  // Every page is there with its text: the chamber page, then the cones.
+  // Every page is there with its text: the chamber page first, the cut list
+  // last.
   const std::vector<std::string> texts = PageTexts(pdf);
   EXPECT_EQ(PopplerPageCount(pdf), static_cast<int>(texts.size()));
   ASSERT_GE(texts.size(), 3u);
-  EXPECT_NE(OneLine(texts.front()).find("Expansion chamber"), std::string::npos);
-  EXPECT_NE(OneLine(texts.back()).find("Konf\u00FAzor"), std::string::npos);
+  EXPECT_NE(OneLine(texts.front()).find("expansion chamber"), std::string::npos);
+  EXPECT_NE(OneLine(texts.back()).find("cut list"), std::string::npos);
 
   // The chamber lies across the sheet, the patterns stand upright; Qt
   // gives a page size in whole points, a third of a millimetre at most.

@@ -1,0 +1,38 @@
+#pragma once
+
+// The PDF's workshop pages after the patterns: the cut list, and with a
+// stock size one page for each stock sheet with its parts nested on it,
+// drawn to a stated scale.
+
+#include <QString>
+
+#include <vector>
+
+#include "drawing/cut_list.h"
+#include "drawing/flat_part.h"
+#include "drawing/nesting.h"
+#include "drawing/page_canvas.h"
+#include "drawing/paper.h"
+#include "drawing/workshop_options.h"
+
+namespace zelvanor {
+
+// Rows of the cut list that one page holds.
+int CutListRowsPerPage(const TPageZones& zones);
+int CutListPageCount(const TCutList& list, const TPageZones& zones);
+
+// Page `page` (from 0) of the cut list; the total stands on the last.
+// `warning`, when there is one, stands under the title as on every page.
+void DrawCutListPage(TPageCanvas& canvas, const TCutList& list, int page, const TPageZones& zones,
+                     const QString& design, TUnits units, const QString& warning);
+
+// The scale 1:n at which a stock sheet fits the page's content with room
+// for its notes.
+double StockSheetScale(TSheetSize stock, const TPageZones& zones);
+
+// Stock sheet `index` (from 0) of `count`.
+void DrawStockSheetPage(TPageCanvas& canvas, const std::vector<TFlatPart>& parts, const TStockSheet& sheet, int index,
+                        int count, TSheetSize stock, const TPageZones& zones, const QString& design, TUnits units,
+                        const QString& warning);
+
+}  // namespace zelvanor

@@ -1,0 +1,51 @@
+#include "drawing/page_labels.h"
+
+#include <QStringList>
+
+#include "drawing/dimension_text.h"
+#include "drawing/number_text.h"
+
+namespace zelvanor {
+
+QString LengthNumber(long double mm, TUnits units) {
+  // Millimetres straight from the extended value, with the report's digits.
+  return units == TUnits::Inches ? FixedText(mm / kMmPerInch, UnitDecimals(units)) : Tenths(mm);
+}
+
+QString LabelUnit(TUnits units) { return units == TUnits::Inches ? QStringLiteral(" ") + UnitName(units) : QString(); }
+
+QString LengthValue(long double mm, TUnits units) { return LengthNumber(mm, units) + LabelUnit(units); }
+
+QString LengthWithUnit(long double mm, TUnits units) {
+  return LengthNumber(mm, units) + QStringLiteral(" ") + UnitName(units);
+}
+
+QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* shown) {
+  const QString diameter = QStringLiteral("inside \u00D8 ");
+  QString text = part.inside_from == part.inside_to ? diameter + LengthWithUnit(part.inside_from, units)
+                                                    : diameter + LengthWithUnit(part.inside_from, units) + " to " +
+                                                          LengthWithUnit(part.inside_to, units);
+  text += ", length " + LengthWithUnit(part.length, units);
+  if (part.shape == TPartShape::Cone) {
+    const long double inner = shown ? shown->b : part.inner;
+    const long double outer = shown ? shown->a : part.outer;
+    const long double sweep = shown ? shown->t : part.sweep;
+    text += ", slant radii " + LengthWithUnit(inner, units) + " and " + LengthWithUnit(outer, units) + ", sweep " +
+            Tenths(sweep) + QChar(0x00B0);
+  }
+  return text;
+}
+
+QString InputsOnPage(const TDesignInputs& in, TUnits units) {
+  const QString degree(QChar(0x00B0));
+  const QString d1 = units == TUnits::Inches ? LengthWithUnit(in.d1, units) : FixedText(in.d1, 1) + " mm";
+  QStringList items;
+  items << "ford " + FixedText(in.ford, 1) + " 1/min"
+        << "szog " + FixedText(in.szog, 1) + degree << "seb " + FixedText(in.seb, 1) + " m/s"
+        << "d1 " + d1 << "d3 " + FixedText(in.d3, 2) << "d5 " + FixedText(in.d5, 2) << "l1 " + FixedText(in.l1, 2)
+        << "l5 " + FixedText(in.l5, 2) << "dsz " + FixedText(in.dsz, 1) + degree
+        << "ksz " + FixedText(in.ksz, 1) + degree;
+  return items.join(QStringLiteral(", "));
+}
+
+}  // namespace zelvanor

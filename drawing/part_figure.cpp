@@ -1,0 +1,114 @@
+#include "drawing/part_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "drawing/outline_edges.h"
+#include "drawing/page_labels.h"
+
+namespace zelvanor {
+
+namespace {
+
+constexpr double kNameEm = 5;
+constexpr double kLabelEm = 3.5;
+constexpr double kPartLabelEm = 3;
+constexpr double kSeamEm = 3.5;
+constexpr double kSizeGap = 2.5;      // between a cylinder's side and the label of its size
+constexpr double kPartLabelDrop = 6;  // from the part's label point down to its design label
+// Corners along an axis are those of the part's own frame, which the
+// outline's arithmetic leaves within rounding of it.
+constexpr double kOnAxis = 1e-6;
+
+bool Near(double a, double b) { return std::abs(a - b) <= kOnAxis * std::max(1.0, std::abs(b)); }
+
+// Which part of the outline an edge is, so that its piece on a tiled page
+// says so by its colour.
+TInk InkOf(const TFlatPart& part, const TOutlineEdge& edge) {
+  if (part.shape == TPartShape::Cone) {
+    if (edge.arc)
+      return std::abs(edge.radius - part.outer) < std::abs(edge.radius - part.inner) ? TInk::OuterArc : TInk::InnerArc;
+    // The first edge runs along +x; at a sweep of 180° the second lies on the same line, along -x.
+    const bool first = Near(edge.from.y, 0) && Near(edge.to.y, 0) && edge.from.x > 0 && edge.to.x > 0;
+    return first ? TInk::FirstEdge : TInk::SecondEdge;
+  }
+  if (Near(edge.from.x, 0) && Near(edge.to.x, 0)) return TInk::FirstEdge;
+  if (Near(edge.from.y, 0) && Near(edge.to.y, 0)) return TInk::InnerArc;
+  if (Near(edge.from.y, part.length) && Near(edge.to.y, part.length)) return TInk::OuterArc;
+  return TInk::SecondEdge;
+}
+
+// The cut outline replaces the sector's own arcs and edges: with a seam
+// strip the sheet reaches beyond the second edge.
+void SetOutline(TPatternFigure& figure, const TFlatPart& part) {
+  std::erase_if(figure.lines,
+                [](const TFigureLine& line) { return line.ink != TInk::Annotation && line.ink != TInk::Etch; });
+  figure.arcs.clear();
+  figure.outline = part.cut;
+  for (const TOutlineEdge& edge : OutlineEdges(part.cut)) {
+    const TInk ink = InkOf(part, edge);
+    if (edge.arc) {
+      figure.arcs.push_back({edge.radius, edge.start, edge.sweep, ink, edge.centre});
+    } else {
+      figure.lines.push_back({edge.from, edge.to, ink});
+    }
+  }
+}
+
+TPatternFigure CylinderFigure(const TFlatPart& part, const QString& name, TUnits units) {
+  TPatternFigure figure;
+  figure.name = name;
+  const double w = part.circumference;
+  const double h = part.length;
+  figure.texts.push_back({part.label, {}, name, kNameEm, true});
+  figure.texts.push_back(
+      {{w / 2, -kSizeGap}, {0, -1}, "circumference = " + LengthValue(part.circumference, units), kLabelEm});
+  figure.texts.push_back({{-kSizeGap, h / 2}, {-1, 0}, "length = " + LengthValue(part.length, units), kLabelEm});
+  return figure;
+}
+
+}  // namespace
+
+TConePattern PartPattern(const TFlatPart& part) {
+  constexpr long double kDegree = std::numbers::pi_v<long double> / 180;
+  const long double t = part.sweep * kDegree;
+  TConePattern p;
+  p.t = part.sweep;
+  p.a = part.outer;
+  p.b = part.inner;
+  p.c = p.a * std::cos(t);
+  p.e = p.a * std::sin(t);
+  p.d = p.b * std::cos(t);
+  p.f = p.b * std::sin(t);
+  p.g = p.a - p.d;
+  return p;
+}
+
+TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, const TPartLabelling& labelling) {
+  const QString name = QString::fromStdString(PartName(part));
+  TPatternFigure figure = part.shape == TPartShape::Cone
+                              ? PatternFigure(name, shown ? *shown : PartPattern(part),
+                                              TConeSector{part.outer, part.inner, part.sweep}, labelling.units)
+                              : CylinderFigure(part, name, labelling.units);
+  SetOutline(figure, part);
+  for (const TEtchLine& etch : part.etch) {
+    figure.lines.push_back({etch.from, etch.to, TInk::Etch, etch.kind == TEtchKind::SeamLine});
+  }
+  figure.texts.push_back({part.seam_label, {}, QStringLiteral("seam"), kSeamEm});
+  figure.texts.push_back(
+      {{part.label.x, part.label.y - kPartLabelDrop},
+       {0, -1},
+       labelling.design + "\n" + KeyDimensions(part, labelling.units, shown) + "\n" + labelling.inputs,
+       kPartLabelEm});
+  return figure;
+}
+
+QString OutlineColours(const TFlatPart& part) {
+  if (part.shape == TPartShape::Cone) {
+    return QStringLiteral("its first straight edge is green, the seam side teal, arc a red, arc b blue");
+  }
+  return QStringLiteral("its first side is green, the seam side teal, its port-side end blue, its far end red");
+}
+
+}  // namespace zelvanor
