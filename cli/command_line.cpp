@@ -122,7 +122,7 @@ void AddOptions(QCommandLineParser& parser) {
                     "(default 0) about the incoming axis, right hand downstream; the first bend's from the x axis. "
                     "Repeatable, in order from the port. Each section is cut into segments of its own cone or "
                     "cylinder at the bends inside it, every joint one plane whose cut both segments share. Goes "
-                    "with --svg, --dxf, --geometry, --mesh and --cut-list.",
+                    "with every drawing, --geometry, --mesh and --cut-list.",
                     "POS:ANGLE[:ROLL]"});
   parser.addOption({kRoute,
                     "Read the bends from FILE (- for standard input): one POS:ANGLE[:ROLL] per line, # starts a "
@@ -309,14 +309,10 @@ void ReadRouteOptions(const QCommandLineParser& parser, int argc, char** argv, T
     command.drawing.workshop.seam_side = *side;
   }
   if (!bends && !route && !parser.isSet(kSeamSide)) return;
-  if (!parser.isSet(kSvg) && !parser.isSet(kDxf) && !parser.isSet(kGeometry) && !parser.isSet(kMesh) &&
-      !parser.isSet(kCutList)) {
-    throw TUsageProblem{"--bend, --route and --seam-side go with --svg, --dxf, --geometry, --mesh or --cut-list"};
-  }
-  if (parser.isSet(kPdf)) {
+  if (!parser.isSet(kPdf) && !parser.isSet(kSvg) && !parser.isSet(kDxf) && !parser.isSet(kGeometry) &&
+      !parser.isSet(kMesh) && !parser.isSet(kCutList)) {
     throw TUsageProblem{
-        "--pdf draws the straight chamber only: --bend, --route and --seam-side go with --svg, --dxf, "
-        "--geometry, --mesh and --cut-list"};
+        "--bend, --route and --seam-side go with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"};
   }
   for (const QString& text : parser.values(kBend)) {
     TBend bend;

@@ -47,6 +47,9 @@ struct TFlatPart {
   int segment = 1;  // 1 .. segments, from the port side
   int segments = 1;
   TPartShape shape = TPartShape::Cylinder;
+  // A segment of a bent chamber: an end cut at a bend's plane is a curve in
+  // the flat, so the outline is no sector or rectangle.
+  bool pie_cut = false;
 
   // The piece as the chamber has it: inside diameters at its port-side and
   // far ends and its length along the axis, mm; the half-angle in degrees,

@@ -23,9 +23,28 @@ constexpr double kOnAxis = 1e-6;
 
 bool Near(double a, double b) { return std::abs(a - b) <= kOnAxis * std::max(1.0, std::abs(b)); }
 
+// A pie cut's pieces: along a generator they are its straight edges,
+// otherwise pieces of the curve at the nearer end.
+TInk PieCutInk(const TFlatPart& part, const TOutlineEdge& edge) {
+  if (part.shape == TPartShape::Cylinder) {
+    if (Near(edge.from.x, edge.to.x)) return Near(edge.from.x, 0) ? TInk::FirstEdge : TInk::SecondEdge;
+    const TBox box = OutlineBounds(part.cut);
+    return edge.from.y + edge.to.y < box.y0 + box.y1 ? TInk::InnerArc : TInk::OuterArc;
+  }
+  const double cross = edge.from.x * edge.to.y - edge.from.y * edge.to.x;
+  const double length = std::hypot(edge.to.x - edge.from.x, edge.to.y - edge.from.y);
+  const double reach = std::max(std::hypot(edge.from.x, edge.from.y), std::hypot(edge.to.x, edge.to.y));
+  if (std::abs(cross) <= kOnAxis * std::max(1.0, length * reach)) {
+    return Near(edge.from.y, 0) && Near(edge.to.y, 0) ? TInk::FirstEdge : TInk::SecondEdge;
+  }
+  const double middle = std::hypot((edge.from.x + edge.to.x) / 2, (edge.from.y + edge.to.y) / 2);
+  return middle > (part.inner + part.outer) / 2 ? TInk::OuterArc : TInk::InnerArc;
+}
+
 // Which part of the outline an edge is, so that its piece on a tiled page
 // says so by its colour.
 TInk InkOf(const TFlatPart& part, const TOutlineEdge& edge) {
+  if (part.pie_cut) return PieCutInk(part, edge);
   if (part.shape == TPartShape::Cone) {
     if (edge.arc)
       return std::abs(edge.radius - part.outer) < std::abs(edge.radius - part.inner) ? TInk::OuterArc : TInk::InnerArc;
@@ -59,12 +78,14 @@ void SetOutline(TPatternFigure& figure, const TFlatPart& part) {
 TPatternFigure CylinderFigure(const TFlatPart& part, const QString& name, TUnits units) {
   TPatternFigure figure;
   figure.name = name;
+  // Beside the outline's box: a pie cut's ends reach past the rectangle.
+  const TBox box = OutlineBounds(part.cut);
   const double w = part.circumference;
-  const double h = part.length;
   figure.texts.push_back({part.label, {}, name, kNameEm, true});
   figure.texts.push_back(
-      {{w / 2, -kSizeGap}, {0, -1}, "circumference = " + LengthValue(part.circumference, units), kLabelEm});
-  figure.texts.push_back({{-kSizeGap, h / 2}, {-1, 0}, "length = " + LengthValue(part.length, units), kLabelEm});
+      {{w / 2, box.y0 - kSizeGap}, {0, -1}, "circumference = " + LengthValue(part.circumference, units), kLabelEm});
+  figure.texts.push_back(
+      {{box.x0 - kSizeGap, (box.y0 + box.y1) / 2}, {-1, 0}, "length = " + LengthValue(part.length, units), kLabelEm});
   return figure;
 }
 
@@ -87,10 +108,16 @@ TConePattern PartPattern(const TFlatPart& part) {
 
 TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, const TPartLabelling& labelling) {
   const QString name = QString::fromStdString(PartName(part));
-  TPatternFigure figure = part.shape == TPartShape::Cone
-                              ? PatternFigure(name, shown ? *shown : PartPattern(part),
-                                              TConeSector{part.outer, part.inner, part.sweep}, labelling.units)
-                              : CylinderFigure(part, name, labelling.units);
+  TPatternFigure figure;
+  if (part.shape == TPartShape::Cylinder) {
+    figure = CylinderFigure(part, name, labelling.units);
+  } else if (!part.pie_cut) {
+    figure = PatternFigure(name, shown ? *shown : PartPattern(part), TConeSector{part.outer, part.inner, part.sweep},
+                           labelling.units);
+  } else {
+    figure.name = name;
+    figure.texts.push_back({part.label, {}, name, kNameEm, true});
+  }
   SetOutline(figure, part);
   for (const TEtchLine& etch : part.etch) {
     figure.lines.push_back({etch.from, etch.to, TInk::Etch, etch.kind == TEtchKind::SeamLine});
@@ -105,6 +132,11 @@ TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, cons
 }
 
 QString OutlineColours(const TFlatPart& part) {
+  if (part.shape == TPartShape::Cone && part.pie_cut) {
+    return QStringLiteral(
+        "its first straight edge is green, the seam side teal, its wide end red, its narrow end "
+        "blue");
+  }
   if (part.shape == TPartShape::Cone) {
     return QStringLiteral("its first straight edge is green, the seam side teal, arc a red, arc b blue");
   }

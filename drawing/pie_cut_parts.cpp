@@ -156,6 +156,7 @@ TFlatPart PieCutPart(const TPieSegment& segment, const TPieSegment* before, cons
   part.segment = segment.segment;
   part.segments = segment.segments;
   part.shape = IsCylinder(shape) ? TPartShape::Cylinder : TPartShape::Cone;
+  part.pie_cut = true;
   // Measured along the centreline, between the joint centres.
   const double from = segment.start ? segment.start_centre : 0;
   const double to = segment.end ? segment.end_centre : shape.length;

@@ -373,6 +373,49 @@ TEST(BentChamberFiles, CutListListsTheSegments) {
   }
 }
 
+// The cutting files carry the outlines that weld up: each CUT polyline of
+// the DXF, and each part's page of the PDF, is the part the geometry
+// describes (its port-side edge, then its far-side edge reversed), only
+// moved onto the sheet.
+TEST(BentChamberFiles, DrawingsCarryTheRolledOutlines) {
+  const QTemporaryDir dir;
+  const std::string geometry = dir.filePath("g.json").toStdString();
+  const std::string dxf = dir.filePath("g.dxf").toStdString();
+  const std::string pdf = dir.filePath("g.pdf").toStdString();
+  const TProcessResult run = Cli({"--bend", "100:30", "--bend", "200:30", "--bend", "420:13:90", "--geometry", geometry,
+                                  "--dxf", dxf, "--pdf", pdf});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const QJsonArray parts =
+      QJsonDocument::fromJson(QByteArray::fromStdString(ReadAll(geometry))).object()["parts"].toArray();
+  const TDxfContents contents = ReadDxf(dxf);
+  const std::vector<const TDxfPolyline*> cuts = PolylinesOn(contents, "CUT");
+  ASSERT_EQ(cuts.size(), static_cast<std::size_t>(parts.size()));
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    const QJsonObject part = parts[i].toObject();
+    std::vector<std::pair<double, double>> outline;
+    for (const QJsonValue point : part["port_side_edge"].toArray()) {
+      outline.push_back({point[0].toDouble(), point[1].toDouble()});
+    }
+    const QJsonArray far = part["far_side_edge"].toArray();
+    for (qsizetype k = far.size() - 1; k >= 0; --k) outline.push_back({far[k][0].toDouble(), far[k][1].toDouble()});
+    const std::vector<TDxfVertex>& vertices = cuts[static_cast<std::size_t>(i)]->vertices;
+    const std::string name = part["name"].toString().toStdString();
+    ASSERT_EQ(vertices.size(), outline.size()) << name;
+    const double dx = vertices[0].x - outline[0].first;
+    const double dy = vertices[0].y - outline[0].second;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+      EXPECT_NEAR(vertices[k].x - outline[k].first, dx, 1e-6) << name << " corner " << k;
+      EXPECT_NEAR(vertices[k].y - outline[k].second, dy, 1e-6) << name << " corner " << k;
+      EXPECT_EQ(vertices[k].bulge, 0) << name << " corner " << k;
+    }
+  }
+  const TProcessResult text = RunProcess(PDFTOTEXT, {"-enc", "UTF-8", pdf, "-"});
+  for (const QJsonValue part : parts) {
+    const std::string title = part["name"].toString().toStdString() + " \u2014 true scale";
+    EXPECT_NE(text.out.find(title), std::string::npos) << title;
+  }
+}
+
 struct TRefusedCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -427,11 +470,7 @@ const TRefusedCase kRefusals[] = {
     {"bend_without_an_output_for_it",
      {"--bend", "100:30", "--report", "OUT/r.txt"},
      64,
-     "--bend, --route and --seam-side go with --svg, --dxf, --geometry, --mesh or --cut-list"},
-    {"bend_with_a_straight_drawing",
-     {"--bend", "100:30", "--pdf", "OUT/c.pdf", "--mesh", "OUT/m.stl"},
-     64,
-     "--pdf draws the straight chamber only"},
+     "--bend, --route and --seam-side go with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"},
     {"bend_and_route",
      {"--bend", "100:30", "--route", "OUT/r.txt", "--mesh", "OUT/m.stl"},
      64,
