@@ -46,4 +46,13 @@ TPageZones TrueScaleZones(TPaper paper) {
   return zones;
 }
 
+void SetUpPdf(QPdfWriter& writer, TPaper paper, int dpi, const QString& title) {
+  writer.setResolution(dpi);
+  writer.setPageSize(PageSizeOf(paper));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setPageOrientation(QPageLayout::Landscape);
+  writer.setTitle(title);
+  writer.setCreator(QStringLiteral("Zelvanor"));
+}
+
 }  // namespace zelvanor

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QRectF>
 #include <QSizeF>
 
@@ -10,6 +11,10 @@
 namespace zelvanor {
 
 QPageSize PageSizeOf(TPaper paper);
+
+// A PDF of `paper` at `dpi`, landscape, with no printer margins of Qt's
+// own: every page lays out its own zones.
+void SetUpPdf(QPdfWriter& writer, TPaper paper, int dpi, const QString& title);
 
 // The zones of a page, in mm from its top-left corner. Pattern content never
 // shares room with the caption or the calibration bars, so nothing of a

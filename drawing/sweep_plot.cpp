@@ -307,12 +307,7 @@ QByteArray PdfBytes(const TSweepPlotData& plot, TPaper paper) {
   pdf.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&pdf);
-    writer.setResolution(kPdfDpi);
-    writer.setPageSize(PageSizeOf(paper));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setTitle(plot.title);
-    writer.setCreator(QStringLiteral("Zelvanor"));
+    SetUpPdf(writer, paper, kPdfDpi, plot.title);
     QPainter painter;
     if (!painter.begin(&writer)) throw EDrawingError("cannot draw the PDF plot");
     const double margin = kPdfMarginMm / 25.4 * kPdfDpi;

@@ -59,12 +59,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   QPdfWriter writer(&pdf);
-  writer.setResolution(kPdfDpi);
-  writer.setPageSize(PageSizeOf(paper));
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setPageOrientation(QPageLayout::Landscape);
-  writer.setTitle(QStringLiteral("Zelvanor expansion chamber and part patterns"));
-  writer.setCreator(QStringLiteral("Zelvanor"));
+  SetUpPdf(writer, paper, kPdfDpi, QStringLiteral("Zelvanor expansion chamber and part patterns"));
 
   const TTextMeasure measure = MeasureOn(writer);
   const QString design = QString::fromStdString(DesignName(options));
