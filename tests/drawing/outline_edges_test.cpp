@@ -102,8 +102,12 @@ TEST_P(OutlineSheet, MeetsTheBoxesThatReachIt) {
         near = near || in;
       }
     }
-    if (sampled) EXPECT_TRUE(meets) << x << ' ' << y << ' ' << w << ' ' << h;
-    if (meets) EXPECT_TRUE(near) << x << ' ' << y << ' ' << w << ' ' << h;
+    if (sampled) {
+      EXPECT_TRUE(meets) << x << ' ' << y << ' ' << w << ' ' << h;
+    }
+    if (meets) {
+      EXPECT_TRUE(near) << x << ' ' << y << ' ' << w << ' ' << h;
+    }
   }
 }
 
