@@ -10,6 +10,7 @@
 #include "drawing/chamber_page.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
+#include "drawing/sector_geometry.h"
 
 namespace zelvanor {
 
@@ -171,28 +172,38 @@ class TViewsDrawing {
       }
       const QString angle = view.angles ? joint.angle : QString();
       const TPoint angle_size = angle.isEmpty() ? TPoint{0, 0} : canvas_.TextSize(angle, kNumberEm);
-      double reach = joint.radius / n_ + kLeaderReach;
+      // The nearest free place out of the bend, a step further out or
+      // aside each time; crowded out, the first.
+      const double reach = joint.radius / n_ + kLeaderReach + kCircle;
+      const QPointF aside(-out.y(), out.x());
       QPointF circle;
       QRectF angle_box;
-      for (int push = 0;; ++push) {
-        circle = at + (reach + kCircle) * out;
-        const QRectF circle_box(circle - QPointF(kCircle, kCircle), QSizeF(2 * kCircle, 2 * kCircle));
-        angle_box = angle.isEmpty()
-                        ? QRectF()
-                        : BoxBeside(circle + (kCircle + kTextGap) * out, out, QSizeF(angle_size.x, angle_size.y));
-        const auto clear = [&](const QRectF& box) {
-          return box.isEmpty() || std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) {
-                   return t.intersects(box.adjusted(-0.5, -0.5, 0.5, 0.5));
-                 });
-        };
-        if ((clear(circle_box) && clear(angle_box)) || push == kMaxPushes) {
-          taken_.push_back(circle_box);
-          if (!angle.isEmpty()) taken_.push_back(angle_box);
-          break;
+      bool placed = false;
+      for (int steps = 0; steps <= kMaxPushes && !placed; ++steps) {
+        for (int shift = 0; shift <= steps && !placed; ++shift) {
+          for (const int sign : {1, -1}) {
+            if (shift == 0 && sign < 0) continue;
+            const QPointF centre = at + (reach + (steps - shift) * kPush) * out + sign * shift * kPush * aside;
+            const QRectF circle_box(centre - QPointF(kCircle, kCircle), QSizeF(2 * kCircle, 2 * kCircle));
+            const QRectF text_box = angle.isEmpty() ? QRectF()
+                                                    : BoxBeside(centre + (kCircle + kTextGap) * out, out,
+                                                                QSizeF(angle_size.x, angle_size.y));
+            const bool first = steps == 0;
+            const QLineF leader_line(at, centre - kCircle * Unit(centre - at));
+            const bool clear = Clear(circle_box) && Clear(text_box) && Clear(leader_line);
+            if (first || clear) {
+              circle = centre;
+              angle_box = text_box;
+              placed = clear;
+            }
+            if (placed) break;
+          }
         }
-        reach += kPush;
       }
-      canvas_.Line(at, circle - kCircle * out, leader);
+      taken_.push_back(QRectF(circle - QPointF(kCircle, kCircle), QSizeF(2 * kCircle, 2 * kCircle)));
+      leaders_.emplace_back(at, circle - kCircle * Unit(circle - at));
+      if (!angle.isEmpty()) taken_.push_back(angle_box);
+      canvas_.Line(at, circle - kCircle * Unit(circle - at), leader);
       QPainterPath ring;
       AddArc(ring, circle, kCircle, 0, 360);
       canvas_.Path(ring, leader);
@@ -206,9 +217,25 @@ class TViewsDrawing {
   void Reach(double y) { bottom_ = std::max(bottom_, y); }
 
  private:
+  // Clear of the labels and leaders placed so far.
+  bool Clear(const QRectF& box) const {
+    if (box.isEmpty()) return true;
+    const QRectF near = box.adjusted(-0.5, -0.5, 0.5, 0.5);
+    return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(near); }) &&
+           std::none_of(leaders_.begin(), leaders_.end(), [&](const QLineF& l) { return Meets(l, near); });
+  }
+  bool Clear(const QLineF& leader) const {
+    return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return Meets(leader, t); });
+  }
+  static bool Meets(const QLineF& line, const QRectF& box) {
+    return SegmentMeetsBox({line.x1(), line.y1()}, {line.x2(), line.y2()},
+                           {box.left(), box.top(), box.right(), box.bottom()});
+  }
+
   TPageCanvas& canvas_;
   double n_;
   std::vector<QRectF> taken_;
+  std::vector<QLineF> leaders_;
   double bottom_ = -1e300;
 };
 
