@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "drawing/belly_warning.h"
 #include "drawing/drawing_limits.h"
@@ -10,6 +11,8 @@
 #include "drawing/number_text.h"
 #include "drawing/page_labels.h"
 #include "drawing/part_labels.h"
+#include "drawing/route_sections.h"
+#include "drawing/route_views.h"
 #include "drawing/side_view.h"
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
@@ -140,15 +143,25 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   // In the middle of its half of the page when it fits there.
   const double spare = area.height() - view.bounds.height();
   const double view_top = area.top() + std::max(0.0, spare / 2);
-  DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
+  // A bent chamber shows its plan and elevation in the side view's place.
+  std::optional<TRouteViewsDrawn> routed;
+  if (!options.route.empty()) {
+    routed = DrawRouteViews(canvas,
+                            PieCutChamber(ChamberSectionShapes(r, in, options.sheet), options.route, options.seam_side),
+                            options.route, QRectF(area.topLeft(), QSizeF(area.width(), room)));
+    n = routed->scale;
+  } else {
+    DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
+  }
 
-  canvas.Text(
-      zones.header.topLeft(),
-      QString::fromStdString(DesignName(options)) +
-          QStringLiteral(" \u2014 expansion chamber \u2014 side view, scale 1:%1 \u2014 dimensions in mm").arg(n),
-      kTitleEm, Qt::AlignLeft | Qt::AlignTop, kLineColor);
+  canvas.Text(zones.header.topLeft(),
+              QString::fromStdString(DesignName(options)) +
+                  QStringLiteral(" \u2014 expansion chamber \u2014 %1, scale 1:%2 \u2014 dimensions in mm")
+                      .arg(routed ? QStringLiteral("plan and elevation") : QStringLiteral("side view"))
+                      .arg(n),
+              kTitleEm, Qt::AlignLeft | Qt::AlignTop, kLineColor);
 
-  double y = std::max(area.bottom(), view_top + view.bounds.height()) + kTableGap;
+  double y = std::max(area.bottom(), routed ? routed->bottom : view_top + view.bounds.height()) + kTableGap;
   if (r.L3 < 0) {
     canvas.Text({content.left(), y}, NegativeBellyWarning(r), kTextEm, Qt::AlignLeft | Qt::AlignTop, WarningColor());
     y += kRowHeight * 1.5;

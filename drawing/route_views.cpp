@@ -1,0 +1,320 @@
+#include "drawing/route_views.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "drawing/chamber_page.h"
+#include "drawing/ink_colors.h"
+#include "drawing/number_text.h"
+#include "drawing/sector_geometry.h"
+
+namespace zelvanor {
+
+namespace {
+
+constexpr double kLabelEm = 3.4;    // the views' names
+constexpr double kLabelRow = 6;     // mm from a view's name down to its room
+constexpr double kMargin = 14;      // mm around a view for its joints' labels
+constexpr double kViewGap = 6;      // mm between the two views' rooms
+constexpr double kNumberEm = 2.8;   // the joints' numbers and the bends' angles
+constexpr double kCircle = 2.2;     // radius of a joint number's circle, mm
+constexpr double kLeaderReach = 4;  // from the silhouette out to the circle, mm
+constexpr double kTextGap = 1;      // between the circle and the angle
+constexpr int kMaxPushes = 12;      // steps outwards a label takes to get clear of the others
+constexpr double kPush = 2.5;       // mm each
+
+const QColor kLineColor(0, 0, 0);
+
+using TProjection = QPointF (*)(TVec3);
+
+// Page directions: z to the right, and up the page x in the plan, y in the
+// elevation.
+QPointF PlanPoint(TVec3 v) { return {v.z, -v.x}; }
+QPointF ElevationPoint(TVec3 v) { return {v.z, -v.y}; }
+
+double Cross2(QPointF o, QPointF a, QPointF b) {
+  return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+// The convex hull, counter-clockwise: a segment is a convex piece of its
+// cone between two planes, so its silhouette is the hull of its two edges.
+std::vector<QPointF> Hull(std::vector<QPointF> points) {
+  std::sort(points.begin(), points.end(),
+            [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+  if (points.size() < 3) return points;
+  std::vector<QPointF> hull(2 * points.size());
+  std::size_t k = 0;
+  for (const QPointF& p : points) {
+    while (k >= 2 && Cross2(hull[k - 2], hull[k - 1], p) <= 0) --k;
+    hull[k++] = p;
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+// A segment's two edges in the chamber's frame.
+struct TSegmentEdges {
+  std::vector<TVec3> start;
+  std::vector<TVec3> end;
+};
+
+std::vector<TVec3> Placed(const TPieSegment& segment, const std::vector<TPoint>& flat) {
+  std::vector<TVec3> points;
+  for (const TPoint& p : flat) points.push_back(Apply(segment.placement, RollUp(segment.shape, p)));
+  return points;
+}
+
+double RadiusAt(const TSectionShape& shape, double axial) {
+  if (shape.length <= 0) return shape.from_radius;
+  return shape.from_radius + (shape.to_radius - shape.from_radius) * axial / shape.length;
+}
+
+// "30°", "13.3°": to a tenth, without a trailing zero.
+QString Degrees(double value) {
+  QString text = FixedText(value, 1);
+  if (text.endsWith(QStringLiteral(".0"))) text.chop(2);
+  return text + QChar(0x00B0);
+}
+
+QString BendText(const TBend& bend) {
+  QString text = Degrees(bend.angle);
+  if (bend.roll != 0) text += QStringLiteral(", roll ") + Degrees(bend.roll);
+  return text;
+}
+
+QPointF Unit(QPointF v) {
+  const double length = std::hypot(v.x(), v.y());
+  return length > 1e-9 ? v / length : QPointF();
+}
+
+struct TJointMark {
+  TVec3 centre;
+  TVec3 before;  // unit axes
+  TVec3 after;
+  double radius = 0;  // of the chamber there, mm
+  QString number;
+  QString angle;
+};
+
+struct TView {
+  QString name;
+  TProjection project;
+  bool angles;  // the bends' angles are written in this view
+};
+
+// The label's box beside `at`, on the side `out` points to.
+QRectF BoxBeside(QPointF at, QPointF out, QSizeF size) {
+  QPointF top_left = at - QPointF(size.width() / 2, size.height() / 2);
+  top_left += QPointF(out.x() * size.width() / 2, out.y() * size.height() / 2);
+  return {top_left, size};
+}
+
+class TViewsDrawing {
+ public:
+  TViewsDrawing(TPageCanvas& canvas, double n) : canvas_(canvas), n_(n) {}
+
+  void Draw(const TView& view, const std::vector<TSegmentEdges>& edges, const std::vector<TVec3>& centreline,
+            const std::vector<TJointMark>& joints, QPointF origin) {
+    const auto page = [&](TVec3 v) { return origin + view.project(v) / n_; };
+    const TStroke outline{kLineColor, kOutlineWidth};
+    const TStroke thin{kLineColor, kAnnotationWidth};
+    for (const TSegmentEdges& segment : edges) {
+      std::vector<QPointF> points;
+      for (const std::vector<TVec3>* edge : {&segment.start, &segment.end}) {
+        QPainterPath curve;
+        for (std::size_t i = 0; i < edge->size(); ++i) {
+          const QPointF p = page((*edge)[i]);
+          points.push_back(p);
+          if (i == 0) {
+            curve.moveTo(p);
+          } else {
+            curve.lineTo(p);
+          }
+        }
+        canvas_.Path(curve, thin);
+      }
+      const std::vector<QPointF> hull = Hull(points);
+      QPainterPath silhouette;
+      silhouette.addPolygon(QPolygonF(QList<QPointF>(hull.begin(), hull.end())));
+      silhouette.closeSubpath();
+      canvas_.Path(silhouette, outline);
+    }
+    QPainterPath axis;
+    for (std::size_t i = 0; i < centreline.size(); ++i) {
+      if (i == 0) {
+        axis.moveTo(page(centreline[i]));
+      } else {
+        axis.lineTo(page(centreline[i]));
+      }
+    }
+    canvas_.Path(axis, {kLineColor, kAnnotationWidth, true});
+
+    const QColor color = InkColor(TInk::Annotation);
+    const TStroke leader{color, kAnnotationWidth};
+    for (const TJointMark& joint : joints) {
+      const QPointF at = page(joint.centre);
+      const QPointF in = Unit(view.project(joint.before));
+      const QPointF on = Unit(view.project(joint.after));
+      // Out of the bend, away from where it turns to; a bend seen edge on
+      // has its labels above the axis.
+      QPointF out = Unit(in - on);
+      if (std::hypot(out.x(), out.y()) < 0.5 || std::hypot(on.x() - in.x(), on.y() - in.y()) < 1e-3) {
+        out = std::hypot(in.x(), in.y()) > 0.5 ? QPointF(in.y(), -in.x()) : QPointF(0, -1);
+        if (out.y() > 0) out = -out;
+      }
+      const QString angle = view.angles ? joint.angle : QString();
+      const TPoint angle_size = angle.isEmpty() ? TPoint{0, 0} : canvas_.TextSize(angle, kNumberEm);
+      // The nearest free place out of the bend, a step further out or
+      // aside each time; crowded out, the first.
+      const double reach = joint.radius / n_ + kLeaderReach + kCircle;
+      const QPointF aside(-out.y(), out.x());
+      QPointF circle;
+      QRectF angle_box;
+      bool placed = false;
+      for (int steps = 0; steps <= kMaxPushes && !placed; ++steps) {
+        for (int shift = 0; shift <= steps && !placed; ++shift) {
+          for (const int sign : {1, -1}) {
+            if (shift == 0 && sign < 0) continue;
+            const QPointF centre = at + (reach + (steps - shift) * kPush) * out + sign * shift * kPush * aside;
+            const QRectF circle_box(centre - QPointF(kCircle, kCircle), QSizeF(2 * kCircle, 2 * kCircle));
+            const QRectF text_box = angle.isEmpty() ? QRectF()
+                                                    : BoxBeside(centre + (kCircle + kTextGap) * out, out,
+                                                                QSizeF(angle_size.x, angle_size.y));
+            const bool first = steps == 0;
+            const QLineF leader_line(at, centre - kCircle * Unit(centre - at));
+            const bool clear = Clear(circle_box) && Clear(text_box) && Clear(leader_line);
+            if (first || clear) {
+              circle = centre;
+              angle_box = text_box;
+              placed = clear;
+            }
+            if (placed) break;
+          }
+        }
+      }
+      taken_.push_back(QRectF(circle - QPointF(kCircle, kCircle), QSizeF(2 * kCircle, 2 * kCircle)));
+      leaders_.emplace_back(at, circle - kCircle * Unit(circle - at));
+      if (!angle.isEmpty()) taken_.push_back(angle_box);
+      canvas_.Line(at, circle - kCircle * Unit(circle - at), leader);
+      QPainterPath ring;
+      AddArc(ring, circle, kCircle, 0, 360);
+      canvas_.Path(ring, leader);
+      canvas_.Text(circle, joint.number, kNumberEm, Qt::AlignCenter, color);
+      if (!angle.isEmpty()) canvas_.Text(angle_box.topLeft(), angle, kNumberEm, Qt::AlignLeft | Qt::AlignTop, color);
+      bottom_ = std::max({bottom_, circle.y() + kCircle, angle.isEmpty() ? bottom_ : angle_box.bottom()});
+    }
+  }
+
+  double Bottom() const { return bottom_; }
+  void Reach(double y) { bottom_ = std::max(bottom_, y); }
+
+ private:
+  // Clear of the labels and leaders placed so far.
+  bool Clear(const QRectF& box) const {
+    if (box.isEmpty()) return true;
+    const QRectF near = box.adjusted(-0.5, -0.5, 0.5, 0.5);
+    return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(near); }) &&
+           std::none_of(leaders_.begin(), leaders_.end(), [&](const QLineF& l) { return Meets(l, near); });
+  }
+  bool Clear(const QLineF& leader) const {
+    return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return Meets(leader, t); });
+  }
+  static bool Meets(const QLineF& line, const QRectF& box) {
+    return SegmentMeetsBox({line.x1(), line.y1()}, {line.x2(), line.y2()},
+                           {box.left(), box.top(), box.right(), box.bottom()});
+  }
+
+  TPageCanvas& canvas_;
+  double n_;
+  std::vector<QRectF> taken_;
+  std::vector<QLineF> leaders_;
+  double bottom_ = -1e300;
+};
+
+QRectF ModelBounds(TProjection project, const std::vector<TSegmentEdges>& edges) {
+  double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+  for (const TSegmentEdges& segment : edges) {
+    for (const std::vector<TVec3>* edge : {&segment.start, &segment.end}) {
+      for (const TVec3& v : *edge) {
+        const QPointF p = project(v);
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+      }
+    }
+  }
+  return {QPointF(left, top), QPointF(right, bottom)};
+}
+
+}  // namespace
+
+TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber, const TRoute& route,
+                                const QRectF& area) {
+  std::vector<TSegmentEdges> edges;
+  std::vector<TVec3> centreline;
+  std::vector<TJointMark> joints;
+  for (const TPieSegment& segment : chamber.segments) {
+    edges.push_back({Placed(segment, StartEdgePoints(segment)), Placed(segment, EndEdgePoints(segment))});
+    const TVec3 from = Apply(segment.placement, {0, 0, segment.start_centre});
+    if (centreline.empty() || Norm(from - centreline.back()) > 1e-6) centreline.push_back(from);
+    centreline.push_back(Apply(segment.placement, {0, 0, segment.end_centre}));
+    if (segment.end_bend == 0) continue;
+    for (const TJoint& joint : chamber.joints) {
+      if (joint.bend != segment.end_bend) continue;
+      const TBend& bend = route[static_cast<std::size_t>(joint.bend - 1)];
+      joints.push_back({joint.centre, joint.axis_before, joint.axis_after, RadiusAt(segment.shape, segment.end_centre),
+                        QString::number(joint.bend), BendText(bend)});
+    }
+  }
+
+  const TView plan{QStringLiteral("Plan"), PlanPoint, true};
+  const TView elevation{QStringLiteral("Elevation"), ElevationPoint, false};
+  const QRectF plan_bounds = ModelBounds(plan.project, edges);
+  const QRectF elevation_bounds = ModelBounds(elevation.project, edges);
+
+  // Each view's room is its drawing with kMargin around it and its name
+  // above; the larger scale of the two arrangements wins, stacked when equal.
+  const double room_extra = kLabelRow + 2 * kMargin;
+  const double stacked = SideViewScale(std::max(plan_bounds.width(), elevation_bounds.width()),
+                                       plan_bounds.height() + elevation_bounds.height(), area.width() - 2 * kMargin,
+                                       area.height() - 2 * room_extra - kViewGap);
+  const double beside = SideViewScale(plan_bounds.width() + elevation_bounds.width(),
+                                      std::max(plan_bounds.height(), elevation_bounds.height()),
+                                      area.width() - 4 * kMargin - kViewGap, area.height() - room_extra);
+  const bool side_by_side = beside < stacked;
+  const double n = side_by_side ? beside : stacked;
+
+  TViewsDrawing drawing(canvas, n);
+  const QColor label_color = InkColor(TInk::Annotation);
+  const auto draw = [&](const TView& view, const QRectF& bounds, QPointF room_top_left) {
+    canvas.Text(room_top_left, view.name, kLabelEm, Qt::AlignLeft | Qt::AlignTop, label_color);
+    const QPointF drawing_top_left = room_top_left + QPointF(kMargin, kLabelRow + kMargin);
+    const QPointF origin = drawing_top_left - bounds.topLeft() / n;
+    drawing.Draw(view, edges, centreline, joints, origin);
+    drawing.Reach(drawing_top_left.y() + bounds.height() / n);
+  };
+  // The elevation above the plan, or left of it, as views are set out
+  // in first-angle projection; stacked, they share their z.
+  if (side_by_side) {
+    draw(elevation, elevation_bounds, area.topLeft());
+    draw(plan, plan_bounds, area.topLeft() + QPointF(elevation_bounds.width() / n + 2 * kMargin + kViewGap, 0));
+  } else {
+    const double left = std::min(plan_bounds.left(), elevation_bounds.left());
+    const QRectF elevation_room(QPointF(left, elevation_bounds.top()), elevation_bounds.bottomRight());
+    const QRectF plan_room(QPointF(left, plan_bounds.top()), plan_bounds.bottomRight());
+    draw(elevation, elevation_room, area.topLeft());
+    draw(plan, plan_room, area.topLeft() + QPointF(0, room_extra + elevation_bounds.height() / n + kViewGap));
+  }
+  return {n, drawing.Bottom()};
+}
+
+}  // namespace zelvanor
