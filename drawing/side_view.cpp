@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "drawing/ink_colors.h"
-#include "drawing/number_text.h"
+#include "drawing/page_labels.h"
 #include "drawing/sector_geometry.h"
 
 namespace zelvanor {
@@ -331,7 +331,8 @@ TViewText Measured(const QString& text, const TTextMeasure& measure) {
 
 }  // namespace
 
-TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure) {
+TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure,
+                         TUnits units) {
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   TSideView view;
@@ -383,13 +384,13 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   // Above the outline the diameters and Lr.
   std::vector<std::vector<TPlacement>> diameters;
   for (const auto& [section, text] :
-       {std::pair{std::size_t{0}, "D1 = " + Tenths(in.d1)}, std::pair{std::size_t{2}, "D3 = " + Tenths(r.D3)},
-        std::pair{std::size_t{4}, "D5 = " + Tenths(r.D5)}}) {
+       {std::pair{std::size_t{0}, "D1 = " + LengthValue(in.d1, units)}, std::pair{std::size_t{2}, "D3 = " + LengthValue(r.D3, units)},
+        std::pair{std::size_t{4}, "D5 = " + LengthValue(r.D5, units)}}) {
     diameters.push_back(
         DiameterPlaces({X(ends[section]), X(ends[section + 1]), radii[section], Measured(text, measure)}, top));
   }
   const THorizontal lr_dimension{
-      X(0), X(lr), Measured("Lr = " + Tenths(r.Lr) + " (from the port to the middle of the konfuzor)", measure)};
+      X(0), X(lr), Measured("Lr = " + LengthValue(r.Lr, units) + " (from the port to the middle of the konfuzor)", measure)};
   if (!PlaceAbove(layout, diameters, lr_dimension, top, 0)) {
     layout.Crowded();
     for (const std::vector<TPlacement>& places : diameters) layout.Keep(places.front());
@@ -400,9 +401,9 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   std::vector<THorizontal> lengths;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     lengths.push_back(
-        {X(ends[i]), X(ends[i + 1]), Measured(QStringLiteral("L%1 = ").arg(i + 1) + Tenths(shown[i]), measure)});
+        {X(ends[i]), X(ends[i + 1]), Measured(QStringLiteral("L%1 = ").arg(i + 1) + LengthValue(shown[i], units), measure)});
   }
-  lengths.push_back({X(ends[0]), X(ends[5]), Measured("L = " + Tenths(r.L), measure)});
+  lengths.push_back({X(ends[0]), X(ends[5]), Measured("L = " + LengthValue(r.L, units), measure)});
   StackLengths(layout, lengths, bottom + kExtensionGap, bottom + kDimRow);
 
   QRectF bounds;

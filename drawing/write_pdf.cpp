@@ -69,7 +69,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
   const TTextMeasure measure = MeasureOn(writer);
   const QString design = QString::fromStdString(DesignName(options));
   const TPartLabelling labelling{design, InputsOnPage(state.inputs, options.units), options.units};
-  const QString warning = NegativeBellyWarning(state.results);
+  const QString warning = NegativeBellyWarning(state.results, options.units);
   const auto header = [&](const TFlatPart& part, const TConePattern* shown) {
     return QStringList{design + QStringLiteral(" \u2014 ") + QString::fromStdString(PartName(part)) + ": " +
                            KeyDimensions(part, options.units, shown),
