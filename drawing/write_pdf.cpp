@@ -90,6 +90,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
     TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part),
                                    header(part, shown), tile_zones, measure);
     plan.warning = warning;
+    plan.units = options.units;
     plan.first_page = next_first_page;
     next_first_page += PageCount(plan);
     contents << Contents(plan);

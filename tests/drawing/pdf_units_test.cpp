@@ -1,8 +1,9 @@
-// The first page in the units a run asks for, read back from the PDF:
-// in inches every length it prints is the shown millimetre value / 25.4 to
-// the thousandth, no millimetre figure is left but the calibration bars'
-// name, and no text runs into another or into a line; in millimetres the
-// page is word for word and box for box the page it always was.
+// The PDF in the units a run asks for, read back from the file: in inches
+// every length the first page prints is the shown millimetre value / 25.4
+// to the thousandth, no millimetre figure is left on any page but the
+// calibration bars' 100 mm, and no text runs into another or into a line;
+// in millimetres the first page is word for word and box for box the page
+// it always was.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -237,6 +239,60 @@ TEST_P(FirstPageInInches, NoTextMeetsAnotherOrALine) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, FirstPageInInches, testing::ValuesIn(kDesigns),
                          [](const testing::TestParamInfo<TDesignCase>& info) { return std::string(info.param.name); });
+
+// The other pages and files in inches too: the tiles' overlap, the
+// warning of a negative belly on every page, the SVG and the DXF; the only
+// millimetres left are the calibration bars' 100 mm.
+TEST(EveryPageInInches, NoMillimetreFigureButTheBars) {
+  const std::vector<std::string> options{"ford=30000", "--sheet", "1.5", "--seam", "5", "--stock", "1250x2500"};
+  const std::unique_ptr<TRun> in_mm = Draw(options, "mm");
+  std::vector<std::string> files = options;
+  const std::string svg = in_mm->dir.filePath("parts.svg").toStdString();
+  const std::string dxf = in_mm->dir.filePath("parts.dxf").toStdString();
+  files.insert(files.end(), {"--svg", svg, "--dxf", dxf});
+  const std::unique_ptr<TRun> in_inches = Draw(files, "in");
+  const long double l3 = Shown(in_inches->state.value("results").toObject(), "L3");
+  ASSERT_LT(l3, 0);
+
+  const std::vector<std::string> mm_pages = PageTexts(in_mm->pdf);
+  const std::vector<std::string> pages = PageTexts(in_inches->pdf);
+  ASSERT_EQ(pages.size(), mm_pages.size());
+  static const QRegularExpression kShare(QStringLiteral("Neighbouring pages share (\\S+) (mm|in)\\."));
+  static const QRegularExpression kWarning(QStringLiteral("L3 is negative \\((\\S+) in\\)"));
+  // A number with mm after it, or mm as a heading's or a column's unit.
+  // (The upright bar's own "mm" stands alone, wherever the text flow puts
+  // it.)
+  static const QRegularExpression kMillimetres(QStringLiteral("(?<!\\S)(-?[\\d.]+) mm\\b|[(,] ?mm\\b"));
+  int shares = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    const QString text = QString::fromStdString(OneLine(pages[i]));
+    const QRegularExpressionMatch share = kShare.match(text);
+    if (share.hasMatch()) {
+      ++shares;
+      const QRegularExpressionMatch mm_share = kShare.match(QString::fromStdString(OneLine(mm_pages[i])));
+      ASSERT_TRUE(mm_share.hasMatch());
+      EXPECT_EQ(mm_share.captured(2), "mm");
+      EXPECT_EQ(share.captured(2), "in");
+      ExpectInches(share.captured(1).toStdString(), std::stold(mm_share.captured(1).toStdString()), "overlap");
+    }
+    const QRegularExpressionMatch warning = kWarning.match(text);
+    ASSERT_TRUE(warning.hasMatch()) << text.toStdString();
+    ExpectInches(warning.captured(1).toStdString(), l3, "warning");
+    for (QRegularExpressionMatchIterator m = kMillimetres.globalMatch(text); m.hasNext();) {
+      EXPECT_EQ(m.next().captured(1), "100") << text.toStdString();
+    }
+  }
+  EXPECT_GT(shares, 0) << "no map page of tiles";
+
+  for (const std::string& file : {svg, dxf}) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const QRegularExpressionMatch warning = kWarning.match(QString::fromStdString(bytes));
+    ASSERT_TRUE(warning.hasMatch()) << file;
+    ExpectInches(warning.captured(1).toStdString(), l3, file);
+  }
+}
 
 // In millimetres the page keeps every word and every word's box of the
 // page drawn before lengths could be printed in inches (pdftotext -bbox of
