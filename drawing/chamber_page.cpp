@@ -154,7 +154,8 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
 
   double y = std::max(area.bottom(), view_top + view.bounds.height()) + kTableGap;
   if (r.L3 < 0) {
-    canvas.Text({content.left(), y}, NegativeBellyWarning(r, units), kTextEm, Qt::AlignLeft | Qt::AlignTop, WarningColor());
+    canvas.Text({content.left(), y}, NegativeBellyWarning(r, units), kTextEm, Qt::AlignLeft | Qt::AlignTop,
+                WarningColor());
     y += kRowHeight * 1.5;
   }
 

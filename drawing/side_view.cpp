@@ -403,13 +403,15 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   // Above the outline the diameters and Lr.
   std::vector<std::vector<TPlacement>> diameters;
   for (const auto& [section, text] :
-       {std::pair{std::size_t{0}, "D1 = " + LengthValue(in.d1, units)}, std::pair{std::size_t{2}, "D3 = " + LengthValue(r.D3, units)},
+       {std::pair{std::size_t{0}, "D1 = " + LengthValue(in.d1, units)},
+        std::pair{std::size_t{2}, "D3 = " + LengthValue(r.D3, units)},
         std::pair{std::size_t{4}, "D5 = " + LengthValue(r.D5, units)}}) {
     diameters.push_back(
         DiameterPlaces({X(ends[section]), X(ends[section + 1]), radii[section], Measured(text, measure)}, top));
   }
   const THorizontal lr_dimension{
-      X(0), X(lr), Measured("Lr = " + LengthValue(r.Lr, units) + " (from the port to the middle of the konfuzor)", measure)};
+      X(0), X(lr),
+      Measured("Lr = " + LengthValue(r.Lr, units) + " (from the port to the middle of the konfuzor)", measure)};
   if (!PlaceAbove(layout, diameters, lr_dimension, top, 0)) {
     layout.Crowded();
     for (const std::vector<TPlacement>& places : diameters) layout.Keep(places.front());
@@ -419,8 +421,8 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   // Below it the sections' lengths, then the whole length.
   std::vector<THorizontal> lengths;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    lengths.push_back(
-        {X(ends[i]), X(ends[i + 1]), Measured(QStringLiteral("L%1 = ").arg(i + 1) + LengthValue(shown[i], units), measure)});
+    lengths.push_back({X(ends[i]), X(ends[i + 1]),
+                       Measured(QStringLiteral("L%1 = ").arg(i + 1) + LengthValue(shown[i], units), measure)});
   }
   lengths.push_back({X(ends[0]), X(ends[5]), Measured("L = " + LengthValue(r.L, units), measure)});
   StackLengths(layout, lengths, bottom + kExtensionGap, bottom + kDimRow);
