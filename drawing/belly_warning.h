@@ -5,22 +5,23 @@
 
 #include <QStringList>
 
-#include "drawing/number_text.h"
+#include "drawing/page_labels.h"
+#include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
 
 // Two halves, for a drawing that breaks the sentence; empty when L3 is not
-// negative.
-inline QStringList NegativeBellyWarningLines(const TDesignResults& results) {
+// negative. L3 reads in `units`.
+inline QStringList NegativeBellyWarningLines(const TDesignResults& results, TUnits units = TUnits::Millimetres) {
   if (!(results.L3 < 0)) return {};
-  return {"L3 is negative (" + Tenths(results.L3) + " mm): the two cones overlap,",
+  return {"L3 is negative (" + LengthWithUnit(results.L3, units) + "): the two cones overlap,",
           QStringLiteral("and this chamber cannot be built as calculated.")};
 }
 
 // The warning on one line; empty when L3 is not negative.
-inline QString NegativeBellyWarning(const TDesignResults& results) {
-  return NegativeBellyWarningLines(results).join(' ');
+inline QString NegativeBellyWarning(const TDesignResults& results, TUnits units = TUnits::Millimetres) {
+  return NegativeBellyWarningLines(results, units).join(' ');
 }
 
 }  // namespace zelvanor

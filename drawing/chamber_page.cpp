@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "drawing/belly_warning.h"
+#include "drawing/dimension_text.h"
 #include "drawing/drawing_limits.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
@@ -126,7 +127,8 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   const TTextMeasure measure = [&canvas](const QString& text, double em) { return canvas.TextSize(text, em); };
   double n = SideViewScale(x_max - x_min, diameter, area.width(), area.height() - 4 * kDimRow);
   const auto lay_out = [&](double scale) {
-    return LayOutSideView(state, scale, content.left() - area.left(), content.right() - area.left(), measure);
+    return LayOutSideView(state, scale, content.left() - area.left(), content.right() - area.left(), measure,
+                          options.units);
   };
   TSideView view = lay_out(n);
   const double first_n = n;
@@ -154,16 +156,19 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
     DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
   }
 
+  const TUnits units = options.units;
   canvas.Text(zones.header.topLeft(),
               QString::fromStdString(DesignName(options)) +
-                  QStringLiteral(" \u2014 expansion chamber \u2014 %1, scale 1:%2 \u2014 dimensions in mm")
+                  QStringLiteral(" \u2014 expansion chamber \u2014 %1, scale 1:%2 \u2014 dimensions in %3")
                       .arg(routed ? QStringLiteral("plan and elevation") : QStringLiteral("side view"))
-                      .arg(n),
+                      .arg(n)
+                      .arg(units == TUnits::Inches ? QStringLiteral("inches") : QStringLiteral("mm")),
               kTitleEm, Qt::AlignLeft | Qt::AlignTop, kLineColor);
 
   double y = std::max(area.bottom(), routed ? routed->bottom : view_top + view.bounds.height()) + kTableGap;
   if (r.L3 < 0) {
-    canvas.Text({content.left(), y}, NegativeBellyWarning(r), kTextEm, Qt::AlignLeft | Qt::AlignTop, WarningColor());
+    canvas.Text({content.left(), y}, NegativeBellyWarning(r, units), kTextEm, Qt::AlignLeft | Qt::AlignTop,
+                WarningColor());
     y += kRowHeight * 1.5;
   }
 
@@ -174,7 +179,7 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
                                      {{"Engine speed (ford)", FixedText(in.ford, 1) + " 1/min"},
                                       {"Exhaust open angle (szog)", FixedText(in.szog, 1) + QChar(0x00B0)},
                                       {"Wave velocity (seb)", FixedText(in.seb, 1) + " m/s"},
-                                      {"D1 (d1)", FixedText(in.d1, 1) + " mm"},
+                                      {"D1 (d1)", LengthWithUnit(in.d1, units)},
                                       {"D3 = D1 \u00D7 (d3)", FixedText(in.d3, 2)},
                                       {"D5 = D1 \u00D7 (d5)", FixedText(in.d5, 2)},
                                       {"L1 = D1 \u00D7 (l1)", FixedText(in.l1, 2)},
@@ -186,10 +191,10 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
     canvas.Text({x_of(0), note_y}, line, kTextEm, Qt::AlignLeft | Qt::AlignTop, InkColor(TInk::Annotation));
     note_y += kRowHeight;
   }
-  Table(canvas, {x_of(1), y}, column * 0.8, QStringLiteral("Chamber, mm"), [&] {
+  Table(canvas, {x_of(1), y}, column * 0.8, QStringLiteral("Chamber, ") + UnitName(units), [&] {
     std::vector<TRow> rows;
     for (const TChamberField& field : kChamberFields) {
-      rows.push_back({ToQString(field.symbol), Tenths(r.*field.value)});
+      rows.push_back({ToQString(field.symbol), LengthNumber(r.*field.value, units)});
     }
     return rows;
   }());
@@ -211,12 +216,14 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   }
   for (const TConeField& field : kConeFields) {
     row_y += kRowHeight;
-    const QString unit = IsAngle(field) ? QStringLiteral("\u00B0") : QStringLiteral("mm");
+    const bool angle = IsAngle(field);
+    const QString unit = angle ? QStringLiteral("\u00B0") : QString(UnitName(units));
     canvas.Text({cones_x, row_y}, QString(QChar(field.letter)) + " (" + unit + ")", kTextEm,
                 Qt::AlignLeft | Qt::AlignTop, color);
     for (std::size_t c = 0; c < kCones.size(); ++c) {
-      canvas.Text({cones_x + column * column_ends[c], row_y}, Tenths(r.*kCones[c].pattern.*field.value), kTextEm,
-                  Qt::AlignRight | Qt::AlignTop, color);
+      const long double value = r.*kCones[c].pattern.*field.value;
+      canvas.Text({cones_x + column * column_ends[c], row_y}, angle ? Tenths(value) : LengthNumber(value, units),
+                  kTextEm, Qt::AlignRight | Qt::AlignTop, color);
     }
   }
 

@@ -132,7 +132,7 @@ TPartSheet LayOutParts(const std::vector<TFlatPart>& parts, const TDesignState& 
 
   TPartSheet sheet;
   // The warning stands above the parts, where a reader starts.
-  const QStringList warning = NegativeBellyWarningLines(state.results);
+  const QStringList warning = NegativeBellyWarningLines(state.results, options.units);
   TTextBlock warning_block;
   if (!warning.isEmpty()) {
     for (const QString& line : warning) warning_block.lines.push_back(line.toStdString());

@@ -198,12 +198,14 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
                                                   : QStringLiteral("all %1 cells are printed.").arg(count))
                                     : QStringLiteral("only the %1 that the pattern reaches %2 printed.")
                                           .arg(CountOf(count, "cell", "cells"), count == 1 ? "is" : "are");
+  const QString overlap = plan.units == TUnits::Inches ? LengthWithUnit(kTileOverlap, plan.units)
+                                                       : QStringLiteral("%1 mm").arg(kTileOverlap);
   QString text =
       plan.values_line + "\n" + grid + printed_cells + "\n" +
       QStringLiteral(
-          "Neighbouring pages share %1 mm. Trim a page along its dashed join line, lay it over its "
+          "Neighbouring pages share %1. Trim a page along its dashed join line, lay it over its "
           "neighbour so that the magenta crosses meet, and tape.")
-          .arg(kTileOverlap) +
+          .arg(overlap) +
       "\n" + QStringLiteral("On paper the pattern is turned by %1\u00B0; %2.").arg(tiling.rotation).arg(plan.colours);
 
   // The map's scale and its cells' size decide how the cells are named.

@@ -13,6 +13,7 @@
 #include "drawing/paper.h"
 #include "drawing/pattern_figure.h"
 #include "drawing/tiling.h"
+#include "drawing/workshop_options.h"
 
 namespace zelvanor {
 
@@ -28,6 +29,7 @@ struct TPatternPlan {
   TTileSheet sheet;
   int first_page = 0;  // PDF page number of its first page
   QString warning;     // said on each of its pages, as on the first page
+  TUnits units = TUnits::Millimetres;  // of the lengths its notes print
   // Under the caption of each of its pages, which the zones leave room for
   // (WithHeaderLines).
   QStringList header;

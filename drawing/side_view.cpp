@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "drawing/ink_colors.h"
-#include "drawing/number_text.h"
+#include "drawing/page_labels.h"
 #include "drawing/sector_geometry.h"
 
 namespace zelvanor {
@@ -33,6 +33,9 @@ constexpr int kSearchBudget = 200000;   // places tried for the texts above the 
 constexpr double kLineClearance = 0.3;  // mm between a text and any line
 constexpr double kTextClearance = 1;    // mm between two texts
 constexpr double kPendingReach = 1e4;   // mm: far enough to stand for a whole extension line
+// Between two diameters' lines, so that neither reads as the other's with
+// its arrowheads: the width of two heads and a clearance.
+constexpr double kDiametersApart = 2 * kArrowSpread * kArrow + kLineClearance;
 
 const QColor kLineColor(0, 0, 0);
 
@@ -46,6 +49,7 @@ struct TPlacement {
   int tier = 0;
   double span_lo = 0;
   double span_hi = 0;
+  bool diameter = false;  // its first line runs across the axis
 };
 
 struct TSpan {
@@ -93,6 +97,7 @@ class TLayout {
     const QRectF& box = p.text.box;
     if (box.left() < min_x_ || box.right() > max_x_) return false;
     if (!SpanFree(p) || !TextFree(box, pending)) return false;
+    if (p.diameter && !DiameterApart(p.lines.front())) return false;
     const auto line_clear = [&](const QLineF& line) {
       if (LineMeetsRect(line, Grown(box, kLineClearance))) return false;
       return std::none_of(view_.texts.begin(), view_.texts.end(),
@@ -109,6 +114,16 @@ class TLayout {
     });
   }
 
+  // No other diameter's line runs along this one.
+  bool DiameterApart(const QLineF& line) const {
+    return std::none_of(diameters_.begin(), diameters_.end(), [&](const QLineF& other) {
+      const bool beside = std::abs(other.x1() - line.x1()) < kDiametersApart;
+      const double lo = std::max(std::min(line.y1(), line.y2()), std::min(other.y1(), other.y2()));
+      const double hi = std::min(std::max(line.y1(), line.y2()), std::max(other.y1(), other.y2()));
+      return beside && hi > lo;
+    });
+  }
+
   void Keep(const TViewText& text) { view_.texts.push_back(text); }
 
   void Keep(const TPlacement& p) {
@@ -117,16 +132,18 @@ class TLayout {
     for (const QLineF& line : p.heads) view_.lines.push_back({line, stroke, true});
     view_.texts.push_back(p.text);
     spans_.push_back({p.stack, p.tier, p.span_lo, p.span_hi});
+    if (p.diameter) diameters_.push_back(p.lines.front());
   }
 
   struct TMark {
-    std::size_t lines, texts, spans;
+    std::size_t lines, texts, spans, diameters;
   };
-  TMark Mark() const { return {view_.lines.size(), view_.texts.size(), spans_.size()}; }
+  TMark Mark() const { return {view_.lines.size(), view_.texts.size(), spans_.size(), diameters_.size()}; }
   void Undo(const TMark& mark) {
     view_.lines.resize(mark.lines);
     view_.texts.resize(mark.texts);
     spans_.resize(mark.spans);
+    diameters_.resize(mark.diameters);
   }
 
   void Crowded() { view_.crowded = true; }
@@ -147,6 +164,7 @@ class TLayout {
   double min_x_;
   double max_x_;
   std::vector<TSpan> spans_;
+  std::vector<QLineF> diameters_;  // the lines of the diameters kept
   int tries_ = 0;
 };
 
@@ -265,6 +283,7 @@ TPlacement Vertical(double x, double radius, double top, int row, const TViewTex
   p.tier = row;
   p.span_lo = p.text.box.left();
   p.span_hi = p.text.box.right();
+  p.diameter = true;
   return p;
 }
 
@@ -331,7 +350,8 @@ TViewText Measured(const QString& text, const TTextMeasure& measure) {
 
 }  // namespace
 
-TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure) {
+TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure,
+                         TUnits units) {
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   TSideView view;
@@ -383,13 +403,15 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   // Above the outline the diameters and Lr.
   std::vector<std::vector<TPlacement>> diameters;
   for (const auto& [section, text] :
-       {std::pair{std::size_t{0}, "D1 = " + Tenths(in.d1)}, std::pair{std::size_t{2}, "D3 = " + Tenths(r.D3)},
-        std::pair{std::size_t{4}, "D5 = " + Tenths(r.D5)}}) {
+       {std::pair{std::size_t{0}, "D1 = " + LengthValue(in.d1, units)},
+        std::pair{std::size_t{2}, "D3 = " + LengthValue(r.D3, units)},
+        std::pair{std::size_t{4}, "D5 = " + LengthValue(r.D5, units)}}) {
     diameters.push_back(
         DiameterPlaces({X(ends[section]), X(ends[section + 1]), radii[section], Measured(text, measure)}, top));
   }
   const THorizontal lr_dimension{
-      X(0), X(lr), Measured("Lr = " + Tenths(r.Lr) + " (from the port to the middle of the konfuzor)", measure)};
+      X(0), X(lr),
+      Measured("Lr = " + LengthValue(r.Lr, units) + " (from the port to the middle of the konfuzor)", measure)};
   if (!PlaceAbove(layout, diameters, lr_dimension, top, 0)) {
     layout.Crowded();
     for (const std::vector<TPlacement>& places : diameters) layout.Keep(places.front());
@@ -399,10 +421,10 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   // Below it the sections' lengths, then the whole length.
   std::vector<THorizontal> lengths;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    lengths.push_back(
-        {X(ends[i]), X(ends[i + 1]), Measured(QStringLiteral("L%1 = ").arg(i + 1) + Tenths(shown[i]), measure)});
+    lengths.push_back({X(ends[i]), X(ends[i + 1]),
+                       Measured(QStringLiteral("L%1 = ").arg(i + 1) + LengthValue(shown[i], units), measure)});
   }
-  lengths.push_back({X(ends[0]), X(ends[5]), Measured("L = " + Tenths(r.L), measure)});
+  lengths.push_back({X(ends[0]), X(ends[5]), Measured("L = " + LengthValue(r.L, units), measure)});
   StackLengths(layout, lengths, bottom + kExtensionGap, bottom + kDimRow);
 
   QRectF bounds;

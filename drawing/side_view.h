@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawing/page_canvas.h"
+#include "drawing/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {
@@ -40,8 +41,10 @@ struct TSideView {
   bool crowded = false;  // some text found no free place and stands where it first would have
 };
 
-// Texts keep within min_x..max_x, the width the page gives the view.
-TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure);
+// Texts keep within min_x..max_x, the width the page gives the view. The
+// lengths read in `units`, as the part pages' labels write them.
+TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure,
+                         TUnits units = TUnits::Millimetres);
 
 // Draws the view with its origin (the leftmost point of the axis) at `origin`.
 void DrawSideView(TPageCanvas& canvas, const TSideView& view, QPointF origin);

@@ -64,7 +64,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
   const TTextMeasure measure = MeasureOn(writer);
   const QString design = QString::fromStdString(DesignName(options));
   const TPartLabelling labelling{design, InputsOnPage(state.inputs, options.units), options.units};
-  const QString warning = NegativeBellyWarning(state.results);
+  const QString warning = NegativeBellyWarning(state.results, options.units);
   const auto header = [&](const TFlatPart& part, const TConePattern* shown) {
     return QStringList{design + QStringLiteral(" \u2014 ") + QString::fromStdString(PartName(part)) + ": " +
                            KeyDimensions(part, options.units, shown),
@@ -85,6 +85,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
     TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part),
                                    header(part, shown), tile_zones, measure);
     plan.warning = warning;
+    plan.units = options.units;
     plan.first_page = next_first_page;
     next_first_page += PageCount(plan);
     contents << Contents(plan);

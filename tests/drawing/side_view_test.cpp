@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/page_canvas.h"
@@ -94,10 +95,42 @@ const TViewCase kViewCases[] = {
     {"Ford12000", {{"ford", "12000"}}},
     {"BothCones85", {{"dsz", "85"}, {"ksz", "85"}}},
     {"Diffuser01", {{"dsz", "0,1"}}},
+    {"NegativeBelly", {{"ford", "30000"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Designs, SideViewLayout, testing::ValuesIn(kViewCases),
                          [](const testing::TestParamInfo<TViewCase>& info) { return std::string(info.param.name); });
+
+// Each diameter's line stands clear of the others' in either units (the
+// inch texts are longer and move the lines about): two lines closer than
+// the width of their heads would read as one with four heads.
+TEST_P(SideViewLayout, DiameterLinesStandApart) {
+  QImage device(8, 8, QImage::Format_RGB32);
+  const TTextMeasure measure = MeasureOn(device);
+  const TDesignState state = DesignFor(GetParam().texts);
+  const double largest = static_cast<double>(std::max({state.inputs.d1, state.results.D3, state.results.D5}));
+  for (const TUnits units : {TUnits::Millimetres, TUnits::Inches}) {
+    for (const double n : {1.0, 2.0, 5.0, 10.0, 25.0}) {
+      SCOPED_TRACE(std::string(units == TUnits::Inches ? "inches" : "mm") + ", scale 1:" + std::to_string(n));
+      const TSideView view = LayOutSideView(state, n, kMinX, kMaxX, measure, units);
+      // A diameter's line starts above the outline and crosses the axis;
+      // no other line does both.
+      const double top = -largest / 2 / n;
+      std::vector<QLineF> diameters;
+      for (const TViewLine& line : view.lines) {
+        const QLineF& l = line.line;
+        const bool upright = !line.arrowhead && l.x1() == l.x2();
+        if (upright && std::min(l.y1(), l.y2()) < top && std::max(l.y1(), l.y2()) > 0) diameters.push_back(l);
+      }
+      ASSERT_EQ(diameters.size(), 3u);
+      for (std::size_t i = 0; i < diameters.size(); ++i) {
+        for (std::size_t j = i + 1; j < diameters.size(); ++j) {
+          EXPECT_GE(std::abs(diameters[i].x1() - diameters[j].x1()), 1.4) << "diameters " << i << " and " << j;
+        }
+      }
+    }
+  }
+}
 
 // The test above can fail: two heads that cross into an X overlap.
 TEST(TrianglesOverlap, TellsCrossedHeadsFromTouchingOnes) {
