@@ -13,6 +13,7 @@
 #include "drawing/pie_cut_parts.h"
 #include "drawing/route_sections.h"
 #include "tests/drawing/rolled_parts.h"
+#include "tests/drawing/rolled_segment.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;
@@ -110,20 +111,7 @@ TEST_P(PieCutFlatParts, EveryPartHasItsEndMarksAndASeamLineWithAStrip) {
 
 // The part as the test rolls it: its section's cone and the segment's
 // placement.
-test::TRolledPart Rolled(const TPieSegment& segment) {
-  test::TRolledPart part;
-  const TSectionShape& shape = segment.shape;
-  part.cone = shape.from_radius != shape.to_radius;
-  part.radius = shape.from_radius;
-  const double slope = (shape.to_radius - shape.from_radius) / shape.length;
-  part.half_angle = std::atan(std::fabs(slope)) / kDegree;
-  part.apex = part.cone ? -shape.from_radius / slope : 0;
-  part.widening = slope > 0;
-  const TRigidMotion& m = segment.placement;
-  part.placement = {test::TSpace{m.x_axis.x, m.x_axis.y, m.x_axis.z}, test::TSpace{m.y_axis.x, m.y_axis.y, m.y_axis.z},
-                    test::TSpace{m.z_axis.x, m.z_axis.y, m.z_axis.z}, test::TSpace{m.origin.x, m.origin.y, m.origin.z}};
-  return part;
-}
+test::TRolledPart Rolled(const TPieSegment& segment) { return test::RolledCone(segment); }
 
 std::vector<test::TSpace> Placed(const test::TRolledPart& part, const std::vector<TPoint>& flat) {
   std::vector<test::TSpace> points;

@@ -10,6 +10,7 @@
 
 #include "drawing/pie_cuts.h"
 #include "tests/drawing/rolled_parts.h"
+#include "tests/drawing/rolled_segment.h"
 
 using namespace zelvanor;
 using namespace zelvanor::test;
@@ -36,25 +37,15 @@ std::vector<TFlat> Flat(const std::vector<TPoint>& points) {
   return flat;
 }
 
-TSpace Space(TVec3 v) { return {v.x, v.y, v.z}; }
-
 // The parts as the test reads them: the cone from the section's own radii
 // and length, the outlines and placements from the chamber.
 std::vector<TRolledPart> Rolled(const TPieChamber& chamber) {
   std::vector<TRolledPart> parts;
   for (const TPieSegment& segment : chamber.segments) {
-    TRolledPart part;
+    TRolledPart part = RolledCone(segment);
     const TSectionShape& shape = segment.shape;
     part.name = std::to_string(static_cast<int>(shape.section)) + "/" + std::to_string(segment.segment);
     part.section = static_cast<int>(shape.section);
-    part.cone = shape.from_radius != shape.to_radius;
-    part.radius = shape.from_radius;
-    const double slope = (shape.to_radius - shape.from_radius) / shape.length;
-    part.half_angle = std::atan(std::fabs(slope)) / kDegree;
-    part.apex = part.cone ? -shape.from_radius / slope : 0;
-    part.widening = slope > 0;
-    const TRigidMotion& m = segment.placement;
-    part.placement = {Space(m.x_axis), Space(m.y_axis), Space(m.z_axis), Space(m.origin)};
     part.start_edge = Flat(StartEdgePoints(segment));
     part.end_edge = Flat(EndEdgePoints(segment));
     part.start_bend = segment.start_bend;
