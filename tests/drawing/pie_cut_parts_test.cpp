@@ -168,7 +168,9 @@ const TSheetCase kSheets[] = {
 INSTANTIATE_TEST_SUITE_P(Sheets, PieCutFlatParts, testing::ValuesIn(kSheets),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PieCutFlatParts, AreNotSplitFurther) {
+// A segment whose circumference alone outgrows the largest part cannot be
+// cut into pieces along its axis that fit.
+TEST(PieCutFlatParts, RefuseASegmentThatNoPiecesFit) {
   const TDesignState state = DesignFor({});
   TWorkshopOptions options;
   options.route = {{100, 30, 0}};
@@ -177,7 +179,9 @@ TEST(PieCutFlatParts, AreNotSplitFurther) {
     ChamberParts(state.results, state.inputs, options);
     ADD_FAILURE() << "split";
   } catch (const EDrawingError& refusal) {
-    EXPECT_EQ(refusal.Message(), "--max-part does not split the segments of a bent chamber");
+    EXPECT_EQ(refusal.Message().rfind("Diff\u00fazor does not fit the largest part of 100.0 x 100.0 mm in any turn", 0),
+              0u)
+        << refusal.Message();
   }
 }
 
