@@ -314,9 +314,6 @@ void ReadRouteOptions(const QCommandLineParser& parser, int argc, char** argv, T
     throw TUsageProblem{
         "--bend, --route and --seam-side go with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"};
   }
-  if (parser.isSet(kMaxPart)) {
-    throw TUsageProblem{"--max-part does not split the segments of a bent chamber: more bends make shorter segments"};
-  }
   for (const QString& text : parser.values(kBend)) {
     TBend bend;
     if (const std::optional<std::string> problem = ReadBend(text.toStdString(), command.separator, bend)) {

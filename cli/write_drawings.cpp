@@ -12,6 +12,7 @@
 #include "drawing/pie_cuts.h"
 #include "drawing/route_outputs.h"
 #include "drawing/route_sections.h"
+#include "drawing/segment_pieces.h"
 #include "drawing/sweep_plot.h"
 #include "drawing/write_dxf.h"
 #include "drawing/write_pdf.h"
@@ -51,6 +52,8 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
         PrintFailure(refusal.Message());
         return kExitMessageShown;
       }
+      // The geometry and the mesh show the pieces the drawings cut.
+      if (!options.route.empty()) chamber = PiecesThatFit(*chamber, options);
     }
     if (request.pdf) {
       QStringList note;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "drawing/drawing_error.h"
+#include "drawing/segment_pieces.h"
 
 namespace zelvanor {
 
@@ -182,13 +183,14 @@ TFlatPart PieCutPart(const TPieSegment& segment, const TPieSegment* before, cons
 }
 
 std::vector<TFlatPart> PieCutParts(const std::vector<TSectionShape>& sections, const TWorkshopOptions& options) {
-  if (options.max_part) throw EDrawingError("--max-part does not split the segments of a bent chamber");
-  const TPieChamber chamber = PieCutChamber(sections, options.route, options.seam_side);
+  const TPieChamber chamber = PiecesThatFit(PieCutChamber(sections, options.route, options.seam_side), options);
   std::vector<TFlatPart> parts;
   const std::vector<TPieSegment>& segments = chamber.segments;
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    const TPieSegment* before = segments[i].start ? &segments[i - 1] : nullptr;
-    const TPieSegment* after = segments[i].end ? &segments[i + 1] : nullptr;
+    // A square cut between the pieces of one segment has its quarter marks
+    // only, as a square end has.
+    const TPieSegment* before = segments[i].start_bend ? &segments[i - 1] : nullptr;
+    const TPieSegment* after = segments[i].end_bend ? &segments[i + 1] : nullptr;
     parts.push_back(PieCutPart(segments[i], before, after, options));
   }
   return parts;

@@ -13,7 +13,8 @@
 namespace zelvanor {
 
 // The parts of the chamber PieCutChamber builds from the sections and the
-// options' route, port to tailpipe. Raises ERouteError naming the bend when
+// options' route, port to tailpipe, its segments cut into pieces that fit
+// the options' max_part (PiecesThatFit). Raises ERouteError naming the bend when
 // the route cannot be built.
 std::vector<TFlatPart> PieCutParts(const std::vector<TSectionShape>& sections, const TWorkshopOptions& options);
 

@@ -13,12 +13,14 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <sstream>
 
 #include "tests/drawing/dxf_contents.h"
 #include "tests/drawing/rolled_parts.h"
@@ -133,7 +135,8 @@ std::vector<double> SectionLengths() { return {std::begin(Straight().lengths), s
 // first and last parts reach its two ends.
 void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts, double sheet) {
   const double input_half_angle[5] = {0, 3.5, 0, 7, 0};
-  for (const TRolledPart& part : parts) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const TRolledPart& part = parts[i];
     const double radius_from_axis = [&] {
       const TSpace p = Rolled(part, part.start_edge[part.start_edge.size() / 2]);
       return std::hypot(p.x, p.y);
@@ -146,8 +149,9 @@ void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts, double sheet) 
     const auto& sector = Straight().cones[part.section];
     const double s = sector.sweep / 360;
     EXPECT_NEAR(std::sin(part.half_angle * kDegree), s, 1e-6) << part.name;
-    const bool first = part.start_bend == 0;
-    const bool last = part.end_bend == 0;
+    // Pieces of one section meet at square cuts, with no bend either.
+    const bool first = part.start_bend == 0 && (i == 0 || parts[i - 1].section != part.section);
+    const bool last = part.end_bend == 0 && (i + 1 == parts.size() || parts[i + 1].section != part.section);
     const double grow = sheet / std::sin(2 * input_half_angle[part.section] * kDegree);
     const double from = (part.widening ? sector.inner : sector.outer) + grow;
     const double to = (part.widening ? sector.outer : sector.inner) + grow;
@@ -416,6 +420,146 @@ TEST(BentChamberFiles, DrawingsCarryTheRolledOutlines) {
   }
 }
 
+// The corners of a convex hull, counter-clockwise.
+std::vector<TFlat> Hull(std::vector<TFlat> points) {
+  std::sort(points.begin(), points.end(), [](TFlat a, TFlat b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto turn = [](TFlat o, TFlat a, TFlat b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+  std::vector<TFlat> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t base = hull.size();
+    for (const TFlat& p : points) {
+      while (hull.size() >= base + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();
+    std::reverse(points.begin(), points.end());
+  }
+  return hull;
+}
+
+// Some turn puts the points in a box of width x height: every twentieth of
+// a degree, and every turn that lays an edge of their hull along an axis.
+bool FitsSomeTurn(const std::vector<TFlat>& points, double width, double height) {
+  std::vector<double> turns;
+  for (int step = 0; step < 180 * 20; ++step) turns.push_back(step / 20.0 * kDegree);
+  const std::vector<TFlat> hull = Hull(points);
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    const TFlat a = hull[i], b = hull[(i + 1) % hull.size()];
+    turns.push_back(-std::atan2(b.y - a.y, b.x - a.x));
+    turns.push_back(turns.back() + kPi / 2);
+  }
+  for (const double t : turns) {
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (const TFlat& p : points) {
+      const double x = std::cos(t) * p.x - std::sin(t) * p.y;
+      const double y = std::sin(t) * p.x + std::cos(t) * p.y;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (x1 - x0 <= width + 1e-6 && y1 - y0 <= height + 1e-6) return true;
+  }
+  return false;
+}
+
+struct TPieceCase {
+  const char* name;
+  std::vector<TRouteBend> route;
+  double width, height;
+  double sheet, seam;
+};
+
+void PrintTo(const TPieceCase& c, std::ostream* os) { *os << c.name; }
+
+class BentChamberPieces : public testing::TestWithParam<TPieceCase> {};
+
+// Segments too large for --max-part come in pieces that fit, cut square to
+// the axis, that still weld into the routed chamber.
+TEST_P(BentChamberPieces, FitAndWeldIntoTheRoutedChamber) {
+  const TPieceCase& c = GetParam();
+  const QTemporaryDir dir;
+  const std::string geometry = dir.filePath("g.json").toStdString();
+  const std::string mesh = dir.filePath("m.stl").toStdString();
+  const std::string dxf = dir.filePath("c.dxf").toStdString();
+  std::ostringstream size;
+  size << c.width << "x" << c.height;
+  std::vector<std::string> arguments{"--geometry", geometry, "--mesh", mesh, "--dxf", dxf, "--max-part", size.str(),
+                                     "--sheet", std::to_string(c.sheet), "--seam", std::to_string(c.seam)};
+  for (const TRouteBend& bend : c.route) {
+    arguments.push_back("--bend");
+    arguments.push_back(BendText(bend));
+  }
+  const TProcessResult run = Cli(arguments);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::vector<TRolledPart> parts = Parts(ReadAll(geometry));
+
+  const TDxfContents contents = ReadDxf(dxf);
+  const std::vector<const TDxfPolyline*> cuts = PolylinesOn(contents, "CUT");
+  ASSERT_EQ(cuts.size(), parts.size());
+  for (std::size_t i = 0; i < cuts.size(); ++i) {
+    std::vector<TFlat> points;
+    for (const TDxfVertex& v : cuts[i]->vertices) points.push_back({v.x, v.y});
+    EXPECT_TRUE(FitsSomeTurn(points, c.width, c.height)) << parts[i].name;
+  }
+
+  for (const std::string& problem : ChamberProblems(parts, c.route, SectionLengths())) ADD_FAILURE() << problem;
+  ExpectSectionSurfaces(parts, c.sheet);
+  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, c.route, c.sheet);
+
+  // The pieces between two bends (or a bend and a section's end) share the
+  // segment's centreline length equally, and each section's parts are
+  // numbered 1/n .. n/n.
+  const TExpectedRoute expected = ExpectedRoute(c.route);
+  std::vector<double> section_start{0};
+  for (const double l : SectionLengths()) section_start.push_back(section_start.back() + l);
+  int split_segments = 0;
+  for (std::size_t i = 0; i < parts.size();) {
+    const double from = parts[i].start_bend ? c.route[parts[i].start_bend - 1].position
+                                            : section_start[parts[i].section];
+    TSpace at = parts[i].start_bend ? expected.centres[parts[i].start_bend - 1]
+                                    : CircleCentre(PlacedEdge(parts[i], parts[i].start_edge));
+    std::vector<double> lengths;
+    std::size_t k = i;
+    for (;; ++k) {
+      const TRolledPart& piece = parts[k];
+      const bool square_end = piece.end_bend == 0 && k + 1 < parts.size() && parts[k + 1].section == piece.section;
+      const TSpace to = piece.end_bend ? expected.centres[piece.end_bend - 1]
+                                       : CircleCentre(PlacedEdge(piece, piece.end_edge));
+      lengths.push_back(Distance(at, to));
+      at = to;
+      if (!square_end) break;
+    }
+    const double to = parts[k].end_bend ? c.route[parts[k].end_bend - 1].position : section_start[parts[k].section + 1];
+    double sum = 0;
+    for (const double l : lengths) sum += l;
+    EXPECT_NEAR(sum, to - from, 0.1) << parts[i].name << " .. " << parts[k].name;
+    for (const double l : lengths) EXPECT_NEAR(l, lengths[0], 0.05) << parts[i].name << " .. " << parts[k].name;
+    split_segments += lengths.size() > 1;
+    i = k + 1;
+  }
+  EXPECT_GT(split_segments, 0);
+  for (std::size_t i = 0; i < parts.size();) {
+    std::size_t end = i;
+    while (end < parts.size() && parts[end].section == parts[i].section) ++end;
+    const std::size_t n = end - i;
+    for (std::size_t k = i; k < end; ++k) {
+      const std::string want = std::string(kSections[parts[i].section]) +
+                               (n == 1 ? "" : " " + std::to_string(k - i + 1) + "/" + std::to_string(n));
+      EXPECT_EQ(parts[k].name, want);
+    }
+    i = end;
+  }
+}
+
+const std::vector<TRouteBend> kMoped{{100, 30, 0}, {200, 30, 0}, {400, 13.33, 90}, {500, 13.33, 0}, {600, 13.34, 0}};
+
+const TPieceCase kPieceCases[] = {
+    {"moped_240x80", kMoped, 240, 80, 0, 0},
+    {"moped_260x60_with_sheet_and_seam", kMoped, 260, 60, 1.5, 5},
+    {"one_large_bend_250x120", {{800, 100, 0}}, 250, 120, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, BentChamberPieces, testing::ValuesIn(kPieceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct TRefusedCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -471,10 +615,11 @@ const TRefusedCase kRefusals[] = {
      {"--bend", "100:30", "--report", "OUT/r.txt"},
      64,
      "--bend, --route and --seam-side go with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"},
-    {"split_segments",
-     {"--bend", "100:30", "--max-part", "200x200", "--dxf", "OUT/c.dxf"},
-     64,
-     "--max-part does not split the segments of a bent chamber"},
+    {"segment_too_wide_to_split",
+     {"--bend", "100:30", "--bend", "200:30", "--bend", "400:13.33:90", "--bend", "500:13.33", "--bend", "600:13.34",
+      "--max-part", "150x150", "--dxf", "OUT/c.dxf", "--geometry", "OUT/g.json", "--pdf", "OUT/c.pdf"},
+     3,
+     "zelvanor-cli: Diff\u00fazor 4/4 does not fit the largest part of 150.0 x 150.0 mm in any turn"},
     {"bend_and_route",
      {"--bend", "100:30", "--route", "OUT/r.txt", "--mesh", "OUT/m.stl"},
      64,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -168,7 +169,35 @@ const TSheetCase kSheets[] = {
 INSTANTIATE_TEST_SUITE_P(Sheets, PieCutFlatParts, testing::ValuesIn(kSheets),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PieCutFlatParts, AreNotSplitFurther) {
+// The first header segment (port to the bend at 100 mm) of the default
+// design's 30 mm header, too long for an 80 mm high part, comes in two
+// pieces cut square at 50 mm; both carry match marks at the quarter points
+// of that cut, r psi along it.
+TEST(PieCutFlatParts, PiecesCarryQuarterMarksAtTheirSquareCut) {
+  const TDesignState state = DesignFor({});
+  TWorkshopOptions options;
+  options.route = {{100, 30, 0}, {200, 30, 0}};
+  options.max_part = TSheetSize{240, 80};
+  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
+  ASSERT_GE(parts.size(), 2u);
+  const double r = 15;
+  for (const std::size_t i : {0u, 1u}) {
+    const TFlatPart& piece = parts[i];
+    EXPECT_EQ(PartName(piece), "Header " + std::to_string(i + 1) + "/6");
+    for (const int quarter : {1, 2, 3}) {
+      const TPoint at{r * quarter * std::numbers::pi / 2, 50};
+      const bool marked = std::any_of(piece.etch.begin(), piece.etch.end(), [&](const TEtchLine& e) {
+        return e.kind == TEtchKind::MatchMark && std::hypot(e.from.x - at.x, e.from.y - at.y) < 1e-6 &&
+               std::fabs(e.to.x - at.x) < 1e-6 && std::fabs(e.to.y - at.y) > 1;
+      });
+      EXPECT_TRUE(marked) << PartName(piece) << " quarter " << quarter;
+    }
+  }
+}
+
+// A segment whose circumference alone outgrows the largest part cannot be
+// cut into pieces along its axis that fit.
+TEST(PieCutFlatParts, RefuseASegmentThatNoPiecesFit) {
   const TDesignState state = DesignFor({});
   TWorkshopOptions options;
   options.route = {{100, 30, 0}};
@@ -177,7 +206,9 @@ TEST(PieCutFlatParts, AreNotSplitFurther) {
     ChamberParts(state.results, state.inputs, options);
     ADD_FAILURE() << "split";
   } catch (const EDrawingError& refusal) {
-    EXPECT_EQ(refusal.Message(), "--max-part does not split the segments of a bent chamber");
+    EXPECT_EQ(refusal.Message().rfind("Diff\u00fazor does not fit the largest part of 100.0 x 100.0 mm in any turn", 0),
+              0u)
+        << refusal.Message();
   }
 }
 

@@ -219,7 +219,11 @@ std::vector<std::string> ChamberProblems(const std::vector<TRolledPart>& parts, 
     const std::vector<TSpace> end = PlacedEdge(part, part.end_edge);
     const double section_from = section_start[part.section];
     const double section_to = section_from + section_lengths[part.section];
-    if (part.start_bend == 0) {
+    // Two pieces of one section with no bend between them meet at a cut
+    // square to their common axis.
+    const bool square_start = part.start_bend == 0 && i > 0 && parts[i - 1].section == part.section;
+    const bool square_end = part.end_bend == 0 && i + 1 < parts.size() && parts[i + 1].section == part.section;
+    if (part.start_bend == 0 && !square_start) {
       const TSpace centre = CircleCentre(start);
       const TSpace want = CentrelinePoint(route, expected, section_from);
       if (Distance(centre, want) > 0.05)
@@ -229,6 +233,28 @@ std::vector<std::string> ChamberProblems(const std::vector<TRolledPart>& parts, 
     }
     for (const auto* edge : {&start, &end}) {
       if (OffPlane(*edge) > 0.01) fail(part.name + ": an end edge is " + Text(OffPlane(*edge)) + " mm off its plane");
+    }
+    if (square_end) {
+      const TRolledPart& next = parts[i + 1];
+      const std::vector<TSpace> next_start = PlacedEdge(next, next.start_edge);
+      const double apart = std::max(FarthestFrom(end, next_start), FarthestFrom(next_start, end));
+      if (apart > 0.02) fail(part.name + ": its square cut is " + Text(apart) + " mm from " + next.name + "'s");
+      if (AngleDegrees(part.placement[2], next.placement[2]) > 0.01)
+        fail(part.name + ": its axis turns at its square cut to " + next.name);
+      for (const auto& [piece, edge] : {std::pair{&part, &part.end_edge}, std::pair{&next, &next.start_edge}}) {
+        double low = INFINITY;
+        double high = -INFINITY;
+        for (const TFlat& p : *edge) {
+          low = std::min(low, Rolled(*piece, p).z);
+          high = std::max(high, Rolled(*piece, p).z);
+        }
+        if ((high - low) / 2 > 0.01)
+          fail(piece->name + ": a square cut is " + Text((high - low) / 2) + " mm off square to its axis");
+      }
+      const TSpace centre = CircleCentre(end);
+      walked += Distance(walked_from, centre);
+      walked_from = centre;
+      continue;
     }
     if (part.end_bend == 0) {
       const TSpace centre = CircleCentre(end);
