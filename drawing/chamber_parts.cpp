@@ -142,8 +142,7 @@ TSectionSpec Cylinder(TSection section, long double diameter, long double length
 }
 
 // The sector as today's templates draw it, its radii moved out to the
-// mid-surface: the diameter grows by s / cos α at each end, the slant radius
-// D / (2 sin α) by s / sin 2α, and the sweep 360 sin α stays.
+// sheet's mid-surface.
 TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_angle, long double from, long double to,
                   long double length, double sheet) {
   TSectionSpec spec;
@@ -153,7 +152,7 @@ TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_
   spec.inside_to = static_cast<double>(to);
   spec.length = static_cast<double>(length);
   spec.half_angle = static_cast<double>(half_angle);
-  const double grow = sheet == 0 ? 0 : sheet / std::sin(2 * spec.half_angle * kDegree);
+  const double grow = MidSurfaceGrowth(sheet, spec.half_angle);
   const bool port_is_narrow = from <= to;
   spec.radius_from = (port_is_narrow ? sector.inner : sector.outer) + grow;
   spec.radius_to = (port_is_narrow ? sector.outer : sector.inner) + grow;

@@ -1,5 +1,8 @@
 #include "drawing/design_sectors.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "drawing/drawing_error.h"
 
 namespace zelvanor {
@@ -16,6 +19,11 @@ TConeSector SectorOrRaise(const TConePattern& pattern, const char* cone) {
 
 TDesignSectors DesignSectors(const TDesignResults& results) {
   return {SectorOrRaise(results.diffuzor, "diffuser"), SectorOrRaise(results.konfuzor, "konfuzor")};
+}
+
+double MidSurfaceGrowth(double sheet, double half_angle_degrees) {
+  if (sheet == 0) return 0;
+  return sheet / std::sin(2 * half_angle_degrees * std::numbers::pi / 180);
 }
 
 }  // namespace zelvanor

@@ -1,15 +1,12 @@
 #include "drawing/route_sections.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "drawing/design_sectors.h"
 
 namespace zelvanor {
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 TSectionShape Cylinder(TSection section, long double diameter, long double length, double sheet) {
   const double radius = (static_cast<double>(diameter) + sheet) / 2;
@@ -20,7 +17,7 @@ TSectionShape Cylinder(TSection section, long double diameter, long double lengt
 // the axis; the port side is the narrow end of the diffuser and the wide end
 // of the konfuzor.
 TSectionShape Cone(TSection section, const TConeSector& sector, long double half_angle, double sheet, bool widening) {
-  const double allowance = sheet > 0 ? sheet / std::sin(2 * static_cast<double>(half_angle) * kDegree) : 0;
+  const double allowance = MidSurfaceGrowth(sheet, static_cast<double>(half_angle));
   const double s = sector.sweep / 360;
   const double c = std::sqrt(1 - s * s);
   const double inner = sector.inner + allowance;
