@@ -10,7 +10,7 @@
 #include "cli/exhaust_temperature.h"
 #include "cli/terminal_window.h"
 #include "engine/design_state.h"
-#include "report/output_target.h"
+#include "output/output_target.h"
 
 namespace zelvanor {
 

@@ -12,7 +12,7 @@
 #include "cli/run_calculate.h"
 #include "cli/sweep.h"
 #include "cli/write_drawings.h"
-#include "report/output_target.h"
+#include "output/output_target.h"
 
 using namespace zelvanor;
 

@@ -13,7 +13,7 @@
 #include "cli/run_calculate.h"
 #include "cli/solve.h"
 #include "cli/sweep.h"
-#include "report/output_target.h"
+#include "output/output_target.h"
 
 using namespace zelvanor;
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "report/output_target.h"
+#include "output/output_target.h"
 
 namespace zelvanor {
 

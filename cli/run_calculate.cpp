@@ -9,7 +9,7 @@
 #include "engine/calculate_command.h"
 #include "engine/error_box_text.h"
 #include "engine/errors.h"
-#include "report/output_target.h"
+#include "output/output_target.h"
 
 namespace zelvanor {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "drawing/largest_drawing.h"
+#include "parts/largest_drawing.h"
 #include "engine/decimal_separator.h"
 
 namespace zelvanor {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 
 namespace zelvanor {
 

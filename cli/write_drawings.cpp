@@ -5,20 +5,20 @@
 #include <optional>
 
 #include "cli/exit_codes.h"
-#include "drawing/chamber_parts.h"
-#include "drawing/cut_list.h"
-#include "drawing/drawing_error.h"
+#include "parts/chamber_parts.h"
+#include "parts/cut_list.h"
+#include "parts/drawing_error.h"
 #include "drawing/output_file.h"
-#include "drawing/pie_cuts.h"
-#include "drawing/route_outputs.h"
-#include "drawing/route_sections.h"
-#include "drawing/segment_pieces.h"
+#include "parts/pie_cuts.h"
+#include "parts/route_outputs.h"
+#include "parts/route_sections.h"
+#include "parts/segment_pieces.h"
 #include "drawing/sweep_plot.h"
 #include "drawing/write_dxf.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
 #include "engine/errors.h"
-#include "report/output_target.h"
+#include "output/output_target.h"
 
 namespace zelvanor {
 

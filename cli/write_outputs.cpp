@@ -5,7 +5,7 @@
 #include "cli/exit_codes.h"
 #include "engine/error_box_text.h"
 #include "engine/errors.h"
-#include "report/output_target.h"
+#include "output/output_target.h"
 #include "report/save_command.h"
 
 namespace zelvanor {

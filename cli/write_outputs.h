@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "drawing/paper_name.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "drawing/page_labels.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

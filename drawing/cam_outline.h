@@ -5,7 +5,7 @@
 // past 180 degrees) is valid DXF, but some readers take its centre on the
 // wrong side; two half arcs are read alike everywhere.
 
-#include "drawing/flat_part.h"
+#include "parts/flat_part.h"
 
 namespace zelvanor {
 

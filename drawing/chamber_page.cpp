@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "drawing/belly_warning.h"
-#include "drawing/dimension_text.h"
+#include "parts/dimension_text.h"
 #include "drawing/drawing_limits.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/page_labels.h"
 #include "drawing/part_labels.h"
-#include "drawing/route_sections.h"
+#include "parts/route_sections.h"
 #include "drawing/route_views.h"
 #include "drawing/side_view.h"
 #include "engine/chamber_fields.h"

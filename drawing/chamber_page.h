@@ -8,7 +8,7 @@
 
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "drawing/dimension_text.h"
+#include "parts/dimension_text.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/outline_edges.h"

@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "drawing/cut_list.h"
-#include "drawing/flat_part.h"
-#include "drawing/nesting.h"
+#include "parts/cut_list.h"
+#include "parts/flat_part.h"
+#include "parts/nesting.h"
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 
 namespace zelvanor {
 

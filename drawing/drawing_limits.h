@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "drawing/drawing_error.h"
-#include "drawing/largest_drawing.h"
+#include "parts/drawing_error.h"
+#include "parts/largest_drawing.h"
 #include "drawing/number_text.h"
 
 namespace zelvanor {

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 
 namespace zelvanor {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "drawing/outline_arc.h"
+#include "parts/outline_arc.h"
 
 namespace zelvanor {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "drawing/flat_part.h"
+#include "parts/flat_part.h"
 
 namespace zelvanor {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 #include "drawing/path_text.h"
-#include "report/output_target.h"
+#include "output/output_target.h"
 
 namespace zelvanor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A drawing is made in memory and reaches its file in one piece, through
-// the program's one output path (report/output_target.h): a file that is
+// the program's one output path (output/output_target.h): a file that is
 // replaced only by a complete drawing, a device or FIFO written directly,
 // standard output for the name /dev/stdout. The path is a PathText.
 

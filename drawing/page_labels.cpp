@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "drawing/dimension_text.h"
+#include "parts/dimension_text.h"
 #include "drawing/number_text.h"
 
 namespace zelvanor {

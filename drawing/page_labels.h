@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "drawing/flat_part.h"
-#include "drawing/workshop_options.h"
+#include "parts/flat_part.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#include "drawing/flat_part.h"
+#include "parts/flat_part.h"
 #include "drawing/pattern_figure.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "drawing/dimension_text.h"
+#include "parts/dimension_text.h"
 #include "drawing/number_text.h"
 #include "engine/input_fields.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/flat_part.h"
-#include "drawing/workshop_options.h"
+#include "parts/flat_part.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "drawing/flat_part.h"
+#include "parts/flat_part.h"
 #include "drawing/sheet_text.h"
 
 namespace zelvanor {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "drawing/belly_warning.h"
-#include "drawing/chamber_parts.h"
-#include "drawing/drawing_error.h"
+#include "parts/chamber_parts.h"
+#include "parts/drawing_error.h"
 #include "drawing/drawing_limits.h"
 #include "drawing/part_labels.h"
 #include "drawing/part_room.h"

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "drawing/flat_part.h"
+#include "parts/flat_part.h"
 #include "drawing/sheet_text.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawing/number_text.h"
-#include "drawing/outline_arc.h"
+#include "parts/outline_arc.h"
 #include "drawing/outline_edges.h"
 #include "drawing/page_labels.h"
 

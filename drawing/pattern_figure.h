@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
-#include "drawing/flat_part.h"
-#include "drawing/sector_geometry.h"
-#include "drawing/workshop_options.h"
+#include "parts/flat_part.h"
+#include "parts/sector_geometry.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
-#include "report/cone_sector.h"
+#include "engine/cone_sector.h"
 
 namespace zelvanor {
 

@@ -13,7 +13,7 @@
 #include "drawing/paper.h"
 #include "drawing/pattern_figure.h"
 #include "drawing/tiling.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 
 namespace zelvanor {
 

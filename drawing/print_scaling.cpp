@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 
 namespace zelvanor {
 

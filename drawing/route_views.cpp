@@ -10,7 +10,7 @@
 #include "drawing/chamber_page.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
-#include "drawing/sector_geometry.h"
+#include "parts/sector_geometry.h"
 
 namespace zelvanor {
 

@@ -15,8 +15,8 @@
 #include <QRectF>
 
 #include "drawing/page_canvas.h"
-#include "drawing/pie_cuts.h"
-#include "drawing/route.h"
+#include "parts/pie_cuts.h"
+#include "parts/route.h"
 
 namespace zelvanor {
 

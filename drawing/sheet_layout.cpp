@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawing/belly_warning.h"
-#include "drawing/design_sectors.h"
+#include "parts/design_sectors.h"
 #include "drawing/drawing_limits.h"
 
 namespace zelvanor {

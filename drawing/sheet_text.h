@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/sector_geometry.h"
+#include "parts/sector_geometry.h"
 
 namespace zelvanor {
 

@@ -8,7 +8,7 @@
 
 #include "drawing/ink_colors.h"
 #include "drawing/page_labels.h"
-#include "drawing/sector_geometry.h"
+#include "parts/sector_geometry.h"
 
 namespace zelvanor {
 

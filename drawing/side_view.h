@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "drawing/page_canvas.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 #include "drawing/output_file.h"
 #include "drawing/paper.h"
 #include "drawing/path_text.h"

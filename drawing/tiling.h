@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "drawing/pattern_figure.h"
-#include "drawing/sector_geometry.h"
+#include "parts/sector_geometry.h"
 
 namespace zelvanor {
 

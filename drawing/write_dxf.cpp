@@ -7,7 +7,7 @@
 #include <string>
 
 #include "drawing/cam_outline.h"
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 #include "drawing/dxf_memory_writer.h"
 #include "drawing/output_file.h"
 #include "drawing/part_sheet.h"

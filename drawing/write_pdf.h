@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "drawing/paper.h"
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "drawing/cam_outline.h"
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 #include "drawing/ink_colors.h"
-#include "drawing/outline_arc.h"
+#include "parts/outline_arc.h"
 #include "drawing/output_file.h"
 #include "drawing/part_sheet.h"
 #include "drawing/path_text.h"

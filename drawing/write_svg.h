@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "drawing/workshop_options.h"
+#include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
 namespace zelvanor {

@@ -4,7 +4,7 @@
 #include "engine/error_box_text.h"
 #include "engine/messages.h"
 #include "report/check_report_values.h"
-#include "report/cone_sector.h"
+#include "engine/cone_sector.h"
 #include "report/read_report.h"
 #include "report/report_layout.h"
 

@@ -3,7 +3,7 @@
 // The report output: a file written through a 128-byte buffer. Operations
 // do not raise; a failure is left in PendingIoError for CheckIo.
 //
-// The report reaches its target as report/output_target.h describes: a
+// The report reaches its target as output/output_target.h describes: a
 // regular file is replaced only by a complete report, so a Save that fails
 // leaves the earlier report as it was and no file of its own behind; a
 // character device or a FIFO gets the blocks directly.
@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "report/in_out_error.h"
-#include "report/output_target.h"
+#include "output/output_target.h"
 
 namespace zelvanor {
 

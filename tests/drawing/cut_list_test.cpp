@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "drawing/chamber_parts.h"
-#include "drawing/cut_list.h"
-#include "drawing/dimension_text.h"
+#include "parts/chamber_parts.h"
+#include "parts/cut_list.h"
+#include "parts/dimension_text.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
 #include "drawing/sheet_layout.h"
@@ -17,7 +17,7 @@
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
 #include "engine/cone_fields.h"
-#include "report/cone_sector.h"
+#include "engine/cone_sector.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/drawing/pdf_tools.h"
 #include "tests/support/design_for.h"

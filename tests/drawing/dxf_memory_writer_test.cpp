@@ -10,7 +10,7 @@
 #include <iterator>
 #include <limits>
 
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 #include "drawing/dxf_memory_writer.h"
 
 using namespace zelvanor;

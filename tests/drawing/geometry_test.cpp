@@ -14,9 +14,9 @@
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
 #include "drawing/pattern_figure.h"
-#include "drawing/sector_geometry.h"
+#include "parts/sector_geometry.h"
 #include "drawing/tiling.h"
-#include "report/cone_sector.h"
+#include "engine/cone_sector.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/support/design_for.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "drawing/outline_edges.h"
-#include "drawing/sector_geometry.h"
+#include "parts/sector_geometry.h"
 
 using namespace zelvanor;
 

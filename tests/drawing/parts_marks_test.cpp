@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "drawing/chamber_parts.h"
-#include "drawing/drawing_error.h"
-#include "drawing/flat_part.h"
+#include "parts/chamber_parts.h"
+#include "parts/drawing_error.h"
+#include "parts/flat_part.h"
 #include "tests/drawing/parts_designs.h"
 
 using namespace zelvanor;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "drawing/chamber_parts.h"
-#include "drawing/drawing_error.h"
-#include "drawing/nesting.h"
+#include "parts/chamber_parts.h"
+#include "parts/drawing_error.h"
+#include "parts/nesting.h"
 #include "tests/drawing/parts_designs.h"
 
 using namespace zelvanor;

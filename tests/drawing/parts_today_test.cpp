@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "drawing/chamber_parts.h"
+#include "parts/chamber_parts.h"
 #include "drawing/sheet_layout.h"
 #include "tests/drawing/dxf_designs.h"
 

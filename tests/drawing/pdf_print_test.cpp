@@ -13,7 +13,7 @@
 #include <regex>
 #include <utility>
 
-#include "drawing/drawing_error.h"
+#include "parts/drawing_error.h"
 #include "drawing/print_scaling.h"
 #include "drawing/write_pdf.h"
 #include "tests/drawing/pdf_tools.h"

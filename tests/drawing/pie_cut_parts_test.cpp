@@ -9,10 +9,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "drawing/chamber_parts.h"
-#include "drawing/drawing_error.h"
-#include "drawing/pie_cut_parts.h"
-#include "drawing/route_sections.h"
+#include "parts/chamber_parts.h"
+#include "parts/drawing_error.h"
+#include "parts/pie_cut_parts.h"
+#include "parts/route_sections.h"
 #include "tests/drawing/rolled_parts.h"
 #include "tests/drawing/rolled_segment.h"
 #include "tests/support/design_for.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "drawing/pie_cuts.h"
+#include "parts/pie_cuts.h"
 #include "tests/drawing/rolled_parts.h"
 #include "tests/drawing/rolled_segment.h"
 

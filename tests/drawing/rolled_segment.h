@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "drawing/pie_cuts.h"
+#include "parts/pie_cuts.h"
 #include "tests/drawing/rolled_parts.h"
 
 namespace zelvanor::test {

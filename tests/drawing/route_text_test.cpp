@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/route.h"
+#include "parts/route.h"
 
 using namespace zelvanor;
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// Every part of a design's chamber, developed for the workshop options.
+
+#include <vector>
+
+#include "parts/flat_part.h"
+#include "parts/workshop_options.h"
+#include "engine/design_state.h"
+
+namespace zelvanor {
+
+// Port to tailpipe: header, diffuser, belly, konfuzor, tailpipe, each split
+// into the fewest equal-length segments that fit `max_part` when one is
+// given. A section of zero or negative length (a negative L3) is left out.
+// With no sheet and no seam a cone's radii and sweep are those of today's
+// templates. Raises EDrawingError naming the part when a part cannot be
+// developed, or cannot be split to fit.
+std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesignInputs& inputs,
+                                    const TWorkshopOptions& options);
+
+}  // namespace zelvanor

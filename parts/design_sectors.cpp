@@ -1,0 +1,29 @@
+#include "parts/design_sectors.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "parts/drawing_error.h"
+
+namespace zelvanor {
+
+namespace {
+
+TConeSector SectorOrRaise(const TConePattern& pattern, const char* cone) {
+  const TConeSectorCheck check = CheckConeSector(pattern);
+  if (!check.sector) throw EDrawingError(std::string(cone) + " pattern: " + check.problem);
+  return *check.sector;
+}
+
+}  // namespace
+
+TDesignSectors DesignSectors(const TDesignResults& results) {
+  return {SectorOrRaise(results.diffuzor, "diffuser"), SectorOrRaise(results.konfuzor, "konfuzor")};
+}
+
+double MidSurfaceGrowth(double sheet, double half_angle_degrees) {
+  if (sheet == 0) return 0;
+  return sheet / std::sin(2 * half_angle_degrees * std::numbers::pi / 180);
+}
+
+}  // namespace zelvanor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/design_state.h"
+#include "engine/cone_sector.h"
+
+namespace zelvanor {
+
+struct TDesignSectors {
+  TConeSector diffuzor;
+  TConeSector konfuzor;
+};
+
+// Both cones' sectors; raises EDrawingError naming the cone and the value
+// when a pattern does not fit together.
+TDesignSectors DesignSectors(const TDesignResults& results);
+
+// How far a cone's slant radii move out to the mid-surface of a sheet
+// `sheet` mm thick: its diameter grows by s / cos α at each end, so the
+// slant radius D / (2 sin α) grows by s / sin 2α, and the sweep stays.
+// Exactly 0 without a sheet, so that the sector stays today's.
+double MidSurfaceGrowth(double sheet, double half_angle_degrees);
+
+}  // namespace zelvanor
