@@ -22,8 +22,8 @@
 #include <numbers>
 #include <sstream>
 
-#include "tests/drawing/dxf_contents.h"
-#include "tests/drawing/rolled_parts.h"
+#include "tests/support/dxf_contents.h"
+#include "tests/support/rolled_parts.h"
 #include "tests/support/run_process.h"
 
 using namespace zelvanor;

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
 
