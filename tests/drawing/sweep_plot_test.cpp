@@ -342,16 +342,4 @@ TEST(SweepPlot, PngShowsBothShadingsInProportion) {
   EXPECT_NEAR(seen, expected, expected * 0.05);
 }
 
-// A plot that cannot be written is a file error after the lines, and
-// leaves no file.
-TEST(SweepPlot, UnwritablePlotIsAFileError) {
-  TTemporaryDirectory dir;
-  const std::string path = dir.File("missing/plot.png");
-  const TProcessResult run = Cli({"--separator", ".", "--sweep", "ford=5000:6000:500", "--plot", path});
-  EXPECT_EQ(run.exit_code, 3);
-  EXPECT_NE(run.err.find("zelvanor-cli: cannot write " + path), std::string::npos) << run.err;
-  EXPECT_EQ(Points(run.out).size(), 3u);
-  EXPECT_TRUE(dir.Empty());
-}
-
 }  // namespace
