@@ -13,7 +13,7 @@
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;

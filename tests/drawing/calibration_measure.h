@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 
 namespace zelvanor {
 

@@ -18,7 +18,7 @@
 #include "drawing/write_svg.h"
 #include "report/read_report.h"
 #include "report/write_report.h"
-#include "tests/drawing/dxf_contents.h"
+#include "tests/support/dxf_contents.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/support/design_for.h"
 #include "tests/support/string_output.h"

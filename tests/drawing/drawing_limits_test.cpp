@@ -19,7 +19,7 @@
 #include "engine/cone_fields.h"
 #include "engine/cone_sector.h"
 #include "tests/drawing/exact_patterns.h"
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;

@@ -14,7 +14,7 @@
 
 #include "drawing/write_dxf.h"
 #include "drawing/write_svg.h"
-#include "tests/drawing/dxf_contents.h"
+#include "tests/support/dxf_contents.h"
 #include "tests/drawing/dxf_designs.h"
 
 using namespace zelvanor;

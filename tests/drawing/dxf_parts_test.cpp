@@ -18,7 +18,7 @@
 
 #include "drawing/write_dxf.h"
 #include "drawing/write_svg.h"
-#include "tests/drawing/dxf_contents.h"
+#include "tests/support/dxf_contents.h"
 #include "tests/support/design_for.h"
 #include "tests/support/run_process.h"
 

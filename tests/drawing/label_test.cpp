@@ -18,7 +18,7 @@
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
 #include "tests/drawing/pattern_measure.h"
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;

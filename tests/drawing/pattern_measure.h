@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 
 namespace zelvanor {
 

@@ -15,7 +15,7 @@
 #include <numbers>
 
 #include "drawing/page_canvas.h"
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 
 using namespace zelvanor;
 

@@ -16,7 +16,7 @@
 #include "parts/drawing_error.h"
 #include "drawing/print_scaling.h"
 #include "drawing/write_pdf.h"
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 #include "tests/support/run_process.h"
 

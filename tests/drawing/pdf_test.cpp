@@ -18,7 +18,7 @@
 #include "tests/drawing/calibration_measure.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/drawing/pattern_measure.h"
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;

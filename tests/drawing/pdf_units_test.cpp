@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/run_process.h"
 
 using namespace zelvanor;

@@ -14,7 +14,7 @@
 #include <regex>
 
 #include "drawing/write_pdf.h"
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;

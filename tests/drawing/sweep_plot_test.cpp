@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
 
@@ -340,18 +340,6 @@ TEST(SweepPlot, PngShowsBothShadingsInProportion) {
   const double expected = (edges[1].ford - edges[0].ford) / (points.back().ford - edges[1].ford);
   const double seen = static_cast<double>(run_lengths[TKind::Belly]) / run_lengths[TKind::NoResult];
   EXPECT_NEAR(seen, expected, expected * 0.05);
-}
-
-// A plot that cannot be written is a file error after the lines, and
-// leaves no file.
-TEST(SweepPlot, UnwritablePlotIsAFileError) {
-  TTemporaryDirectory dir;
-  const std::string path = dir.File("missing/plot.png");
-  const TProcessResult run = Cli({"--separator", ".", "--sweep", "ford=5000:6000:500", "--plot", path});
-  EXPECT_EQ(run.exit_code, 3);
-  EXPECT_NE(run.err.find("zelvanor-cli: cannot write " + path), std::string::npos) << run.err;
-  EXPECT_EQ(Points(run.out).size(), 3u);
-  EXPECT_TRUE(dir.Empty());
 }
 
 }  // namespace

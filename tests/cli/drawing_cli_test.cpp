@@ -16,7 +16,7 @@
 
 #include "engine/messages.h"
 #include "report/report_layout.h"
-#include "tests/drawing/dxf_contents.h"
+#include "tests/support/dxf_contents.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/run_process.h"
 

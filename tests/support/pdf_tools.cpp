@@ -1,4 +1,4 @@
-#include "tests/drawing/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include <numbers>
 
 #include "parts/pie_cuts.h"
-#include "tests/drawing/rolled_parts.h"
-#include "tests/drawing/rolled_segment.h"
+#include "tests/support/rolled_parts.h"
+#include "tests/parts/rolled_segment.h"
 
 using namespace zelvanor;
 using namespace zelvanor::test;

@@ -13,8 +13,8 @@
 #include "parts/drawing_error.h"
 #include "parts/pie_cut_parts.h"
 #include "parts/route_sections.h"
-#include "tests/drawing/rolled_parts.h"
-#include "tests/drawing/rolled_segment.h"
+#include "tests/support/rolled_parts.h"
+#include "tests/parts/rolled_segment.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "parts/pie_cuts.h"
-#include "tests/drawing/rolled_parts.h"
+#include "tests/support/rolled_parts.h"
 
 namespace zelvanor::test {
 

@@ -1,4 +1,4 @@
-#include "tests/drawing/dxf_contents.h"
+#include "tests/support/dxf_contents.h"
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>

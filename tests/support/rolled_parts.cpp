@@ -1,4 +1,4 @@
-#include "tests/drawing/rolled_parts.h"
+#include "tests/support/rolled_parts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "parts/chamber_parts.h"
 #include "parts/drawing_error.h"
 #include "parts/flat_part.h"
-#include "tests/drawing/parts_designs.h"
+#include "tests/parts/parts_designs.h"
 
 using namespace zelvanor;
 
