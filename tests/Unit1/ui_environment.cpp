@@ -8,6 +8,7 @@
 
 #include "Unit1/form1.h"
 #include "app/application_title.h"
+#include "app/message_boxes.h"
 
 namespace zelvanor {
 
@@ -25,7 +26,7 @@ TUiEnvironment::TUiEnvironment() {
 }
 
 std::unique_ptr<TForm1> OpenMainWindow() {
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<TForm1>(MessageBoxes());
   Form1 = form.get();
   form->show();
   if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
