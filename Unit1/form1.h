@@ -50,9 +50,6 @@ class TForm1 : public QScrollArea {
   // A control or the save dialog by member name; null for an unknown name.
   QObject* Member(const QString& name) const;
 
-  // The decimal separator of the regional settings, as last read.
-  char32_t DecimalSeparator() const { return separator_; }
-
   // Input fields.
   QLineEdit* ford = nullptr;
   QLineEdit* szog = nullptr;

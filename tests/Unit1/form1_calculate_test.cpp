@@ -102,7 +102,12 @@ class Form1CalculateTest : public TMainWindowTest {
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
   }
 
-  void separatorComesFromTheRegionalSettings() { QCOMPARE(form_->DecimalSeparator(), U','); }
+  void separatorComesFromTheRegionalSettings() {
+    EnterIntegerInputs(*form_);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+    QCOMPARE(SeparatorsInResults(*form_), QStringLiteral(","));
+  }
 
   void enterRightAfterStartShowsTheWorkedExample() {
     QCOMPARE(FocusedWidget(), form_->ford);
@@ -232,9 +237,11 @@ class Form1CalculateTest : public TMainWindowTest {
   void localeChangeKeepsTheRegionalSeparator() {
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(form_.get(), &change);
-    QCOMPARE(form_->DecimalSeparator(), U',');
     PressKey(Qt::Key_Return);
     QCOMPARE(form_->ed5->text(), QStringLiteral("18,6"));
+    EnterIntegerInputs(*form_);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(SeparatorsInResults(*form_), QStringLiteral(","));
   }
 
   void messagesAndFailuresGoToTheHandedBoxes() {
