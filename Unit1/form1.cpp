@@ -24,10 +24,10 @@
 #include "Unit1/form1_window_operations.h"
 #include "Unit1/push_button.h"
 #include "Unit1/save_dialog.h"
-#include "app/error_box.h"
 #include "engine/calculate_command.h"
 #include "engine/decimal_separator.h"
 #include "engine/design_state.h"
+#include "engine/errors.h"
 #include "qt_text/to_qstring.h"
 #include "report/save_command.h"
 
@@ -61,7 +61,8 @@ bool WithShiftCtrlOrAlt(const QKeyEvent& key) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
+TForm1::TForm1(TWindowBoxes boxes, QWidget* parent) : QScrollArea(parent), boxes_(std::move(boxes)) {
+  if (!boxes_.run_guarded || !boxes_.show_information) throw Exception("The window was given no message boxes");
   // The design state belongs to the unit; a new window starts as a fresh
   // run does.
   DesignState = TDesignState{};
@@ -232,14 +233,14 @@ void TForm1::ApplyOuterSize() {
 }
 
 void TForm1::Button1Click() {
-  RunGuarded(this, [this] {
-    TForm1WindowOperations window(*this);
+  boxes_.run_guarded(this, [this] {
+    TForm1WindowOperations window(*this, boxes_);
     CalculateCommand(window, DesignState, separator_);
   });
 }
 
 void TForm1::Button2Click() {
-  RunGuarded(this, [this] { SaveCommand(*SaveDialog1, DesignState); });
+  boxes_.run_guarded(this, [this] { SaveCommand(*SaveDialog1, DesignState); });
 }
 
 }  // namespace zelvanor

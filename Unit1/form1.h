@@ -18,6 +18,8 @@
 #include <QScrollArea>
 #include <QString>
 
+#include "Unit1/window_boxes.h"
+
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -32,7 +34,9 @@ class TForm1 : public QScrollArea {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // The window shows its messages and failures in the boxes it is handed;
+  // both must be given.
+  explicit TForm1(TWindowBoxes boxes, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The Calculate command.
@@ -45,9 +49,6 @@ class TForm1 : public QScrollArea {
 
   // A control or the save dialog by member name; null for an unknown name.
   QObject* Member(const QString& name) const;
-
-  // The decimal separator of the regional settings, as last read.
-  char32_t DecimalSeparator() const { return separator_; }
 
   // Input fields.
   QLineEdit* ford = nullptr;
@@ -110,6 +111,7 @@ class TForm1 : public QScrollArea {
   void ShowActiveButton(const QWidget* focused);
   void ApplyOuterSize();
 
+  TWindowBoxes boxes_;
   QWidget* client_ = nullptr;
   QHash<QString, QObject*> members_;
   char32_t separator_ = U'.';

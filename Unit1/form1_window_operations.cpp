@@ -7,7 +7,6 @@
 #include <QString>
 
 #include "Unit1/form1.h"
-#include "app/information_box.h"
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
 
@@ -50,6 +49,8 @@ void TForm1WindowOperations::SetFontColor(std::string_view control, TColor color
   widget->setPalette(palette);
 }
 
-void TForm1WindowOperations::ShowInformation(const std::string& text) { ShowInformationBox(&form_, ToQString(text)); }
+void TForm1WindowOperations::ShowInformation(const std::string& text) {
+  boxes_.show_information(&form_, ToQString(text));
+}
 
 }  // namespace zelvanor

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+#include "Unit1/window_boxes.h"
 #include "engine/window_operations.h"
 
 namespace zelvanor {
@@ -15,7 +16,7 @@ inline QColor ToQColor(TColor color) { return QColor(color.r, color.g, color.b);
 
 class TForm1WindowOperations : public TWindowOperations {
  public:
-  explicit TForm1WindowOperations(TForm1& form) : form_(form) {}
+  TForm1WindowOperations(TForm1& form, const TWindowBoxes& boxes) : form_(form), boxes_(boxes) {}
 
   std::string ReadFieldText(std::string_view field) override;
   void WriteFieldText(std::string_view field, const std::string& text) override;
@@ -24,6 +25,7 @@ class TForm1WindowOperations : public TWindowOperations {
 
  private:
   TForm1& form_;
+  const TWindowBoxes& boxes_;
 };
 
 }  // namespace zelvanor

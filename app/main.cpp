@@ -8,6 +8,7 @@
 #include "Unit1/form1.h"
 #include "app/command_line.h"
 #include "app/display_failure.h"
+#include "app/message_boxes.h"
 #include "app/run_program.h"
 
 using namespace zelvanor;
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
   }
   const int exit_code = RunProgram([]() -> std::unique_ptr<QWidget> {
     try {
-      Form1 = new TForm1;
+      Form1 = new TForm1(MessageBoxes());
     } catch (...) {
       Form1 = nullptr;
       throw;

@@ -10,9 +10,9 @@ constexpr double kMarkRadius = 1.2;
 
 QPointF ToQt(TPoint p) { return {p.x, p.y}; }
 
-QPainterPath ArcPath(const TFigureArc& arc, double max_piece_degrees) {
+QPainterPath ArcPath(const TFigureArc& arc) {
   QPainterPath path;
-  AddArc(path, {arc.centre.x, arc.centre.y}, arc.radius, arc.start, arc.sweep, max_piece_degrees);
+  AddArc(path, {arc.centre.x, arc.centre.y}, arc.radius, arc.start, arc.sweep);
   return path;
 }
 
@@ -22,7 +22,7 @@ bool IsOutline(TInk ink) { return ink != TInk::Annotation && ink != TInk::Etch; 
 
 void DrawOutline(TPageCanvas& canvas, const TPatternFigure& figure, const QTransform& frame_to_page, double width) {
   for (const TFigureArc& arc : figure.arcs)
-    canvas.Path(frame_to_page.map(ArcPath(arc, canvas.MaxArcPiece())), {InkColor(arc.ink), width});
+    canvas.Path(frame_to_page.map(ArcPath(arc)), {InkColor(arc.ink), width});
   for (const TFigureLine& line : figure.lines) {
     if (IsOutline(line.ink)) {
       canvas.Line(frame_to_page.map(ToQt(line.from)), frame_to_page.map(ToQt(line.to)), {InkColor(line.ink), width});
@@ -47,7 +47,7 @@ void DrawFigure(TPageCanvas& canvas, const TPatternFigure& figure, const QTransf
     for (const TPoint& mark : figure.marks) {
       const QPointF centre = frame_to_page.map(ToQt(mark));
       QPainterPath circle;
-      AddArc(circle, centre, kMarkRadius, 0, 360, canvas.MaxArcPiece());
+      AddArc(circle, centre, kMarkRadius, 0, 360);
       canvas.Path(circle, {annotation, kAnnotationWidth});
       canvas.Line(centre - QPointF(kMarkReach, 0), centre + QPointF(kMarkReach, 0), {annotation, kAnnotationWidth});
       canvas.Line(centre - QPointF(0, kMarkReach), centre + QPointF(0, kMarkReach), {annotation, kAnnotationWidth});

@@ -62,8 +62,6 @@ std::vector<TOutlineEdge> OutlineEdges(const TOutline& outline) {
   return edges;
 }
 
-bool OutlineContains(const TOutline& outline, TPoint p) { return EdgesHold(OutlineEdges(outline), p); }
-
 bool OutlineMeetsBox(const TOutline& outline, const TBox& box) {
   // Two connected shapes meet when one holds a point of the other or their
   // outlines cross.

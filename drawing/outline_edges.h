@@ -24,8 +24,6 @@ struct TOutlineEdge {
 
 std::vector<TOutlineEdge> OutlineEdges(const TOutline& outline);
 
-// True when the point lies on the sheet inside the outline.
-bool OutlineContains(const TOutline& outline, TPoint p);
 // True when the box and the sheet inside the outline share a point.
 bool OutlineMeetsBox(const TOutline& outline, const TBox& box);
 

@@ -56,10 +56,6 @@ class TPageCanvas {
   TPoint TextSize(const QString& text, double em) const;
   void ClipTo(const QRectF& rect);
   void NoClip();
-  // The widest cubic piece of the arcs drawn here (AddArc).
-  void SetMaxArcPiece(double degrees) { max_arc_piece_ = degrees; }
-  double MaxArcPiece() const { return max_arc_piece_; }
-
  private:
   QFont FontOf(double em) const;
   QPen PenOf(const TStroke& stroke) const;
@@ -67,7 +63,6 @@ class TPageCanvas {
   QPainter& painter_;
   double scale_;
   QTransform to_device_;
-  double max_arc_piece_ = kMaxArcPieceDegrees;
 };
 
 // How many equal cubic pieces an arc needs: the fewest of at most

@@ -298,15 +298,6 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
 
 }  // namespace
 
-TPatternPlan PlanPattern(const QString& name, const TConePattern& values, const TConeSector& sector,
-                         const TPageZones& zones, const TTextMeasure& measure) {
-  TPatternPlan plan = PlanFigure(
-      PatternFigure(name, values, sector), ValuesLine(values),
-      QStringLiteral("its first straight edge is green, the second teal, arc a red, arc b blue"), {}, zones, measure);
-  plan.values = values;
-  return plan;
-}
-
 TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line, const QString& colours,
                         const QStringList& header, const TPageZones& zones, const TTextMeasure& measure) {
   TPatternPlan plan;

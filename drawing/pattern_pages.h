@@ -35,8 +35,6 @@ struct TPatternPlan {
   QStringList header;
 };
 
-TPatternPlan PlanPattern(const QString& name, const TConePattern& values, const TConeSector& sector,
-                         const TPageZones& zones, const TTextMeasure& measure);
 // Any figure; its header's lines need the room of WithHeaderLines.
 TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line, const QString& colours,
                         const QStringList& header, const TPageZones& zones, const TTextMeasure& measure);

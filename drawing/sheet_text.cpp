@@ -17,11 +17,6 @@ std::size_t CharacterCount(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-TBox TextBox(const TSheetText& text) {
-  const double width = static_cast<double>(CharacterCount(text.text)) * text.height * kTextCharWidth;
-  return {text.at.x, text.at.y - kTextDescender * text.height, text.at.x + width, text.at.y + text.height};
-}
-
 TBox BlockBox(const std::vector<std::string>& lines, double height) {
   std::size_t longest = 0;
   for (const std::string& line : lines) longest = std::max(longest, CharacterCount(line));

@@ -28,9 +28,6 @@ struct TSheetText {
 // Characters, not bytes, of UTF-8 text.
 std::size_t CharacterCount(const std::string& text);
 
-// The box a text covers under that model.
-TBox TextBox(const TSheetText& text);
-
 // Lines set one under another, `height` high, in a box that keeps a
 // clearance of half the height around them.
 struct TTextBlock {

@@ -48,12 +48,4 @@ constexpr std::string_view LetterOf(const TConeField& field) { return {&field.le
 // Whether the value is an angle in degrees rather than a length in mm.
 constexpr bool IsAngle(const TConeField& field) { return field.unit == "fok"; }
 
-// The row of `letter`, or nullptr.
-constexpr const TConeField* ConeFieldOf(char letter) {
-  for (const TConeField& field : kConeFields) {
-    if (field.letter == letter) return &field;
-  }
-  return nullptr;
-}
-
 }  // namespace zelvanor

@@ -12,11 +12,7 @@ namespace zelvanor {
 
 class EInOutError : public Exception {
  public:
-  EInOutError(int code, std::string message) : Exception(std::move(message)), code_(code) {}
-  int ErrorCode() const noexcept { return code_; }
-
- private:
-  int code_;
+  using Exception::Exception;
 };
 
 // Codes of the program's own, beside the system's error numbers.

@@ -58,8 +58,6 @@ class TReportFile {
   // device or FIFO keeps what it was sent).
   void Abandon();
 
-  bool IsOpen() const { return open_; }
-
  private:
   // Empties the buffer into the file; false after a failure.
   bool WriteOut();

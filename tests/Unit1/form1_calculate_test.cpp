@@ -1,17 +1,22 @@
 // Calculate through the real window: Enter right after start, the result
 // texts of the worked example, the alternating result colour, the warning
-// labels, and the messages of unreadable, out-of-range and faulting input.
+// labels, the messages of unreadable, out-of-range and faulting input, and
+// that every message and failure goes to the boxes the window was handed.
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Unit1/form1.h"
 #include "app/application_title.h"
+#include "engine/errors.h"
 #include "engine/messages.h"
 #include "engine/result_fields.h"
 #include "tests/Unit1/main_window_test.h"
@@ -66,6 +71,26 @@ TSeenBox InformationBox(const char* text) {
 
 TSeenBox ErrorBox(const char* text) { return {"ErrorBox", ApplicationTitle(), QString::fromUtf8(text), true}; }
 
+// Boxes that show nothing and record what the window asked of them, with
+// the parent it named.
+struct TRecordedBoxes {
+  std::vector<QWidget*> guarded_parents;
+  std::vector<std::pair<QWidget*, QString>> information;
+  std::vector<QString> failures;
+
+  TWindowBoxes Boxes() {
+    return {[this](QWidget* parent, const std::function<void()>& handler) {
+              guarded_parents.push_back(parent);
+              try {
+                handler();
+              } catch (const std::exception& failure) {
+                failures.push_back(QString::fromUtf8(failure.what()));
+              }
+            },
+            [this](QWidget* parent, const QString& text) { information.emplace_back(parent, text); }};
+  }
+};
+
 }  // namespace
 
 class Form1CalculateTest : public TMainWindowTest {
@@ -77,7 +102,12 @@ class Form1CalculateTest : public TMainWindowTest {
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
   }
 
-  void separatorComesFromTheRegionalSettings() { QCOMPARE(form_->DecimalSeparator(), U','); }
+  void separatorComesFromTheRegionalSettings() {
+    EnterIntegerInputs(*form_);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+    QCOMPARE(SeparatorsInResults(*form_), QStringLiteral(","));
+  }
 
   void enterRightAfterStartShowsTheWorkedExample() {
     QCOMPARE(FocusedWidget(), form_->ford);
@@ -207,9 +237,40 @@ class Form1CalculateTest : public TMainWindowTest {
   void localeChangeKeepsTheRegionalSeparator() {
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(form_.get(), &change);
-    QCOMPARE(form_->DecimalSeparator(), U',');
     PressKey(Qt::Key_Return);
     QCOMPARE(form_->ed5->text(), QStringLiteral("18,6"));
+    EnterIntegerInputs(*form_);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(SeparatorsInResults(*form_), QStringLiteral(","));
+  }
+
+  void messagesAndFailuresGoToTheHandedBoxes() {
+    TRecordedBoxes recorded;
+    TForm1 form(recorded.Boxes());
+    form.ford->setText("abc");
+    form.Button1->click();
+    form.ford->setText("50");
+    form.Button1->click();
+    QCOMPARE(recorded.guarded_parents, (std::vector<QWidget*>{&form, &form}));
+    QCOMPARE(recorded.information,
+             (std::vector<std::pair<QWidget*, QString>>{{&form, QString::fromUtf8(kConversionMessage)},
+                                                        {&form, QString::fromUtf8(kRangeMessage)}}));
+    QCOMPARE(recorded.failures, std::vector<QString>{QStringLiteral("Invalid floating point operation")});
+
+    boxes_.OnNextFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+    form.Button2->click();
+    QCOMPARE(recorded.guarded_parents.size(), std::size_t{3});
+    QCOMPARE(recorded.guarded_parents.back(), &form);
+    // Nothing reached the real boxes.
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+  }
+
+  void aWindowWithoutBoxesIsRefused() {
+    TRecordedBoxes recorded;
+    for (TWindowBoxes boxes : {TWindowBoxes{}, TWindowBoxes{recorded.Boxes().run_guarded, {}},
+                               TWindowBoxes{{}, recorded.Boxes().show_information}}) {
+      QVERIFY_THROWS_EXCEPTION(Exception, TForm1{boxes});
+    }
   }
 };
 

@@ -29,7 +29,10 @@ class Form1PointSeparatorTest : public QObject {
   void separatorComesFromTheRegionalSettings() {
     const std::unique_ptr<TForm1> form = OpenMainWindow();
     QVERIFY(form != nullptr);
-    QCOMPARE(form->DecimalSeparator(), U'.');
+    EnterIntegerInputs(*form);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
+    QCOMPARE(SeparatorsInResults(*form), QStringLiteral("."));
   }
 
   // "2,5" in d3 stops the conversion with ford to d1 read and d3 to ksz

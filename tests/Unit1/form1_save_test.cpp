@@ -245,7 +245,11 @@ class Form1SaveTest : public QObject {
     boxes_.OnNextFileDialog(TypeAndConfirm(typed));
     form_->Button2->click();
     QCOMPARE(QDir(work_->Path()).entryList(QDir::Files), QStringList{written});
-    QCOMPARE(form_->SaveDialog1->FileName(), work_->FilePath(written));
+    // The dialog keeps the path with its extension, and offers it next time.
+    TOffered offered;
+    boxes_.OnNextFileDialog(Cancel(&offered));
+    form_->Button2->click();
+    QCOMPARE(offered.selected, QStringList{work_->FilePath(written)});
   }
 
   void saveBeforeAnyCalculateWritesTheZeroReport() {
@@ -278,8 +282,9 @@ class Form1SaveTest : public QObject {
     form_->Button2->click();
     QCOMPARE(QDir(work_->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
     QCOMPARE(boxes_.TakeSeen(), std::vector<TSeenBox>{});
-    QVERIFY(form_->SaveDialog1->FileName().isEmpty());
-    // Nothing typed into a cancelled dialog is offered again.
+    // Nothing typed into a cancelled dialog is offered again: the next one
+    // starts where the first Save does.
+    QCOMPARE(second.directory, FirstSaveFolder());
     QVERIFY(second.name_field.isEmpty());
     Q_UNUSED(first);
   }

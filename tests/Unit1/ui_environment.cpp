@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
 #include "Unit1/form1.h"
 #include "app/application_title.h"
+#include "app/message_boxes.h"
+#include "engine/result_fields.h"
 
 namespace zelvanor {
 
@@ -25,7 +28,7 @@ TUiEnvironment::TUiEnvironment() {
 }
 
 std::unique_ptr<TForm1> OpenMainWindow() {
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<TForm1>(MessageBoxes());
   Form1 = form.get();
   form->show();
   if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
@@ -33,6 +36,25 @@ std::unique_ptr<TForm1> OpenMainWindow() {
 }
 
 QWidget* FocusedWidget() { return QApplication::focusWidget(); }
+
+QString SeparatorsInResults(const TForm1& form) {
+  bool comma = false;
+  bool point = false;
+  for (const TResultField& field : kResultFields) {
+    const QString name = QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size()));
+    const auto* edit = qobject_cast<const QLineEdit*>(form.Member(name));
+    if (edit == nullptr) return "no result field " + name;
+    comma = comma || edit->text().contains(u',');
+    point = point || edit->text().contains(u'.');
+  }
+  return QString(comma ? "," : "") + (point ? "." : "");
+}
+
+void EnterIntegerInputs(TForm1& form) {
+  form.d3->setText(QStringLiteral("3"));
+  form.d5->setText(QStringLiteral("1"));
+  form.dsz->setText(QStringLiteral("4"));
+}
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   // After a box or dialog has closed, a window manager hands the activation

@@ -40,4 +40,11 @@ void TypeText(QWidget* widget, const QString& text);
 // The widget that has the keyboard focus.
 QWidget* FocusedWidget();
 
+// Which of ',' and '.' the result fields hold, each once, in that order.
+QString SeparatorsInResults(const TForm1& form);
+
+// Integer texts in the three fields whose defaults have a fraction, so that
+// Calculate reads no separator and the results show the one it writes.
+void EnterIntegerInputs(TForm1& form);
+
 }  // namespace zelvanor

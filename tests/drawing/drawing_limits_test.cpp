@@ -7,12 +7,12 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "parts/drawing_error.h"
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
-#include "drawing/sheet_layout.h"
 #include "drawing/tiling.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
@@ -62,13 +62,13 @@ class SheetTooLarge : public testing::TestWithParam<TLimitCase> {};
 
 // 300 km is wider than the SVG's pixel count can hold; 1e30 times the
 // default beyond any double's integer.
-TEST_P(SheetTooLarge, IsRefusedByTheSheetAndTheSvg) {
+TEST_P(SheetTooLarge, IsRefusedByTheSvg) {
   const TDesignState state = ScaledPatterns(GetParam().scale);
   ASSERT_TRUE(CheckConeSector(state.results.diffuzor).sector) << CheckConeSector(state.results.diffuzor).problem;
-  EXPECT_NE(ErrorOf([&] { LayOutSheet(state.results); }).find("too large to draw"), std::string::npos);
   QTemporaryDir dir;
   EXPECT_NE(ErrorOf([&] { WriteSvg(state, {}, dir.filePath("patterns.svg")); }).find("too large to draw"),
             std::string::npos);
+  EXPECT_FALSE(QFile::exists(dir.filePath("patterns.svg")));
 }
 
 const TLimitCase kLimitCases[] = {
@@ -79,10 +79,18 @@ const TLimitCase kLimitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sizes, SheetTooLarge, testing::ValuesIn(kLimitCases),
                          [](const testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.name); });
 
-// Just within the limit the sheet is laid out as always.
+// Just within the limit the sheet is written as always, as large as the
+// patterns are.
 TEST(SheetTooLarge, NotWhileItFits) {
-  const TSheet sheet = LayOutSheet(ScaledPatterns(1e3L).results);
-  EXPECT_GT(std::max(sheet.width, sheet.height), 4e5);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("patterns.svg");
+  WriteSvg(ScaledPatterns(1e3L), {}, path);
+  QFile svg(path);
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  const QRegularExpressionMatch size =
+      QRegularExpression(R"(<svg [^>]*width="([^"]+)mm" height="([^"]+)mm")").match(QString::fromUtf8(svg.readAll()));
+  ASSERT_TRUE(size.hasMatch());
+  EXPECT_GT(std::max(size.captured(1).toDouble(), size.captured(2).toDouble()), 4e5);
 }
 
 // On paper a pattern that large is not tiled but said to be too large;

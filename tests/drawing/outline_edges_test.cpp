@@ -67,6 +67,8 @@ const TShapeCase kShapes[] = {
 
 class OutlineSheet : public testing::TestWithParam<TShapeCase> {};
 
+// A box shrunk to a point meets the sheet exactly where the shape holds
+// the point: the question of containment, asked as the tiling asks it.
 TEST_P(OutlineSheet, ContainsWhatTheShapeHolds) {
   const TShapeCase& c = GetParam();
   std::mt19937 random(20261223);
@@ -76,7 +78,7 @@ TEST_P(OutlineSheet, ContainsWhatTheShapeHolds) {
     const TPoint p{at(random), at(random)};
     const bool expected = c.inside(p);
     inside += expected;
-    EXPECT_EQ(OutlineContains(c.outline, p), expected) << p.x << ", " << p.y;
+    EXPECT_EQ(OutlineMeetsBox(c.outline, {p.x, p.y, p.x, p.y}), expected) << p.x << ", " << p.y;
   }
   EXPECT_GT(inside, 100);
 }

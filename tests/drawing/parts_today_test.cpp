@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
+#include "drawing/pattern_figure.h"
 #include "parts/chamber_parts.h"
-#include "drawing/sheet_layout.h"
+#include "parts/design_sectors.h"
 #include "tests/drawing/dxf_designs.h"
 
 using namespace zelvanor;
@@ -23,14 +25,16 @@ void ExpectSame(TPoint a, TPoint b) {
 
 TEST_P(PartsAsToday, ConesKeepTheTemplatesRadiiSweepAndCorners) {
   const TDesignState state = DesignFor(GetParam().texts);
-  const TSheet sheet = LayOutSheet(state.results);
+  const TDesignSectors sectors = DesignSectors(state.results);
+  const TPatternFigure templates[] = {PatternFigure("Diffúzor", state.results.diffuzor, sectors.diffuzor),
+                                      PatternFigure("Konfúzor", state.results.konfuzor, sectors.konfuzor)};
   std::vector<TFlatPart> cones;
   for (const TFlatPart& part : ChamberParts(state.results, state.inputs, {})) {
     if (part.shape == TPartShape::Cone) cones.push_back(part);
   }
-  ASSERT_EQ(cones.size(), sheet.patterns.size());
+  ASSERT_EQ(cones.size(), std::size(templates));
   for (std::size_t i = 0; i < cones.size(); ++i) {
-    const TPatternFigure& figure = sheet.patterns[i].figure;
+    const TPatternFigure& figure = templates[i];
     SCOPED_TRACE(figure.name.toStdString());
     const TFlatPart& part = cones[i];
     EXPECT_EQ(part.inner, figure.sector.inner);

@@ -45,7 +45,7 @@ TEST_F(ReportFileTest, WritesFullBlocksAndTheRestAtClose) {
   EXPECT_EQ(PendingIoError, TPendingIoError{});
   EXPECT_EQ(recorder_.writes.size(), 3U);
   EXPECT_EQ(recorder_.writes.back(), bytes.substr(256));
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(IsClosed(file));
   EXPECT_EQ(recorder_.closes, 1);
   EXPECT_EQ(ReadWholeFile(path), bytes);
 }
@@ -154,7 +154,7 @@ TEST_F(ReportFileTest, UnknownKindIsClosedAgain) {
   file.Reset(directory_.File("r.txt"));
   file.Open();
   EXPECT_EQ(PendingIoError, (TPendingIoError{105, false}));
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(IsClosed(file));
   EXPECT_EQ(recorder_.closes, 1);
 }
 
@@ -167,7 +167,7 @@ TEST_F(ReportFileTest, FailedCloseLeavesTheOutputClosed) {
   file.WriteBytes("all of it");
   file.Close();
   EXPECT_EQ(PendingIoError, (TPendingIoError{EIO, true}));
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(IsClosed(file));
   EXPECT_TRUE(directory_.Empty()) << "a file whose close failed does not take the target's place";
 }
 
@@ -180,7 +180,7 @@ TEST_F(ReportFileTest, FailedWriteOutAtCloseReleasesTheHandle) {
   file.WriteBytes("lost");
   file.Close();
   EXPECT_EQ(PendingIoError, (TPendingIoError{ENOSPC, true}));
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(IsClosed(file));
   EXPECT_EQ(recorder_.closes, 1);
   EXPECT_TRUE(directory_.Empty());
 }
@@ -237,7 +237,7 @@ TEST_F(ReportFileTest, PathWithZeroByteIsInvalid) {
   file.Reset(path);
   file.Open();
   EXPECT_EQ(PendingIoError, (TPendingIoError{3, false}));
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(IsClosed(file));
   EXPECT_TRUE(directory_.Empty()) << "not even the shortened name is created";
 }
 
@@ -259,7 +259,7 @@ TEST_F(ReportFileTest, ResetAbandonsALeftOverFileWithoutWritingItsBuffer) {
   file.Open();
   file.WriteBytes("never written");
   file.Reset(directory_.File("other.txt"));
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(IsClosed(file));
   EXPECT_EQ(recorder_.closes, 1);
   EXPECT_TRUE(recorder_.writes.empty());
   EXPECT_FALSE(std::filesystem::exists(path)) << "the abandoned file never took its name";
