@@ -5,20 +5,17 @@
 #include <optional>
 
 #include "cli/exit_codes.h"
-#include "parts/chamber_parts.h"
-#include "parts/cut_list.h"
-#include "parts/drawing_error.h"
 #include "drawing/output_file.h"
-#include "parts/pie_cuts.h"
-#include "parts/route_outputs.h"
-#include "parts/route_sections.h"
-#include "parts/segment_pieces.h"
 #include "drawing/sweep_plot.h"
 #include "drawing/write_dxf.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
 #include "engine/errors.h"
 #include "output/output_target.h"
+#include "parts/chamber_model.h"
+#include "parts/cut_list.h"
+#include "parts/drawing_error.h"
+#include "parts/route_outputs.h"
 
 namespace zelvanor {
 
@@ -27,44 +24,46 @@ namespace {
 QByteArray Bytes(const std::string& text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
 
 // The whole list or, when any byte fails, nothing: the file is as it was.
-void WriteCutList(const TDrawingRequest& request, const TDesignState& state) {
-  const TWorkshopOptions& options = request.workshop;
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
-  const std::string csv = CutListCsv(MakeCutList(parts, options), options.units);
-  if (const int error = WriteWholeOutput(*request.cut_list, csv); error != 0) {
-    throw EDrawingError("cannot write " + OutputName(*request.cut_list) + ": " +
-                        OutputFailureReason(*request.cut_list, error));
+void WriteCutList(const TChamberModel& model, const std::string& path) {
+  const std::string csv = CutListCsv(ModelCutList(model), model.options.units);
+  if (const int error = WriteWholeOutput(path, csv); error != 0) {
+    throw EDrawingError("cannot write " + OutputName(path) + ": " + OutputFailureReason(path, error));
   }
+}
+
+// Only what the request writes: what it does not write cannot refuse it.
+TModelContents ContentsFor(const TDrawingRequest& request) {
+  TModelContents contents;
+  contents.flat_parts = request.pdf || request.svg || request.dxf || request.cut_list;
+  contents.nesting = request.pdf.has_value();
+  contents.straight_pie_chamber = request.geometry || request.mesh;
+  return contents;
 }
 
 }  // namespace
 
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   try {
-    // A route that cannot be built is refused before anything is written.
-    std::optional<TPieChamber> chamber;
-    const TWorkshopOptions& options = request.workshop;
-    if (request.geometry || request.mesh || !options.route.empty()) {
-      try {
-        chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.sheet), options.route,
-                                options.seam_side);
-      } catch (const ERouteError& refusal) {
-        PrintFailure(refusal.Message());
-        return kExitMessageShown;
-      }
-      // The geometry and the mesh show the pieces the drawings cut.
-      if (!options.route.empty()) chamber = PiecesThatFit(*chamber, options);
+    // Built before anything is written: a route that cannot be built, or a
+    // part that cannot be made, leaves every file as it was.
+    std::optional<TChamberModel> built;
+    try {
+      built = BuildChamberModel(state, request.workshop, ContentsFor(request));
+    } catch (const ERouteError& refusal) {
+      PrintFailure(refusal.Message());
+      return kExitMessageShown;
     }
+    const TChamberModel& model = *built;
     if (request.pdf) {
       QStringList note;
       for (const std::string& line : request.wave_speed_note) note << QString::fromStdString(line);
-      WritePdf(state, request.paper, *request.pdf, options, note);
+      WritePdf(model, request.paper, *request.pdf, note);
     }
-    if (request.svg) WriteSvg(state, options, *request.svg);
-    if (request.dxf) WriteDxf(state, options, *request.dxf);
-    if (request.cut_list) WriteCutList(request, state);
-    if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(*chamber, options.route)));
-    if (request.mesh) WriteWhole(*request.mesh, Bytes(MeshStl(*chamber)));
+    if (request.svg) WriteSvg(model, *request.svg);
+    if (request.dxf) WriteDxf(model, *request.dxf);
+    if (request.cut_list) WriteCutList(model, *request.cut_list);
+    if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(model)));
+    if (request.mesh) WriteWhole(*request.mesh, Bytes(MeshStl(model)));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;

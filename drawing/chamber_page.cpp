@@ -12,7 +12,6 @@
 #include "drawing/number_text.h"
 #include "drawing/page_labels.h"
 #include "drawing/part_labels.h"
-#include "parts/route_sections.h"
 #include "drawing/route_views.h"
 #include "drawing/side_view.h"
 #include "engine/chamber_fields.h"
@@ -100,8 +99,10 @@ QStringList Conventions(const TWorkshopOptions& options) {
                          "unchanged).")};
 }
 
-void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPageZones& zones,
-                     const QStringList& contents, const TWorkshopOptions& options, const QStringList& wave_speed_note) {
+void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
+                     const QStringList& contents, const QStringList& wave_speed_note) {
+  const TDesignState& state = model.state;
+  const TWorkshopOptions& options = model.options;
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   const QRectF& content = zones.content;
@@ -148,9 +149,8 @@ void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPage
   // A bent chamber shows its plan and elevation in the side view's place.
   std::optional<TRouteViewsDrawn> routed;
   if (!options.route.empty()) {
-    routed = DrawRouteViews(canvas,
-                            PieCutChamber(ChamberSectionShapes(r, in, options.sheet), options.route, options.seam_side),
-                            options.route, QRectF(area.topLeft(), QSizeF(area.width(), room)));
+    routed = DrawRouteViews(canvas, RouteChamber(model), options.route,
+                            QRectF(area.topLeft(), QSizeF(area.width(), room)));
     n = routed->scale;
   } else {
     DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});

@@ -8,8 +8,8 @@
 
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
+#include "parts/chamber_model.h"
 #include "parts/workshop_options.h"
-#include "engine/design_state.h"
 
 namespace zelvanor {
 
@@ -17,11 +17,11 @@ namespace zelvanor {
 // a chamber of this length and largest diameter fits the area.
 double SideViewScale(double length, double diameter, double width, double height);
 
-// `wave_speed_note`, when not empty, stands under the inputs: how the wave
-// velocity was worked out and from which values.
-void DrawChamberPage(TPageCanvas& canvas, const TDesignState& state, const TPageZones& zones,
-                     const QStringList& contents, const TWorkshopOptions& options = {},
-                     const QStringList& wave_speed_note = {});
+// The page of the model's design and options; a bent chamber shows the
+// model's pie-cut chamber. `wave_speed_note`, when not empty, stands under
+// the inputs: how the wave velocity was worked out and from which values.
+void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
+                     const QStringList& contents, const QStringList& wave_speed_note = {});
 
 // What the parts' sizes mean and how they were developed, as the first page
 // says it.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "drawing/belly_warning.h"
-#include "parts/chamber_parts.h"
 #include "parts/drawing_error.h"
 #include "drawing/drawing_limits.h"
 #include "drawing/part_labels.h"
@@ -95,12 +94,13 @@ TFlatPart MovedPart(TFlatPart part, TPoint by) {
 
 }  // namespace
 
-TPartSheet LayOutParts(const std::vector<TFlatPart>& parts, const TDesignState& state,
-                       const TWorkshopOptions& options) {
+TPartSheet LayOutParts(const TChamberModel& model) {
+  const TDesignState& state = model.state;
+  const TWorkshopOptions& options = model.options;
   std::vector<TPartCell> cells;
   double area = 0;
   double widest = 0;
-  for (const TFlatPart& part : parts) {
+  for (const TFlatPart& part : ModelParts(model)) {
     cells.push_back(LabelPart(part, state, options));
     const TBox& c = cells.back().cell;
     CheckDrawingSize(c.Width(), "a part's width");
@@ -162,10 +162,6 @@ TPartSheet LayOutParts(const std::vector<TFlatPart>& parts, const TDesignState& 
     for (const TSheetText& text : BlockTexts(warning_block)) sheet.texts.push_back(text);
   }
   return sheet;
-}
-
-TPartSheet LayOutParts(const TDesignState& state, const TWorkshopOptions& options) {
-  return LayOutParts(ChamberParts(state.results, state.inputs, options), state, options);
 }
 
 }  // namespace zelvanor

@@ -9,10 +9,9 @@
 
 #include <vector>
 
-#include "parts/flat_part.h"
 #include "drawing/sheet_text.h"
-#include "parts/workshop_options.h"
-#include "engine/design_state.h"
+#include "parts/chamber_model.h"
+#include "parts/flat_part.h"
 
 namespace zelvanor {
 
@@ -26,11 +25,9 @@ struct TPartSheet {
 inline constexpr double kPartCellMargin = 15;     // mm
 inline constexpr double kSheetWarningHeight = 5;  // mm, of the negative-L3 warning
 
+// The model's parts on one sheet, labelled for its design and options.
 // Raises EDrawingError when the sheet would be larger than kMaxDrawingMm,
 // or a part's texts find no room.
-TPartSheet LayOutParts(const std::vector<TFlatPart>& parts, const TDesignState& state, const TWorkshopOptions& options);
-
-// The parts of the design as ChamberParts develops them, on one sheet.
-TPartSheet LayOutParts(const TDesignState& state, const TWorkshopOptions& options);
+TPartSheet LayOutParts(const TChamberModel& model);
 
 }  // namespace zelvanor

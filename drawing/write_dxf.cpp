@@ -104,8 +104,8 @@ void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const TSheetText& text) {
 
 }  // namespace
 
-void WriteDxf(const TDesignState& state, const TWorkshopOptions& options, const QString& path) {
-  const TPartSheet sheet = LayOutParts(state, options);
+void WriteDxf(const TChamberModel& model, const QString& path) {
+  const TPartSheet sheet = LayOutParts(model);
   DL_Dxf dxf;
   TDxfMemoryWriter dw;
   dxf.writeHeader(dw);

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-#include "parts/workshop_options.h"
-#include "engine/design_state.h"
+#include "parts/chamber_model.h"
 
 namespace zelvanor {
 
@@ -15,7 +14,7 @@ namespace zelvanor {
 // cannot be built; the cuts come last in the file. The same design always
 // gives the same bytes. The file appears only when it is complete; a
 // failure raises EDrawingError.
-void WriteDxf(const TDesignState& state, const TWorkshopOptions& options, const QString& path);
+void WriteDxf(const TChamberModel& model, const QString& path);
 
 inline constexpr const char* kDxfCutLayer = "CUT";
 inline constexpr const char* kDxfEtchLayer = "ETCH";

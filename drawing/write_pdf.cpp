@@ -6,11 +6,8 @@
 
 #include "drawing/belly_warning.h"
 #include "drawing/chamber_page.h"
-#include "parts/chamber_parts.h"
-#include "parts/cut_list.h"
 #include "drawing/cut_list_pages.h"
 #include "parts/drawing_error.h"
-#include "parts/nesting.h"
 #include "drawing/number_text.h"
 #include "drawing/output_file.h"
 #include "drawing/page_labels.h"
@@ -48,12 +45,12 @@ const TConePattern* ShownValues(const TFlatPart& part, const TDesignResults& res
 
 }  // namespace
 
-void WritePdf(const TDesignState& state, TPaper paper, const QString& path, const TWorkshopOptions& options,
-              const QStringList& wave_speed_note) {
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
-  const TCutList cut_list = MakeCutList(parts, options);
-  std::vector<TStockSheet> stock_sheets;
-  if (options.stock) stock_sheets = NestParts(parts, *options.stock, kNestingGap);
+void WritePdf(const TChamberModel& model, TPaper paper, const QString& path, const QStringList& wave_speed_note) {
+  const TDesignState& state = model.state;
+  const TWorkshopOptions& options = model.options;
+  const std::vector<TFlatPart>& parts = ModelParts(model);
+  const TCutList& cut_list = ModelCutList(model);
+  const std::vector<TStockSheet>& stock_sheets = ModelStockSheets(model);
   // Made in memory: the file is written in one piece once the drawing is
   // complete, with every write checked.
   QBuffer pdf;
@@ -103,7 +100,7 @@ void WritePdf(const TDesignState& state, TPaper paper, const QString& path, cons
   QPainter painter;
   if (!painter.begin(&writer)) throw EDrawingError("cannot draw into " + PathBytes(path));
   TPageCanvas canvas(painter, kPdfDpi / 25.4);
-  DrawChamberPage(canvas, state, PageZones(paper, QPageLayout::Landscape), contents, options, wave_speed_note);
+  DrawChamberPage(canvas, model, PageZones(paper, QPageLayout::Landscape), contents, wave_speed_note);
   const auto next_page = [&writer] {
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.newPage();

@@ -61,8 +61,8 @@ QString TextColor(TTextKind kind) {
 
 }  // namespace
 
-void WriteSvg(const TDesignState& state, const TWorkshopOptions& options, const QString& path) {
-  const TPartSheet sheet = LayOutParts(state, options);
+void WriteSvg(const TChamberModel& model, const QString& path) {
+  const TPartSheet sheet = LayOutParts(model);
   const TFlip flip{sheet.height};
   // Made in memory, then written in one piece.
   QBuffer svg;

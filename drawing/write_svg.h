@@ -2,8 +2,7 @@
 
 #include <QString>
 
-#include "parts/workshop_options.h"
-#include "engine/design_state.h"
+#include "parts/chamber_model.h"
 
 namespace zelvanor {
 
@@ -13,7 +12,7 @@ namespace zelvanor {
 // red (laser software keys on the colour); in "ETCH" the marks in blue; in
 // "TEXT" the labels and the negative-L3 warning. Arcs are exact SVG arcs.
 // The file appears only when it is complete; a failure raises EDrawingError.
-void WriteSvg(const TDesignState& state, const TWorkshopOptions& options, const QString& path);
+void WriteSvg(const TChamberModel& model, const QString& path);
 
 inline constexpr const char* kSvgCutColor = "#ff0000";
 inline constexpr const char* kSvgEtchColor = "#0000ff";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "parts/design_sectors.h"
@@ -12,7 +13,6 @@
 #include "parts/part_marks.h"
 #include "parts/part_turn.h"
 #include "parts/pie_cut_parts.h"
-#include "parts/route_sections.h"
 #include "report/format_fixed.h"
 
 namespace zelvanor {
@@ -196,7 +196,7 @@ std::vector<TFlatPart> SectionParts(const TSectionSpec& spec, const TWorkshopOpt
 }  // namespace
 
 std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesignInputs& inputs,
-                                    const TWorkshopOptions& options) {
+                                    const TWorkshopOptions& options, const TPieChamber* pieces) {
   CheckOption(options.sheet, "sheet thickness");
   CheckOption(options.seam, "seam allowance");
   if (options.max_part) {
@@ -205,8 +205,10 @@ std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesign
       throw EDrawingError("the largest part must have a width and a height above 0 mm");
     }
   }
-  // A bent chamber is cut into pie-cut segments at its bends instead.
-  if (!options.route.empty()) return PieCutParts(ChamberSectionShapes(results, inputs, options.sheet), options);
+  if (!options.route.empty()) {
+    if (!pieces) throw std::invalid_argument("the parts of a bent chamber are cut from its pie-cut chamber");
+    return PieCutParts(*pieces, options);
+  }
   const TDesignSectors sectors = DesignSectors(results);
   const TSectionSpec sections[] = {
       Cylinder(TSection::Header, inputs.d1, results.L1),

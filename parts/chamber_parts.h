@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "parts/flat_part.h"
+#include "parts/pie_cuts.h"
 #include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
@@ -16,7 +17,12 @@ namespace zelvanor {
 // With no sheet and no seam a cone's radii and sweep are those of today's
 // templates. Raises EDrawingError naming the part when a part cannot be
 // developed, or cannot be split to fit.
+//
+// A bent chamber (a route in the options) is cut into pie-cut segments at
+// its bends instead: its parts are `pieces`' segments, the pie-cut chamber
+// of the options' route already cut into pieces that fit (PiecesThatFit).
+// Raises std::invalid_argument when there is a route and no pieces.
 std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesignInputs& inputs,
-                                    const TWorkshopOptions& options);
+                                    const TWorkshopOptions& options, const TPieChamber* pieces = nullptr);
 
 }  // namespace zelvanor

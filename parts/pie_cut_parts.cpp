@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "parts/drawing_error.h"
-#include "parts/segment_pieces.h"
 
 namespace zelvanor {
 
@@ -182,8 +181,7 @@ TFlatPart PieCutPart(const TPieSegment& segment, const TPieSegment* before, cons
   return part;
 }
 
-std::vector<TFlatPart> PieCutParts(const std::vector<TSectionShape>& sections, const TWorkshopOptions& options) {
-  const TPieChamber chamber = PiecesThatFit(PieCutChamber(sections, options.route, options.seam_side), options);
+std::vector<TFlatPart> PieCutParts(const TPieChamber& chamber, const TWorkshopOptions& options) {
   std::vector<TFlatPart> parts;
   const std::vector<TPieSegment>& segments = chamber.segments;
   for (std::size_t i = 0; i < segments.size(); ++i) {

@@ -12,11 +12,10 @@
 
 namespace zelvanor {
 
-// The parts of the chamber PieCutChamber builds from the sections and the
-// options' route, port to tailpipe, its segments cut into pieces that fit
-// the options' max_part (PiecesThatFit). Raises ERouteError naming the bend when
-// the route cannot be built.
-std::vector<TFlatPart> PieCutParts(const std::vector<TSectionShape>& sections, const TWorkshopOptions& options);
+// The parts of a pie-cut chamber, one for each of its segments, port to
+// tailpipe: the chamber as the options' route and max_part make it
+// (PieCutChamber, then PiecesThatFit).
+std::vector<TFlatPart> PieCutParts(const TPieChamber& chamber, const TWorkshopOptions& options);
 
 // One segment's part: the seam strip and the marks are the options'; the
 // joints' match marks lie where `before`'s and `after`'s (the neighbours

@@ -193,7 +193,9 @@ void PutFloat(std::string& bytes, double value) {
 
 }  // namespace
 
-std::string GeometryJson(const TPieChamber& chamber, const TRoute& route) {
+std::string GeometryJson(const TChamberModel& model) {
+  const TPieChamber& chamber = GeometryChamber(model);
+  const TRoute& route = model.options.route;
   std::string text = "{\n";
   text += "  \"units\": \"mm\",\n";
   text +=
@@ -231,7 +233,8 @@ std::string GeometryJson(const TPieChamber& chamber, const TRoute& route) {
   return text + "  ]\n}\n";
 }
 
-std::string MeshStl(const TPieChamber& chamber) {
+std::string MeshStl(const TChamberModel& model) {
+  const TPieChamber& chamber = GeometryChamber(model);
   TMesh mesh;
   TRing previous_end;
   for (std::size_t s = 0; s < chamber.segments.size(); ++s) {

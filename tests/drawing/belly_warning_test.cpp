@@ -44,7 +44,7 @@ TEST_P(BellyWarning, OnEveryPdfPageExactlyWhenL3IsNegative) {
   const bool negative = state.results.L3 < 0;
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
-  WritePdf(state, GetParam().paper, QString::fromStdString(pdf));
+  WritePdf(BuildChamberModel(state, {}), GetParam().paper, QString::fromStdString(pdf));
   const std::vector<std::string> pages = PageTexts(pdf);
   ASSERT_GT(pages.size(), 2u);
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -61,7 +61,7 @@ TEST_P(BellyWarning, OnTheSvgSheetClearOfThePatterns) {
   const bool negative = state.results.L3 < 0;
   QTemporaryDir dir;
   const QString svg = dir.filePath("patterns.svg");
-  WriteSvg(state, {}, svg);
+  WriteSvg(BuildChamberModel(state, {}), svg);
 
   QFile file(svg);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

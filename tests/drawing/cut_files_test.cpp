@@ -175,7 +175,7 @@ TEST_P(SvgSheet, ArcsCarryThePatternsInMillimetres) {
   const TExactPatterns exact = ExactPatterns(state.inputs);
   QTemporaryDir dir;
   const QString path = dir.filePath("patterns.svg");
-  WriteSvg(state, {}, path);
+  WriteSvg(BuildChamberModel(state, {}), path);
   const TSvg svg = ReadSvg(path);
 
   // One user unit is one millimetre: the size in mm equals the view box.
@@ -270,7 +270,7 @@ TEST_P(DxfFile, ArcsCarryThePatternsInMillimetres) {
   const TExactPatterns exact = ExactPatterns(state.inputs);
   QTemporaryDir dir;
   const std::string path = dir.filePath("patterns.dxf").toStdString();
-  WriteDxf(state, {}, QString::fromStdString(path));
+  WriteDxf(BuildChamberModel(state, {}), QString::fromStdString(path));
   const TDxfContents dxf = ReadDxf(path);
   ASSERT_TRUE(dxf.read);
   EXPECT_EQ(dxf.insunits, 4);  // millimetres
@@ -331,8 +331,8 @@ TEST_P(ReportToDrawing, SamePatternsAsCalculatingDirectly) {
   QTemporaryDir dir;
   const std::string a = dir.filePath("direct.dxf").toStdString();
   const std::string b = dir.filePath("from_report.dxf").toStdString();
-  WriteDxf(direct, {}, QString::fromStdString(a));
-  WriteDxf(from_report, {}, QString::fromStdString(b));
+  WriteDxf(BuildChamberModel(direct, {}), QString::fromStdString(a));
+  WriteDxf(BuildChamberModel(from_report, {}), QString::fromStdString(b));
   const TDxfContents da = ReadDxf(a);
   const TDxfContents db = ReadDxf(b);
   // Every corner of every part moves by no more than 0.1 mm.

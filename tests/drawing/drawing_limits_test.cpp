@@ -66,7 +66,7 @@ TEST_P(SheetTooLarge, IsRefusedByTheSvg) {
   const TDesignState state = ScaledPatterns(GetParam().scale);
   ASSERT_TRUE(CheckConeSector(state.results.diffuzor).sector) << CheckConeSector(state.results.diffuzor).problem;
   QTemporaryDir dir;
-  EXPECT_NE(ErrorOf([&] { WriteSvg(state, {}, dir.filePath("patterns.svg")); }).find("too large to draw"),
+  EXPECT_NE(ErrorOf([&] { WriteSvg(BuildChamberModel(state, {}), dir.filePath("patterns.svg")); }).find("too large to draw"),
             std::string::npos);
   EXPECT_FALSE(QFile::exists(dir.filePath("patterns.svg")));
 }
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SheetTooLarge, testing::ValuesIn(kLimitCases),
 TEST(SheetTooLarge, NotWhileItFits) {
   QTemporaryDir dir;
   const QString path = dir.filePath("patterns.svg");
-  WriteSvg(ScaledPatterns(1e3L), {}, path);
+  WriteSvg(BuildChamberModel(ScaledPatterns(1e3L), {}), path);
   QFile svg(path);
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   const QRegularExpressionMatch size =
@@ -99,12 +99,12 @@ TEST(PdfTooLarge, PatternGetsItsTooLargePage) {
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
   EXPECT_NE(ErrorOf([&] {
-              WritePdf(ScaledPatterns(1e30L), TPaper::A4, QString::fromStdString(pdf));
+              WritePdf(BuildChamberModel(ScaledPatterns(1e30L), {}), TPaper::A4, QString::fromStdString(pdf));
             }).find("Diffúzor is too large to draw"),
             std::string::npos);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
   const TDesignState state = ScaledPatterns(1e3L);
-  WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
+  WritePdf(BuildChamberModel(state, {}), TPaper::A4, QString::fromStdString(pdf));
   const std::vector<std::string> pages = PageTexts(pdf);
   // Each cone on one page of its own, which says so.
   for (const std::string cone : {"Diffúzor", "Konfúzor"}) {
@@ -125,7 +125,7 @@ TEST(PdfTooLarge, ChamberIsRefused) {
   TDesignState state = DesignFor({});
   state.results.L2 = 1e32L;
   QTemporaryDir dir;
-  const std::string error = ErrorOf([&] { WritePdf(state, TPaper::A4, dir.filePath("chamber.pdf")); });
+  const std::string error = ErrorOf([&] { WritePdf(BuildChamberModel(state, {}), TPaper::A4, dir.filePath("chamber.pdf")); });
   EXPECT_NE(error.find("too large to draw"), std::string::npos) << error;
 }
 

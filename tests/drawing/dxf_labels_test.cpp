@@ -112,8 +112,8 @@ TEST_P(DxfLabels, StandWholeOnTheSheetApartFromEachOtherAndFromTheCuts) {
   QTemporaryDir dir;
   const QString dxf_path = dir.filePath("patterns.dxf");
   const QString svg_path = dir.filePath("patterns.svg");
-  WriteDxf(state, {}, dxf_path);
-  WriteSvg(state, {}, svg_path);
+  WriteDxf(BuildChamberModel(state, {}), dxf_path);
+  WriteSvg(BuildChamberModel(state, {}), svg_path);
   const TDxfContents dxf = ReadDxf(dxf_path.toStdString());
   ASSERT_TRUE(dxf.read);
   const auto [width, height] = SvgSheet(svg_path);

@@ -164,8 +164,9 @@ TEST_P(DesignNameInFiles, StandsOnEveryPartAsReadersTakeIt) {
   const TDesignState state = DesignFor({});
   const QString dxf = dir.filePath("parts.dxf");
   const QString svg = dir.filePath("parts.svg");
-  WriteDxf(state, options, dxf);
-  WriteSvg(state, options, svg);
+  const TChamberModel model = BuildChamberModel(state, options);
+  WriteDxf(model, dxf);
+  WriteSvg(model, svg);
   const TProcessResult audit = RunProcess(PYTHON_WITH_EZDXF, {DXF_AUDIT_SCRIPT, Std(dxf)});
   EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
   const TDxfContents contents = ReadDxf(Std(dxf));

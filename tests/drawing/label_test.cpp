@@ -165,7 +165,7 @@ std::unique_ptr<TPdf> WriteFor(const TLabelCase& c) {
   pdf->state = DesignFor(c.texts, &messages);
   EXPECT_TRUE(messages.empty());
   pdf->path = pdf->dir.filePath("chamber.pdf").toStdString();
-  WritePdf(pdf->state, c.paper, QString::fromStdString(pdf->path), c.options);
+  WritePdf(BuildChamberModel(pdf->state, c.options), c.paper, QString::fromStdString(pdf->path));
   pdf->pages = TextLayout(pdf->path);
   return pdf;
 }

@@ -43,7 +43,7 @@ std::unique_ptr<TWritten> Write(const TTexts& texts, const TWorkshopOptions& opt
   std::vector<std::string> messages;
   written->state = DesignFor(texts, &messages);
   written->path = written->dir.filePath("chamber.pdf").toStdString();
-  WritePdf(written->state, paper, QString::fromStdString(written->path), options);
+  WritePdf(BuildChamberModel(written->state, options), paper, QString::fromStdString(written->path));
   return written;
 }
 

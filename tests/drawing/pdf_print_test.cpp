@@ -64,7 +64,7 @@ TEST_P(PdfPrinting, AsksForActualSizeAndStaysWhole) {
   const TDesignState state = DesignFor(GetParam().texts);
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
-  WritePdf(state, GetParam().paper, QString::fromStdString(pdf));
+  WritePdf(BuildChamberModel(state, {}), GetParam().paper, QString::fromStdString(pdf));
 
   const TProcessResult json = RunProcess(QPDF, {"--json", "--json-key=qpdf", pdf});
   ASSERT_EQ(json.exit_code, 0) << json.err;
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, PdfPrinting, testing::ValuesIn(kPrintCases),
 TEST(PdfPrinting, RefusesWhatIsNotAWholePdf) {
   QTemporaryDir dir;
   const QString path = dir.filePath("chamber.pdf");
-  WritePdf(DesignFor({}), TPaper::A4, path);
+  WritePdf(BuildChamberModel(DesignFor({}), {}), TPaper::A4, path);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray whole = file.readAll();

@@ -149,7 +149,7 @@ TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
   const TExactPatterns exact = ExactPatterns(state.inputs);
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
-  WritePdf(state, param.paper, QString::fromStdString(pdf));
+  WritePdf(BuildChamberModel(state, {}), param.paper, QString::fromStdString(pdf));
   const std::vector<std::string> texts = PageTexts(pdf);
   const std::vector<TTextPage> layout = TextLayout(pdf);
 
@@ -247,7 +247,7 @@ TEST(PdfChamberPage, ListsInputsAndDimensions) {
   const TDesignState state = DesignFor({});
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
-  WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
+  WritePdf(BuildChamberModel(state, {}), TPaper::A4, QString::fromStdString(pdf));
   const std::string first = OneLine(PageTexts(pdf).at(0));
   const TDesignResults& r = state.results;
   for (const std::string& label :
@@ -263,7 +263,7 @@ TEST(PdfChamberPage, ListsInputsAndDimensions) {
 
   // A negative belly length is drawn, and said.
   const TDesignState overlapping = DesignFor({{"ford", "30000"}});
-  WritePdf(overlapping, TPaper::A4, QString::fromStdString(pdf));
+  WritePdf(BuildChamberModel(overlapping, {}), TPaper::A4, QString::fromStdString(pdf));
   EXPECT_NE(OneLine(PageTexts(pdf).at(0)).find("L3 is negative"), std::string::npos);
 }
 
@@ -297,7 +297,7 @@ TEST(PdfChamberPage, ShowsTheInputsWithTheReportsDigits) {
   ASSERT_FALSE(state.ParseFailed || state.OutOfRange);
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
-  WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
+  WritePdf(BuildChamberModel(state, {}), TPaper::A4, QString::fromStdString(pdf));
   const TTextPage first = TextLayout(pdf).at(0);
   const std::pair<const char*, const char*> rows[] = {
       {"(ford)", "6000.2"}, {"(szog)", "142.5\u00B0"}, {"(seb)", "540.1"}, {"(d3)", "2.51"}, {"(dsz)", "3.4\u00B0"}};

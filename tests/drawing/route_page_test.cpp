@@ -183,7 +183,7 @@ TEST_P(RoutePage, ShowsBothViewsToScaleWithTheJointsAndBends) {
   const std::string pdf = dir.filePath("bent.pdf").toStdString();
   TWorkshopOptions options;
   options.route = c.route;
-  WritePdf(state, TPaper::A4, QString::fromStdString(pdf), options);
+  WritePdf(BuildChamberModel(state, options), TPaper::A4, QString::fromStdString(pdf));
   const TRoutePage page = ReadRoutePage(pdf);
   ASSERT_GT(page.scale, 0) << page.text;
   ASSERT_TRUE(page.plan_room && page.elevation_room) << page.text;
@@ -230,7 +230,7 @@ TEST(RoutePageStraight, KeepsTheSideView) {
   const TDesignState state = DesignFor({});
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("straight.pdf").toStdString();
-  WritePdf(state, TPaper::A4, QString::fromStdString(pdf));
+  WritePdf(BuildChamberModel(state, {}), TPaper::A4, QString::fromStdString(pdf));
   const std::string text = OneLine(PageTexts(pdf).at(0));
   EXPECT_NE(text.find("side view, scale 1:"), std::string::npos);
   EXPECT_EQ(text.find("Elevation"), std::string::npos);

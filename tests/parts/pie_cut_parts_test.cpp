@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "parts/chamber_parts.h"
+#include "parts/chamber_model.h"
 #include "parts/drawing_error.h"
 #include "parts/pie_cut_parts.h"
 #include "parts/route_sections.h"
@@ -47,7 +47,7 @@ TWorkshopOptions Options(const TSheetCase& c, TRoute route) {
 TEST_P(PieCutFlatParts, HeaderMitresFollowTheClosedFormWithinTheTolerance) {
   const TDesignState state = DesignFor({});
   const TRoute route = {{120, 40, 0}, {220, 24, 0}, {800, 30, 0}};
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, Options(GetParam(), route));
+  const std::vector<TFlatPart> parts = BuildChamberModel(state, Options(GetParam(), route)).parts;
   ASSERT_EQ(parts.size(), 8u);
   EXPECT_EQ(PartName(parts[0]), "Header 1/3");
   EXPECT_EQ(PartName(parts[4]), "Belly 1/2");
@@ -93,7 +93,7 @@ TEST_P(PieCutFlatParts, HeaderMitresFollowTheClosedFormWithinTheTolerance) {
 TEST_P(PieCutFlatParts, EveryPartHasItsEndMarksAndASeamLineWithAStrip) {
   const TDesignState state = DesignFor({});
   const TRoute route = {{100, 30, 0}, {200, 30, 90}, {450, 20, -45}, {1100, 25, 30}};
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, Options(GetParam(), route));
+  const std::vector<TFlatPart> parts = BuildChamberModel(state, Options(GetParam(), route)).parts;
   ASSERT_EQ(parts.size(), 9u);
   for (const TFlatPart& part : parts) {
     int marks = 0;
@@ -178,7 +178,7 @@ TEST(PieCutFlatParts, PiecesCarryQuarterMarksAtTheirSquareCut) {
   TWorkshopOptions options;
   options.route = {{100, 30, 0}, {200, 30, 0}};
   options.max_part = TSheetSize{240, 80};
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
+  const std::vector<TFlatPart> parts = BuildChamberModel(state, options).parts;
   ASSERT_GE(parts.size(), 2u);
   const double r = 15;
   for (const std::size_t i : {0u, 1u}) {
@@ -203,7 +203,7 @@ TEST(PieCutFlatParts, RefuseASegmentThatNoPiecesFit) {
   options.route = {{100, 30, 0}};
   options.max_part = TSheetSize{100, 100};
   try {
-    ChamberParts(state.results, state.inputs, options);
+    BuildChamberModel(state, options);
     ADD_FAILURE() << "split";
   } catch (const EDrawingError& refusal) {
     EXPECT_EQ(refusal.Message().rfind("Diff\u00fazor does not fit the largest part of 100.0 x 100.0 mm in any turn", 0),
