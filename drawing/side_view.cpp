@@ -8,7 +8,7 @@
 
 #include "drawing/ink_colors.h"
 #include "drawing/page_labels.h"
-#include "parts/sector_geometry.h"
+#include "parts/geometry_types.h"
 
 namespace zelvanor {
 

@@ -13,6 +13,7 @@
 #include "parts/part_turn.h"
 #include "parts/pie_cut_parts.h"
 #include "parts/route_sections.h"
+#include "parts/sector_geometry.h"
 #include "report/format_fixed.h"
 
 namespace zelvanor {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "parts/outline_arc.h"
+#include "parts/sector_geometry.h"
 
 namespace zelvanor {
 

@@ -87,11 +87,11 @@ std::string PartJson(const TPieSegment& segment) {
 
 // One ring of mesh points around a part, by ascending azimuth in its rolled
 // frame from the seam.
-struct TRingPoint {
+struct TRingVertex {
   double azimuth = 0;
   std::size_t vertex = 0;
 };
-using TRing = std::vector<TRingPoint>;
+using TRing = std::vector<TRingVertex>;
 
 struct TMesh {
   std::vector<TVec3> vertices;
@@ -119,13 +119,13 @@ TRing RollRing(TMesh& mesh, const TPieSegment& segment, const std::vector<double
 TRing CarriedRing(const TMesh& mesh, const TPieSegment& after, const TRing& before) {
   const TRigidMotion into = Inverse(after.placement);
   TRing ring;
-  for (const TRingPoint& point : before) {
+  for (const TRingVertex& point : before) {
     const TVec3 p = Apply(into, mesh.vertices[point.vertex]);
     double a = Wrapped(std::atan2(p.y, p.x));
     if (a > kTurn - 1e-9) a = 0;
     ring.push_back({a, point.vertex});
   }
-  std::sort(ring.begin(), ring.end(), [](const TRingPoint& a, const TRingPoint& b) { return a.azimuth < b.azimuth; });
+  std::sort(ring.begin(), ring.end(), [](const TRingVertex& a, const TRingVertex& b) { return a.azimuth < b.azimuth; });
   return ring;
 }
 
