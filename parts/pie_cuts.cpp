@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "parts/section_names.h"
+
 namespace zelvanor {
 
 namespace {
@@ -22,22 +24,6 @@ std::string Tenths(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.1f", value);
   return text;
-}
-
-std::string SectionText(TSection section) {
-  switch (section) {
-    case TSection::Header:
-      return "header";
-    case TSection::Diffuzor:
-      return "diffuser";
-    case TSection::Belly:
-      return "belly";
-    case TSection::Konfuzor:
-      return "konfuzor";
-    case TSection::Tailpipe:
-      return "tailpipe";
-  }
-  return "section";
 }
 
 double Slope(const TSectionShape& shape) { return (shape.to_radius - shape.from_radius) / shape.length; }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "parts/section_names.h"
+
 namespace zelvanor {
 
 namespace {
@@ -35,33 +37,15 @@ std::string Points(const std::vector<TPoint>& points) {
 
 std::string Bend(int number) { return number ? std::to_string(number) : "null"; }
 
-const char* SectionTitle(TSection section) {
-  switch (section) {
-    case TSection::Header:
-      return "Header";
-    case TSection::Diffuzor:
-      return "Diff\u00fazor";
-    case TSection::Belly:
-      return "Belly";
-    case TSection::Konfuzor:
-      return "Konf\u00fazor";
-    case TSection::Tailpipe:
-      return "Tailpipe";
-  }
-  return "";
-}
-
 std::string Title(const TPieSegment& segment) {
-  std::string title = SectionTitle(segment.shape.section);
-  if (segment.segments > 1) title += " " + std::to_string(segment.segment) + "/" + std::to_string(segment.segments);
-  return title;
+  return SegmentName(segment.shape.section, segment.segment, segment.segments);
 }
 
 std::string PartJson(const TPieSegment& segment) {
   const TSectionShape& shape = segment.shape;
   std::string text = "    {\n";
   text += "      \"name\": \"" + Title(segment) + "\",\n";
-  text += "      \"section\": \"" + std::string(SectionTitle(shape.section)) + "\",\n";
+  text += "      \"section\": \"" + SectionName(shape.section) + "\",\n";
   text += "      \"segment\": " + std::to_string(segment.segment) + ",\n";
   text += "      \"segments\": " + std::to_string(segment.segments) + ",\n";
   if (IsCylinder(shape)) {
