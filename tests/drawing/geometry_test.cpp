@@ -159,15 +159,14 @@ TEST_P(ConvexHullCases, CornersCounterClockwiseFromTheLowestLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, ConvexHullCases,
-    testing::Values(
-        THullCase{"SquareWithItsCentreAndEdgeMiddles",
-                  {{1, 1}, {0, 0}, {2, 0}, {1, 0}, {2, 2}, {0, 2}, {2, 1}},
-                  {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
-        // A point met twice must not stand as two corners.
-        THullCase{"TriangleWithACornerTwice", {{0, 0}, {4, 0}, {0, 3}, {4, 0}}, {{0, 0}, {4, 0}, {0, 3}}},
-        THullCase{"AllOnOneLine", {{3, 3}, {0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {3, 3}}},
-        THullCase{"TwoPointsComeBackSorted", {{5, 1}, {-1, 2}}, {{-1, 2}, {5, 1}}},
-        THullCase{"NoPoints", {}, {}}),
+    testing::Values(THullCase{"SquareWithItsCentreAndEdgeMiddles",
+                              {{1, 1}, {0, 0}, {2, 0}, {1, 0}, {2, 2}, {0, 2}, {2, 1}},
+                              {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
+                    // A point met twice must not stand as two corners.
+                    THullCase{"TriangleWithACornerTwice", {{0, 0}, {4, 0}, {0, 3}, {4, 0}}, {{0, 0}, {4, 0}, {0, 3}}},
+                    THullCase{"AllOnOneLine", {{3, 3}, {0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {3, 3}}},
+                    THullCase{"TwoPointsComeBackSorted", {{5, 1}, {-1, 2}}, {{-1, 2}, {5, 1}}},
+                    THullCase{"NoPoints", {}, {}}),
     [](const testing::TestParamInfo<THullCase>& info) { return std::string(info.param.name); });
 
 TEST(BoxAround, BoundsEveryPointAndRefusesNone) {
