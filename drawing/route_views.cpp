@@ -10,8 +10,10 @@
 #include "drawing/chamber_page.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
+#include "engine/number_text.h"
 #include "parts/convex_hull.h"
 #include "parts/geometry_types.h"
+#include "qt_text/to_qstring.h"
 
 namespace zelvanor {
 
@@ -58,9 +60,7 @@ double RadiusAt(const TSectionShape& shape, double axial) {
 
 // "30°", "13.3°": to a tenth, without a trailing zero.
 QString Degrees(double value) {
-  QString text = FixedText(value, 1);
-  if (text.endsWith(QStringLiteral(".0"))) text.chop(2);
-  return text + QChar(0x00B0);
+  return ToQString(WithoutTrailingZeros(FixedText(value, 1).toStdString())) + QChar(0x00B0);
 }
 
 QString BendText(const TBend& bend) {

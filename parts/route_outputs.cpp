@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
+#include "engine/number_text.h"
 #include "parts/section_names.h"
 
 namespace zelvanor {
@@ -18,19 +18,14 @@ constexpr double kTurn = 2 * std::numbers::pi;
 // Rings of points between a part's two edges at most this far apart, mm.
 constexpr double kRingSpacing = 10;
 
-// The shortest text that reads back as the same double.
-std::string Number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+std::string Vector(TVec3 v) {
+  return "[" + ShortestText(v.x) + ", " + ShortestText(v.y) + ", " + ShortestText(v.z) + "]";
 }
-
-std::string Vector(TVec3 v) { return "[" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + "]"; }
 
 std::string Points(const std::vector<TPoint>& points) {
   std::string text = "[";
   for (std::size_t i = 0; i < points.size(); ++i) {
-    text += (i ? ", [" : "[") + Number(points[i].x) + ", " + Number(points[i].y) + "]";
+    text += (i ? ", [" : "[") + ShortestText(points[i].x) + ", " + ShortestText(points[i].y) + "]";
   }
   return text + "]";
 }
@@ -51,11 +46,11 @@ std::string PartJson(const TPieSegment& segment) {
   if (IsCylinder(shape)) {
     text += "      \"kind\": \"cylinder\",\n";
     text += "      \"half_angle\": 0,\n";
-    text += "      \"radius\": " + Number(shape.from_radius) + ",\n";
+    text += "      \"radius\": " + ShortestText(shape.from_radius) + ",\n";
   } else {
     text += "      \"kind\": \"cone\",\n";
-    text += "      \"half_angle\": " + Number(HalfAngle(shape)) + ",\n";
-    text += "      \"sweep\": " + Number(360 * std::sin(HalfAngle(shape) * std::numbers::pi / 180)) + ",\n";
+    text += "      \"half_angle\": " + ShortestText(HalfAngle(shape)) + ",\n";
+    text += "      \"sweep\": " + ShortestText(360 * std::sin(HalfAngle(shape) * std::numbers::pi / 180)) + ",\n";
     text += "      \"widening\": " + std::string(shape.to_radius > shape.from_radius ? "true" : "false") + ",\n";
     text += "      \"apex\": " + Vector({0, 0, ApexAxial(shape)}) + ",\n";
   }
@@ -196,8 +191,8 @@ std::string GeometryJson(const TPieChamber& chamber, const TRoute& route) {
   text += "  \"route\": [";
   for (std::size_t j = 0; j < route.size(); ++j) {
     text += std::string(j ? ",\n" : "\n") + "    {\"bend\": " + std::to_string(j + 1) +
-            ", \"position\": " + Number(route[j].position) + ", \"angle\": " + Number(route[j].angle) +
-            ", \"roll\": " + Number(route[j].roll) + "}";
+            ", \"position\": " + ShortestText(route[j].position) + ", \"angle\": " + ShortestText(route[j].angle) +
+            ", \"roll\": " + ShortestText(route[j].roll) + "}";
   }
   text += route.empty() ? "],\n" : "\n  ],\n";
   text += "  \"joints\": [";
