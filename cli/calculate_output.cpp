@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-#include "cli/shortest_text.h"
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
 #include "engine/input_fields.h"
+#include "engine/number_text.h"
 #include "engine/result_fields.h"
 #include "qt_text/to_qstring.h"
 

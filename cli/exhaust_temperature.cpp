@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "cli/shortest_text.h"
 #include "engine/decimal_separator.h"
+#include "engine/number_text.h"
 #include "engine/parse_input_number.h"
 
 namespace zelvanor {

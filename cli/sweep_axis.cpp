@@ -3,13 +3,12 @@
 #include <QStringList>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "cli/shortest_text.h"
 #include "engine/decimal_separator.h"
 #include "engine/input_fields.h"
+#include "engine/number_text.h"
 #include "engine/parse_input_number.h"
 
 namespace zelvanor {
@@ -17,14 +16,6 @@ namespace zelvanor {
 namespace {
 
 constexpr int kMostDecimals = 40;
-
-// Fixed notation of any extended value: up to 4933 digits before the point.
-std::string Fixed(long double value, int decimals) {
-  std::array<char, 5000> buffer;
-  const auto written =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-  return std::string(buffer.data(), written.ptr);
-}
 
 std::string WithSeparator(std::string text, char32_t separator) {
   const std::size_t point = text.find('.');
@@ -35,7 +26,7 @@ std::string WithSeparator(std::string text, char32_t separator) {
 // The fewest decimals whose fixed text the window reads back as `value`.
 std::optional<int> DecimalsOf(long double value, char32_t separator) {
   for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
-    if (ParseInputNumber(WithSeparator(Fixed(value, decimals), separator), separator) == value) return decimals;
+    if (ParseInputNumber(WithSeparator(ExactFixed(value, decimals), separator), separator) == value) return decimals;
   }
   return std::nullopt;
 }
@@ -92,7 +83,7 @@ QString ReadSweepAxis(const QString& text, char32_t separator, TSweepAxis& axis)
 
 std::string SweepText(const TSweepAxis& axis, long long i, char32_t separator) {
   const long double value = ValueAt(axis, i);
-  return WithSeparator(axis.decimals >= 0 ? Fixed(value, axis.decimals) : ShortestText(value), separator);
+  return WithSeparator(axis.decimals >= 0 ? ExactFixed(value, axis.decimals) : ShortestText(value), separator);
 }
 
 }  // namespace zelvanor

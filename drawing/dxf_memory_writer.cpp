@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/number_text.h"
 #include "parts/drawing_error.h"
 
 namespace zelvanor {
@@ -12,13 +13,10 @@ namespace zelvanor {
 TDxfMemoryWriter::TDxfMemoryWriter() : DL_WriterA("", DL_Codes::AC1015) {}
 
 // As dxflib: sixteen decimals, then the zeros at the end cut down to one
-// after the point; to_chars keeps the point whatever the locale.
+// after the point.
 void TDxfMemoryWriter::dxfReal(int gc, double value) const {
   if (!std::isfinite(value)) throw EDrawingError("the DXF would hold a number that is not finite");
-  char text[400];  // a double has at most 309 digits before the point
-  const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 16);
-  if (end.ec != std::errc()) throw EDrawingError("the DXF would hold a number too long to write");
-  std::string digits(text, end.ptr);
+  std::string digits = ExactFixed(value, 16);
   const std::size_t point = digits.find('.');
   if (point != std::string::npos) {
     const std::size_t last = digits.find_last_not_of('0');

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "parts/outline_arc.h"
+#include "parts/sector_geometry.h"
 
 namespace zelvanor {
 

@@ -8,8 +8,8 @@
 namespace zelvanor {
 
 QString LengthNumber(long double mm, TUnits units) {
-  // Millimetres straight from the extended value, with the report's digits.
-  return units == TUnits::Inches ? FixedText(mm / kMmPerInch, UnitDecimals(units)) : Tenths(mm);
+  // Straight from the extended value, with the report's digits.
+  return FixedText(InUnits(mm, units), UnitDecimals(units));
 }
 
 QString LabelUnit(TUnits units) { return units == TUnits::Inches ? QStringLiteral(" ") + UnitName(units) : QString(); }

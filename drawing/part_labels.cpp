@@ -1,28 +1,17 @@
 #include "drawing/part_labels.h"
 
-#include <charconv>
-
 #include "parts/dimension_text.h"
 #include "drawing/number_text.h"
 #include "engine/input_fields.h"
+#include "engine/number_text.h"
 
 namespace zelvanor {
-
-namespace {
-
-std::string Shortest(long double value) {
-  char text[64];
-  const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, end.ptr);
-}
-
-}  // namespace
 
 std::string InputsSummary(const TDesignInputs& inputs) {
   std::string line;
   for (const TInputField& field : kInputFields) {
     if (!line.empty()) line += ' ';
-    line += std::string(field.name) + "=" + Shortest(inputs.*field.value);
+    line += std::string(field.name) + "=" + ShortestText(inputs.*field.value);
   }
   return line;
 }

@@ -10,7 +10,10 @@
 #include "drawing/chamber_page.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
-#include "parts/sector_geometry.h"
+#include "engine/number_text.h"
+#include "parts/convex_hull.h"
+#include "parts/geometry_types.h"
+#include "qt_text/to_qstring.h"
 
 namespace zelvanor {
 
@@ -29,36 +32,14 @@ constexpr double kPush = 2.5;       // mm each
 
 const QColor kLineColor(0, 0, 0);
 
-using TProjection = QPointF (*)(TVec3);
+using TProjection = TPoint (*)(TVec3);
 
 // Page directions: z to the right, and up the page x in the plan, y in the
 // elevation.
-QPointF PlanPoint(TVec3 v) { return {v.z, -v.x}; }
-QPointF ElevationPoint(TVec3 v) { return {v.z, -v.y}; }
+TPoint PlanPoint(TVec3 v) { return {v.z, -v.x}; }
+TPoint ElevationPoint(TVec3 v) { return {v.z, -v.y}; }
 
-double Cross2(QPointF o, QPointF a, QPointF b) {
-  return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
-}
-
-// The convex hull, counter-clockwise: a segment is a convex piece of its
-// cone between two planes, so its silhouette is the hull of its two edges.
-std::vector<QPointF> Hull(std::vector<QPointF> points) {
-  std::sort(points.begin(), points.end(),
-            [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
-  if (points.size() < 3) return points;
-  std::vector<QPointF> hull(2 * points.size());
-  std::size_t k = 0;
-  for (const QPointF& p : points) {
-    while (k >= 2 && Cross2(hull[k - 2], hull[k - 1], p) <= 0) --k;
-    hull[k++] = p;
-  }
-  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-    while (k >= lower && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  hull.resize(k - 1);
-  return hull;
-}
+QPointF Painted(TPoint p) { return {p.x, p.y}; }
 
 // A segment's two edges in the chamber's frame.
 struct TSegmentEdges {
@@ -79,9 +60,7 @@ double RadiusAt(const TSectionShape& shape, double axial) {
 
 // "30°", "13.3°": to a tenth, without a trailing zero.
 QString Degrees(double value) {
-  QString text = FixedText(value, 1);
-  if (text.endsWith(QStringLiteral(".0"))) text.chop(2);
-  return text + QChar(0x00B0);
+  return ToQString(WithoutTrailingZeros(FixedText(value, 1).toStdString())) + QChar(0x00B0);
 }
 
 QString BendText(const TBend& bend) {
@@ -123,36 +102,42 @@ class TViewsDrawing {
 
   void Draw(const TView& view, const std::vector<TSegmentEdges>& edges, const std::vector<TVec3>& centreline,
             const std::vector<TJointMark>& joints, QPointF origin) {
-    const auto page = [&](TVec3 v) { return origin + view.project(v) / n_; };
+    const auto page = [&](TVec3 v) {
+      const TPoint p = view.project(v);
+      return TPoint{origin.x() + p.x / n_, origin.y() + p.y / n_};
+    };
     const TStroke outline{kLineColor, kOutlineWidth};
     const TStroke thin{kLineColor, kAnnotationWidth};
     for (const TSegmentEdges& segment : edges) {
-      std::vector<QPointF> points;
+      // A segment is a convex piece of its cone between two planes, so its
+      // silhouette is the hull of its two edges.
+      std::vector<TPoint> points;
       for (const std::vector<TVec3>* edge : {&segment.start, &segment.end}) {
         QPainterPath curve;
         for (std::size_t i = 0; i < edge->size(); ++i) {
-          const QPointF p = page((*edge)[i]);
+          const TPoint p = page((*edge)[i]);
           points.push_back(p);
           if (i == 0) {
-            curve.moveTo(p);
+            curve.moveTo(Painted(p));
           } else {
-            curve.lineTo(p);
+            curve.lineTo(Painted(p));
           }
         }
         canvas_.Path(curve, thin);
       }
-      const std::vector<QPointF> hull = Hull(points);
+      QPolygonF hull;
+      for (const TPoint& p : ConvexHull(points)) hull << Painted(p);
       QPainterPath silhouette;
-      silhouette.addPolygon(QPolygonF(QList<QPointF>(hull.begin(), hull.end())));
+      silhouette.addPolygon(hull);
       silhouette.closeSubpath();
       canvas_.Path(silhouette, outline);
     }
     QPainterPath axis;
     for (std::size_t i = 0; i < centreline.size(); ++i) {
       if (i == 0) {
-        axis.moveTo(page(centreline[i]));
+        axis.moveTo(Painted(page(centreline[i])));
       } else {
-        axis.lineTo(page(centreline[i]));
+        axis.lineTo(Painted(page(centreline[i])));
       }
     }
     canvas_.Path(axis, {kLineColor, kAnnotationWidth, true});
@@ -160,9 +145,9 @@ class TViewsDrawing {
     const QColor color = InkColor(TInk::Annotation);
     const TStroke leader{color, kAnnotationWidth};
     for (const TJointMark& joint : joints) {
-      const QPointF at = page(joint.centre);
-      const QPointF in = Unit(view.project(joint.before));
-      const QPointF on = Unit(view.project(joint.after));
+      const QPointF at = Painted(page(joint.centre));
+      const QPointF in = Unit(Painted(view.project(joint.before)));
+      const QPointF on = Unit(Painted(view.project(joint.after)));
       // Out of the bend, away from where it turns to; a bend seen edge on
       // has its labels above the axis.
       QPointF out = Unit(in - on);
@@ -240,19 +225,14 @@ class TViewsDrawing {
 };
 
 QRectF ModelBounds(TProjection project, const std::vector<TSegmentEdges>& edges) {
-  double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+  std::vector<TPoint> points;
   for (const TSegmentEdges& segment : edges) {
     for (const std::vector<TVec3>* edge : {&segment.start, &segment.end}) {
-      for (const TVec3& v : *edge) {
-        const QPointF p = project(v);
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
-      }
+      for (const TVec3& v : *edge) points.push_back(project(v));
     }
   }
-  return {QPointF(left, top), QPointF(right, bottom)};
+  const TBox box = BoxAround(points);
+  return {QPointF(box.x0, box.y0), QPointF(box.x1, box.y1)};
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "parts/sector_geometry.h"
+#include "parts/geometry_types.h"
 
 namespace zelvanor {
 

@@ -8,7 +8,8 @@
 
 #include "drawing/ink_colors.h"
 #include "drawing/page_labels.h"
-#include "parts/sector_geometry.h"
+#include "parts/geometry_types.h"
+#include "parts/section_names.h"
 
 namespace zelvanor {
 
@@ -389,10 +390,8 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
 
   // Section names inside their sections, below the axis, where they fit
   // clear of every line.
-  const std::array<QString, 5> names{QStringLiteral("header"), QStringLiteral("diffuser"), QStringLiteral("belly"),
-                                     QStringLiteral("konfuzor"), QStringLiteral("tailpipe")};
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    TViewText name = Measured(names[i], measure);
+  for (std::size_t i = 0; i < kSectionNames.size(); ++i) {
+    TViewText name = Measured(QString::fromUtf8(kSectionNames[i].text), measure);
     const double middle = (X(ends[i]) + X(ends[i + 1])) / 2;
     name.box.moveTopLeft({middle - name.box.width() / 2, kNameLift});
     const bool within = name.box.width() < std::abs(X(ends[i + 1]) - X(ends[i])) - 2 &&

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "drawing/pattern_figure.h"
-#include "parts/sector_geometry.h"
+#include "parts/geometry_types.h"
 
 namespace zelvanor {
 

@@ -9,6 +9,7 @@
 #include "engine/decimal_separator.h"
 #include "engine/errors.h"
 #include "engine/finalise_results.h"
+#include "engine/number_text.h"
 #include "engine/parse_input_number.h"
 #include "engine/validate_inputs.h"
 
@@ -83,8 +84,7 @@ std::string FixedText(long double value, int digits) {
   const std::string_view text(buffer, static_cast<std::size_t>(scientific.ptr - buffer));
   const int exponent = std::stoi(std::string(text.substr(text.find('e') + 1)));
   const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
-  const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, fixed.ptr);
+  return ExactFixed(value, decimals);
 }
 
 struct TGridPoint {
@@ -128,9 +128,7 @@ std::string ShortestShowingText(const TDesignInputs& inputs, const TInputField& 
       return text;
     }
   }
-  char buffer[64];
-  const auto exact = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return WithSeparator(std::string(buffer, exact.ptr), separator);
+  return WithSeparator(ShortestText(value), separator);
 }
 
 }  // namespace

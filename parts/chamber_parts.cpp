@@ -8,11 +8,13 @@
 #include <string>
 
 #include "parts/design_sectors.h"
+#include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
 #include "parts/largest_drawing.h"
 #include "parts/part_marks.h"
 #include "parts/part_turn.h"
 #include "parts/pie_cut_parts.h"
+#include "parts/sector_geometry.h"
 #include "report/format_fixed.h"
 
 namespace zelvanor {
@@ -38,11 +40,6 @@ struct TSectionSpec {
   double sweep = 0;
 };
 
-std::string Millimetres(double mm) { return FormatFixed(mm, 0, 1) + " mm"; }
-std::string Size(double width, double height) {
-  return FormatFixed(width, 0, 1) + " x " + FormatFixed(height, 0, 1) + " mm";
-}
-
 void CheckOption(double value, const char* what) {
   if (!(std::isfinite(value) && value >= 0 && value <= kMaxDrawingMm)) {
     throw EDrawingError(std::string("the ") + what + " must be a size of zero or more millimetres");
@@ -58,7 +55,7 @@ void CheckConeStrip(const TFlatPart& part, double seam) {
     const TPoint on_edge = Polar(r, part.sweep);
     const double angle = std::atan2(on_edge.y + outward.y, on_edge.x + outward.x) / kDegree;
     if (!AngleOnArc(angle, part.sweep, 360 - part.sweep)) {
-      throw EDrawingError("the " + Millimetres(seam) + " seam strip of " + PartName(part) +
+      throw EDrawingError("the " + LengthText(seam, TUnits::Millimetres) + " seam strip of " + PartName(part) +
                           " would overlap its other straight edge: the sector leaves a gap of " +
                           FormatFixed(360 - part.sweep, 0, 1) + " degrees");
     }
@@ -96,7 +93,7 @@ void CheckSize(const TFlatPart& part) {
   for (const double extent : {box.Width(), box.Height(), std::abs(box.x0), std::abs(box.y0)}) {
     if (!(extent <= kMaxDrawingMm)) {
       throw EDrawingError(PartName(part) + " is too large to draw: its flat pattern spans " +
-                          Millimetres(std::max(box.Width(), box.Height())));
+                          LengthText(std::max(box.Width(), box.Height()), TUnits::Millimetres));
     }
   }
 }
@@ -183,12 +180,12 @@ std::vector<TFlatPart> SectionParts(const TSectionSpec& spec, const TWorkshopOpt
   const TFlatPart whole = Develop(spec, 1, 1, options);
   const TBox box = OutlineBounds(whole.cut);
   std::string problem = PartName(whole) + " does not fit the largest part of " +
-                        Size(options.max_part->width, options.max_part->height) + " in any turn, even in " +
+                        SizeText(options.max_part->width, options.max_part->height) + " in any turn, even in " +
                         std::to_string(kMostSegments) + " segments of equal length; its flat pattern is " +
-                        Size(box.Width(), box.Height());
+                        SizeText(box.Width(), box.Height());
   if (spec.shape == TPartShape::Cylinder) {
-    problem += ", and a cylinder is split along its length only, not round its " + Millimetres(whole.circumference) +
-               " circumference";
+    problem += ", and a cylinder is split along its length only, not round its " +
+               LengthText(whole.circumference, TUnits::Millimetres) + " circumference";
   }
   throw EDrawingError(problem);
 }

@@ -1,7 +1,6 @@
 #include "parts/cut_list.h"
 
 #include "parts/dimension_text.h"
-#include "report/format_fixed.h"
 
 namespace zelvanor {
 
@@ -33,9 +32,8 @@ TCutList MakeCutList(const std::vector<TFlatPart>& parts, const TWorkshopOptions
 }
 
 std::string CutListCsv(const TCutList& list, TUnits units) {
-  const int decimals = UnitDecimals(units);
-  const auto length = [&](double mm) { return FormatFixed(InUnits(mm, units), 0, decimals); };
-  const auto area = [&](double mm2) { return FormatFixed(InUnits(InUnits(mm2, units), units), 0, decimals); };
+  const auto length = [&](double mm) { return LengthFigure(mm, units); };
+  const auto area = [&](double mm2) { return AreaFigure(mm2, units); };
   const std::string unit = UnitName(units);
   std::string csv = "part,width (" + unit + "),height (" + unit + "),outline (" + unit + "),area (" + unit + "2)\n";
   double outline = 0;

@@ -4,21 +4,22 @@
 #include <numbers>
 
 #include "parts/drawing_error.h"
+#include "parts/section_names.h"
 
 namespace zelvanor {
 
 namespace {
 
-TConeSector SectorOrRaise(const TConePattern& pattern, const char* cone) {
+TConeSector SectorOrRaise(const TConePattern& pattern, TSection cone) {
   const TConeSectorCheck check = CheckConeSector(pattern);
-  if (!check.sector) throw EDrawingError(std::string(cone) + " pattern: " + check.problem);
+  if (!check.sector) throw EDrawingError(SectionText(cone) + " pattern: " + check.problem);
   return *check.sector;
 }
 
 }  // namespace
 
 TDesignSectors DesignSectors(const TDesignResults& results) {
-  return {SectorOrRaise(results.diffuzor, "diffuser"), SectorOrRaise(results.konfuzor, "konfuzor")};
+  return {SectorOrRaise(results.diffuzor, TSection::Diffuzor), SectorOrRaise(results.konfuzor, TSection::Konfuzor)};
 }
 
 double MidSurfaceGrowth(double sheet, double half_angle_degrees) {

@@ -6,12 +6,22 @@ namespace zelvanor {
 
 double InUnits(double mm, TUnits units) { return units == TUnits::Inches ? mm / kMmPerInch : mm; }
 
+long double InUnits(long double mm, TUnits units) { return units == TUnits::Inches ? mm / kMmPerInch : mm; }
+
 int UnitDecimals(TUnits units) { return units == TUnits::Inches ? 3 : 1; }
 
 const char* UnitName(TUnits units) { return units == TUnits::Inches ? "in" : "mm"; }
 
-std::string LengthText(double mm, TUnits units) {
-  return FormatFixed(InUnits(mm, units), 0, UnitDecimals(units)) + " " + UnitName(units);
+std::string LengthFigure(double mm, TUnits units) { return FormatFixed(InUnits(mm, units), 0, UnitDecimals(units)); }
+
+std::string LengthText(double mm, TUnits units) { return LengthFigure(mm, units) + " " + UnitName(units); }
+
+std::string AreaFigure(double mm2, TUnits units) {
+  return FormatFixed(InUnits(InUnits(mm2, units), units), 0, UnitDecimals(units));
+}
+
+std::string SizeText(double width, double height) {
+  return FormatFixed(width, 0, 1) + " x " + FormatFixed(height, 0, 1) + " mm";
 }
 
 }  // namespace zelvanor

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "parts/outline_arc.h"
+#include "parts/sector_geometry.h"
 
 namespace zelvanor {
 
@@ -17,27 +18,7 @@ constexpr double kMaxArcPieces = 1e6;
 
 }  // namespace
 
-std::string SectionName(TSection section) {
-  switch (section) {
-    case TSection::Header:
-      return "Header";
-    case TSection::Diffuzor:
-      return "Diff\u00FAzor";
-    case TSection::Belly:
-      return "Belly";
-    case TSection::Konfuzor:
-      return "Konf\u00FAzor";
-    case TSection::Tailpipe:
-      return "Tailpipe";
-  }
-  return "Part";
-}
-
-std::string PartName(const TFlatPart& part) {
-  std::string name = SectionName(part.section);
-  if (part.segments > 1) name += " " + std::to_string(part.segment) + "/" + std::to_string(part.segments);
-  return name;
-}
+std::string PartName(const TFlatPart& part) { return SegmentName(part.section, part.segment, part.segments); }
 
 double OutlineLength(const TOutline& outline) {
   double length = 0;

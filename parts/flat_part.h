@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "parts/sector_geometry.h"
+#include "parts/geometry_types.h"
+#include "parts/section_names.h"
 
 namespace zelvanor {
-
-// The chamber's sections from the port on.
-enum class TSection { Header, Diffuzor, Belly, Konfuzor, Tailpipe };
 
 // One corner of a closed outline and the edge from it to the next corner:
 // straight when `bulge` is 0, otherwise an arc whose bulge is tan(θ/4) for
@@ -77,7 +75,6 @@ struct TFlatPart {
 
 // "Diffúzor", or "Diffúzor 2/3" for a segment; UTF-8.
 std::string PartName(const TFlatPart& part);
-std::string SectionName(TSection section);
 
 // Measures of a closed outline.
 double OutlineLength(const TOutline& outline);

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
 #include "parts/part_turn.h"
-#include "report/format_fixed.h"
 
 namespace zelvanor {
 
 namespace {
-
-std::string Size(double width, double height) {
-  return FormatFixed(width, 0, 1) + " x " + FormatFixed(height, 0, 1) + " mm";
-}
 
 // A part turned for the packing, and its box in that turn; `standing` is
 // the same a quarter turn on, when that fits the stock too.
@@ -46,8 +42,8 @@ TTurned Turn(const std::vector<TFlatPart>& parts, int index, TSheetSize stock) {
     if (!fitting) {
       const TBox smallest = TurnedBounds(cut, SmallestBoxTurn(cut));
       throw EDrawingError(PartName(parts[static_cast<std::size_t>(index)]) + " does not fit the stock sheet of " +
-                          Size(stock.width, stock.height) + " in any turn: its smallest box is " +
-                          Size(smallest.Width(), smallest.Height()));
+                          SizeText(stock.width, stock.height) + " in any turn: its smallest box is " +
+                          SizeText(smallest.Width(), smallest.Height()));
     }
     rotation = *fitting;
     box = TurnedBounds(cut, rotation);

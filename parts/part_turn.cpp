@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "parts/convex_hull.h"
 #include "parts/outline_arc.h"
 
 namespace zelvanor {
@@ -16,26 +17,6 @@ constexpr double kDegree = std::numbers::pi / 180;
 // the turn, so this only decides which turns are tried.
 constexpr double kHullTolerance = 0.01;
 constexpr double kTurnStep = 0.5;  // degrees between the turns tried besides the hull's
-
-double Cross(TPoint o, TPoint a, TPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-// Andrew's monotone chain, counter-clockwise.
-std::vector<TPoint> ConvexHull(std::vector<TPoint> points) {
-  std::sort(points.begin(), points.end(), [](TPoint a, TPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (points.size() < 3) return points;
-  std::vector<TPoint> hull(2 * points.size());
-  std::size_t k = 0;
-  for (const TPoint& p : points) {
-    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
-    hull[k++] = p;
-  }
-  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-    while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  hull.resize(k - 1);
-  return hull;
-}
 
 double Normalised(double degrees) {
   const double d = std::fmod(degrees, 180.0);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
+
+#include "engine/number_text.h"
+#include "parts/section_names.h"
 
 namespace zelvanor {
 
@@ -17,28 +19,6 @@ constexpr double kDegree = kPi / 180;
 // lengths are shown to, as a cone's length from its sector may differ from
 // the shown one by a hundredth.
 constexpr double kOnBoundary = 0.05;
-
-std::string Tenths(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
-
-std::string SectionText(TSection section) {
-  switch (section) {
-    case TSection::Header:
-      return "header";
-    case TSection::Diffuzor:
-      return "diffuser";
-    case TSection::Belly:
-      return "belly";
-    case TSection::Konfuzor:
-      return "konfuzor";
-    case TSection::Tailpipe:
-      return "tailpipe";
-  }
-  return "section";
-}
 
 double Slope(const TSectionShape& shape) { return (shape.to_radius - shape.from_radius) / shape.length; }
 double RadiusAt(const TSectionShape& shape, double axial) { return shape.from_radius + Slope(shape) * axial; }
@@ -193,8 +173,8 @@ std::optional<TFit> FitIn(const TPlacedSection& placed, double tilt) {
 std::string FitText(const TPlacedSection& placed, double tilt) {
   const std::optional<TFit> fit = FitIn(placed, tilt);
   if (!fit) return "the " + SectionText(placed.shape.section) + " has no room for it";
-  return "it fits in the " + SectionText(placed.shape.section) + " from " + Tenths(fit->from) + " to " +
-         Tenths(fit->to) + " mm";
+  return "it fits in the " + SectionText(placed.shape.section) + " from " + ExactFixed(fit->from, 1) + " to " +
+         ExactFixed(fit->to, 1) + " mm";
 }
 
 [[noreturn]] void Refuse(int number, const TBend& bend, const std::string& why) {
@@ -205,7 +185,7 @@ std::string FitText(const TPlacedSection& placed, double tilt) {
 std::size_t SectionOf(const std::vector<TPlacedSection>& placed, int number, const TBend& bend, double tilt) {
   const double length = placed.back().End();
   if (!(bend.position > 0 && bend.position < length)) {
-    Refuse(number, bend, "lies outside the chamber, which runs from 0 to " + Tenths(length) + " mm");
+    Refuse(number, bend, "lies outside the chamber, which runs from 0 to " + ExactFixed(length, 1) + " mm");
   }
   for (std::size_t s = 0; s + 1 < placed.size(); ++s) {
     if (std::fabs(bend.position - placed[s].End()) <= kOnBoundary) {
@@ -228,9 +208,9 @@ TCutPlane CheckedCut(const TPlacedSection& placed, const std::optional<TCutPlane
   const double tilt = bend.angle * kDegree / 2;
   if (!CanBeCut(shape, tilt)) {
     Refuse(number, bend,
-           "the " + SectionText(shape.section) + "'s cone (half-angle " + Tenths(HalfAngle(shape)) +
-               "\u00b0) cannot be cut for it: a bend there must be less than " + Tenths(180 - 2 * HalfAngle(shape)) +
-               "\u00b0");
+           "the " + SectionText(shape.section) + "'s cone (half-angle " + ExactFixed(HalfAngle(shape), 1) +
+               "\u00b0) cannot be cut for it: a bend there must be less than " +
+               ExactFixed(180 - 2 * HalfAngle(shape), 1) + "\u00b0");
   }
   const double centre = bend.position - placed.start;
   const TCutPlane plane{PlaneAxialFor(shape, centre, tilt), tilt, toward};
@@ -250,7 +230,7 @@ TCutPlane CheckedCut(const TPlacedSection& placed, const std::optional<TCutPlane
         const double middle = (near + far) / 2;
         (LeastGap(shape, *before, plane_at(middle)) >= kShortestEdge ? far : near) = middle;
       }
-      where = "it may follow it from " + Tenths(placed.start + far) + " mm";
+      where = "it may follow it from " + ExactFixed(placed.start + far, 1) + " mm";
     }
     Refuse(number, bend, "comes too close to bend " + std::to_string(number - 1) + ": their cuts meet; " + where);
   }

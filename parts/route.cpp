@@ -1,23 +1,16 @@
 #include "parts/route.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "engine/number_text.h"
 #include "engine/parse_input_number.h"
 
 namespace zelvanor {
 
 namespace {
 
-// Up to three decimals, without trailing zeros: the bend as it was given.
-std::string Given(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  std::string shown = text;
-  while (shown.back() == '0') shown.pop_back();
-  if (shown.back() == '.') shown.pop_back();
-  return shown == "-0" ? "0" : shown;
-}
+// Up to three decimals: the bend as it was given.
+std::string Given(double value) { return WithoutTrailingZeros(ExactFixed(value, 3)); }
 
 std::optional<double> Number(std::string_view text, char32_t separator) {
   const std::optional<long double> value = ParseInputNumber(text, separator);

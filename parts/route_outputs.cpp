@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+
+#include "engine/number_text.h"
+#include "parts/section_names.h"
 
 namespace zelvanor {
 
@@ -16,62 +18,39 @@ constexpr double kTurn = 2 * std::numbers::pi;
 // Rings of points between a part's two edges at most this far apart, mm.
 constexpr double kRingSpacing = 10;
 
-// The shortest text that reads back as the same double.
-std::string Number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+std::string Vector(TVec3 v) {
+  return "[" + ShortestText(v.x) + ", " + ShortestText(v.y) + ", " + ShortestText(v.z) + "]";
 }
-
-std::string Vector(TVec3 v) { return "[" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + "]"; }
 
 std::string Points(const std::vector<TPoint>& points) {
   std::string text = "[";
   for (std::size_t i = 0; i < points.size(); ++i) {
-    text += (i ? ", [" : "[") + Number(points[i].x) + ", " + Number(points[i].y) + "]";
+    text += (i ? ", [" : "[") + ShortestText(points[i].x) + ", " + ShortestText(points[i].y) + "]";
   }
   return text + "]";
 }
 
 std::string Bend(int number) { return number ? std::to_string(number) : "null"; }
 
-const char* SectionTitle(TSection section) {
-  switch (section) {
-    case TSection::Header:
-      return "Header";
-    case TSection::Diffuzor:
-      return "Diff\u00fazor";
-    case TSection::Belly:
-      return "Belly";
-    case TSection::Konfuzor:
-      return "Konf\u00fazor";
-    case TSection::Tailpipe:
-      return "Tailpipe";
-  }
-  return "";
-}
-
 std::string Title(const TPieSegment& segment) {
-  std::string title = SectionTitle(segment.shape.section);
-  if (segment.segments > 1) title += " " + std::to_string(segment.segment) + "/" + std::to_string(segment.segments);
-  return title;
+  return SegmentName(segment.shape.section, segment.segment, segment.segments);
 }
 
 std::string PartJson(const TPieSegment& segment) {
   const TSectionShape& shape = segment.shape;
   std::string text = "    {\n";
   text += "      \"name\": \"" + Title(segment) + "\",\n";
-  text += "      \"section\": \"" + std::string(SectionTitle(shape.section)) + "\",\n";
+  text += "      \"section\": \"" + SectionName(shape.section) + "\",\n";
   text += "      \"segment\": " + std::to_string(segment.segment) + ",\n";
   text += "      \"segments\": " + std::to_string(segment.segments) + ",\n";
   if (IsCylinder(shape)) {
     text += "      \"kind\": \"cylinder\",\n";
     text += "      \"half_angle\": 0,\n";
-    text += "      \"radius\": " + Number(shape.from_radius) + ",\n";
+    text += "      \"radius\": " + ShortestText(shape.from_radius) + ",\n";
   } else {
     text += "      \"kind\": \"cone\",\n";
-    text += "      \"half_angle\": " + Number(HalfAngle(shape)) + ",\n";
-    text += "      \"sweep\": " + Number(360 * std::sin(HalfAngle(shape) * std::numbers::pi / 180)) + ",\n";
+    text += "      \"half_angle\": " + ShortestText(HalfAngle(shape)) + ",\n";
+    text += "      \"sweep\": " + ShortestText(360 * std::sin(HalfAngle(shape) * std::numbers::pi / 180)) + ",\n";
     text += "      \"widening\": " + std::string(shape.to_radius > shape.from_radius ? "true" : "false") + ",\n";
     text += "      \"apex\": " + Vector({0, 0, ApexAxial(shape)}) + ",\n";
   }
@@ -87,11 +66,11 @@ std::string PartJson(const TPieSegment& segment) {
 
 // One ring of mesh points around a part, by ascending azimuth in its rolled
 // frame from the seam.
-struct TRingPoint {
+struct TRingVertex {
   double azimuth = 0;
   std::size_t vertex = 0;
 };
-using TRing = std::vector<TRingPoint>;
+using TRing = std::vector<TRingVertex>;
 
 struct TMesh {
   std::vector<TVec3> vertices;
@@ -119,13 +98,13 @@ TRing RollRing(TMesh& mesh, const TPieSegment& segment, const std::vector<double
 TRing CarriedRing(const TMesh& mesh, const TPieSegment& after, const TRing& before) {
   const TRigidMotion into = Inverse(after.placement);
   TRing ring;
-  for (const TRingPoint& point : before) {
+  for (const TRingVertex& point : before) {
     const TVec3 p = Apply(into, mesh.vertices[point.vertex]);
     double a = Wrapped(std::atan2(p.y, p.x));
     if (a > kTurn - 1e-9) a = 0;
     ring.push_back({a, point.vertex});
   }
-  std::sort(ring.begin(), ring.end(), [](const TRingPoint& a, const TRingPoint& b) { return a.azimuth < b.azimuth; });
+  std::sort(ring.begin(), ring.end(), [](const TRingVertex& a, const TRingVertex& b) { return a.azimuth < b.azimuth; });
   return ring;
 }
 
@@ -214,8 +193,8 @@ std::string GeometryJson(const TChamberModel& model) {
   text += "  \"route\": [";
   for (std::size_t j = 0; j < route.size(); ++j) {
     text += std::string(j ? ",\n" : "\n") + "    {\"bend\": " + std::to_string(j + 1) +
-            ", \"position\": " + Number(route[j].position) + ", \"angle\": " + Number(route[j].angle) +
-            ", \"roll\": " + Number(route[j].roll) + "}";
+            ", \"position\": " + ShortestText(route[j].position) + ", \"angle\": " + ShortestText(route[j].angle) +
+            ", \"roll\": " + ShortestText(route[j].roll) + "}";
   }
   text += route.empty() ? "],\n" : "\n  ],\n";
   text += "  \"joints\": [";

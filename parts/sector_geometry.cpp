@@ -20,35 +20,6 @@ double Normalised(double degrees) {
 
 }  // namespace
 
-TPoint Polar(double radius, double degrees) {
-  return {radius * std::cos(degrees * kDegree), radius * std::sin(degrees * kDegree)};
-}
-
-TPoint Rotate(TPoint p, double degrees) {
-  const double c = std::cos(degrees * kDegree);
-  const double s = std::sin(degrees * kDegree);
-  return {c * p.x - s * p.y, s * p.x + c * p.y};
-}
-
-TBox BoxAround(const std::vector<TPoint>& points) {
-  TBox box{points.front().x, points.front().y, points.front().x, points.front().y};
-  for (const TPoint& p : points) {
-    box.x0 = std::min(box.x0, p.x);
-    box.y0 = std::min(box.y0, p.y);
-    box.x1 = std::max(box.x1, p.x);
-    box.y1 = std::max(box.y1, p.y);
-  }
-  return box;
-}
-
-TBox Union(const TBox& a, const TBox& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
-bool BoxesMeet(const TBox& a, const TBox& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
-
-bool BoxContains(const TBox& box, TPoint p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
-
 bool AngleOnArc(double degrees, double start, double sweep) {
   const double from_start = Normalised(degrees - start);
   return from_start <= sweep + kAngleSlack || from_start >= 360 - kAngleSlack;
@@ -59,30 +30,6 @@ bool SectorContains(const TPlacedSector& sector, TPoint p) {
   if (r < sector.inner || r > sector.outer) return false;
   if (r == 0) return true;
   return AngleOnArc(std::atan2(p.y, p.x) / kDegree, sector.start, sector.sweep);
-}
-
-// Liang-Barsky: the part of the segment inside the box is not empty.
-bool SegmentMeetsBox(TPoint from, TPoint to, const TBox& box) {
-  double t0 = 0;
-  double t1 = 1;
-  const double dx = to.x - from.x;
-  const double dy = to.y - from.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {from.x - box.x0, box.x1 - from.x, from.y - box.y0, box.y1 - from.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
 }
 
 bool ArcMeetsBox(double radius, double start, double sweep, const TBox& box) {

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <string>
 
+#include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
 #include "parts/part_turn.h"
 #include "parts/pie_cut_parts.h"
-#include "report/format_fixed.h"
 
 namespace zelvanor {
 
@@ -19,10 +19,6 @@ constexpr double kTurn = 2 * kPi;
 // More pieces than this make no part a builder would weld.
 constexpr int kMostPieces = 100;
 constexpr int kLeastCorners = 16;
-
-std::string Size(double width, double height) {
-  return FormatFixed(width, 0, 1) + " x " + FormatFixed(height, 0, 1) + " mm";
-}
 
 // A square cut's edge: a straight line in a cylinder's flat, an arc of
 // radius r / sin alpha spanning 2 pi sin alpha in a cone's, whose chords of
@@ -108,9 +104,10 @@ std::vector<TPieSegment> SplitToFit(const TPieSegment& segment, const TWorkshopO
   const TFlatPart whole = PieCutPart(segment, nullptr, nullptr, options);
   const TBox box = OutlineBounds(whole.cut);
   throw EDrawingError(PartName(whole) + " does not fit the largest part of " +
-                      Size(options.max_part->width, options.max_part->height) + " in any turn, even cut square to " +
-                      "its axis between its end cuts in up to " + std::to_string(kMostPieces) +
-                      " pieces of equal length; its flat pattern is " + Size(box.Width(), box.Height()));
+                      SizeText(options.max_part->width, options.max_part->height) +
+                      " in any turn, even cut square to " + "its axis between its end cuts in up to " +
+                      std::to_string(kMostPieces) + " pieces of equal length; its flat pattern is " +
+                      SizeText(box.Width(), box.Height()));
 }
 
 }  // namespace

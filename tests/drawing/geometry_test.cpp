@@ -1,4 +1,4 @@
-// The sector geometry behind the tiling, the check of a pattern's numbers,
+// The plane vocabulary and its convex hull, the sector geometry behind the tiling, the check of a pattern's numbers,
 // and the tiling itself.
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
 #include "drawing/pattern_figure.h"
+#include "parts/convex_hull.h"
+#include "parts/drawing_error.h"
 #include "parts/sector_geometry.h"
 #include "drawing/tiling.h"
 #include "engine/cone_sector.h"
@@ -134,6 +136,46 @@ TEST(SectorBounds, ReachesTheOutlineExactly) {
     EXPECT_NEAR(bounds.x1, sampled.x1, slack);
     EXPECT_NEAR(bounds.y1, sampled.y1, slack);
   }
+}
+
+struct THullCase {
+  const char* name;
+  std::vector<TPoint> points;
+  std::vector<TPoint> hull;
+};
+
+void PrintTo(const THullCase& c, std::ostream* os) { *os << c.name; }
+
+class ConvexHullCases : public testing::TestWithParam<THullCase> {};
+
+TEST_P(ConvexHullCases, CornersCounterClockwiseFromTheLowestLeft) {
+  const std::vector<TPoint> hull = ConvexHull(GetParam().points);
+  ASSERT_EQ(hull.size(), GetParam().hull.size());
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    EXPECT_EQ(hull[i].x, GetParam().hull[i].x) << i;
+    EXPECT_EQ(hull[i].y, GetParam().hull[i].y) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ConvexHullCases,
+    testing::Values(THullCase{"SquareWithItsCentreAndEdgeMiddles",
+                              {{1, 1}, {0, 0}, {2, 0}, {1, 0}, {2, 2}, {0, 2}, {2, 1}},
+                              {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
+                    // A point met twice must not stand as two corners.
+                    THullCase{"TriangleWithACornerTwice", {{0, 0}, {4, 0}, {0, 3}, {4, 0}}, {{0, 0}, {4, 0}, {0, 3}}},
+                    THullCase{"AllOnOneLine", {{3, 3}, {0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {3, 3}}},
+                    THullCase{"TwoPointsComeBackSorted", {{5, 1}, {-1, 2}}, {{-1, 2}, {5, 1}}},
+                    THullCase{"NoPoints", {}, {}}),
+    [](const testing::TestParamInfo<THullCase>& info) { return std::string(info.param.name); });
+
+TEST(BoxAround, BoundsEveryPointAndRefusesNone) {
+  const TBox box = BoxAround({{3, -1}, {-2, 4}, {0, 0}});
+  EXPECT_EQ(box.x0, -2);
+  EXPECT_EQ(box.y0, -1);
+  EXPECT_EQ(box.x1, 3);
+  EXPECT_EQ(box.y1, 4);
+  EXPECT_THROW(BoxAround({}), EDrawingError);
 }
 
 struct TDesignCase {

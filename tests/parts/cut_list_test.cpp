@@ -68,4 +68,25 @@ TEST(LengthText, PrintsTheFigureInTheUnitsAsked) {
   for (const auto& c : cases) EXPECT_EQ(LengthText(c.mm, c.units), c.text) << c.mm;
 }
 
+// The figures round half away from zero, as the report does, and keep the
+// sign of a zero; a size in a message stays in millimetres.
+TEST(DimensionFigures, RoundAsTheReportDoes) {
+  const struct {
+    double value;
+    TUnits units;
+    const char* length;
+    const char* area;
+  } cases[] = {
+      {0.25, TUnits::Millimetres, "0.3", "0.3"},
+      {-0.04, TUnits::Millimetres, "-0.0", "-0.0"},
+      {0.0254, TUnits::Inches, "0.001", "0.000"},
+      {645.16, TUnits::Inches, "25.400", "1.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LengthFigure(c.value, c.units), c.length) << c.value;
+    EXPECT_EQ(AreaFigure(c.value, c.units), c.area) << c.value;
+  }
+  EXPECT_EQ(SizeText(1000, 0.05), "1000.0 x 0.1 mm");
+}
+
 }  // namespace

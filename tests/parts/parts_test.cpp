@@ -11,6 +11,7 @@
 #include "parts/chamber_parts.h"
 #include "parts/drawing_error.h"
 #include "parts/flat_part.h"
+#include "parts/section_names.h"
 #include "tests/parts/parts_designs.h"
 
 using namespace zelvanor;
@@ -298,6 +299,20 @@ TEST(PartName, NamesTheSectionAndTheSegment) {
     part.segments = c.segments;
     EXPECT_EQ(PartName(part), c.name);
   }
+}
+
+// The side view walks the rows by position along the chamber, and messages
+// use the running-text names.
+TEST(SectionNames, RowsRunFromThePortWithTheirTextNames) {
+  const char* const texts[] = {"header", "diffuser", "belly", "konfuzor", "tailpipe"};
+  ASSERT_EQ(kSectionNames.size(), std::size(texts));
+  for (std::size_t i = 0; i < kSectionNames.size(); ++i) {
+    const TSection section = static_cast<TSection>(i);
+    EXPECT_EQ(kSectionNames[i].section, section) << i;
+    EXPECT_EQ(SectionText(section), texts[i]) << i;
+    EXPECT_EQ(&NamesOf(section), &kSectionNames[i]) << i;
+  }
+  EXPECT_THROW(NamesOf(static_cast<TSection>(5)), EDrawingError);
 }
 
 }  // namespace
