@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,39 +16,6 @@ namespace {
 
 TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
-enum class TKind { Valid, Belly, NoResult };
-
-struct TPoint {
-  double ford;
-  TKind kind;
-};
-
-// The points of the sweep from its CSV lines: the value of ford, and
-// whether the line is valid, valid with a negative belly, or neither.
-std::vector<TPoint> Points(const std::string& csv) {
-  std::vector<TPoint> points;
-  std::istringstream in(csv);
-  std::string line;
-  std::getline(in, line);  // the header
-  while (std::getline(in, line)) {
-    std::vector<std::string> values(1);
-    bool quoted = false;
-    for (const char c : line) {
-      if (c == '"') {
-        quoted = !quoted;
-      } else if (c == ',' && !quoted) {
-        values.emplace_back();
-      } else {
-        values.back() += c;
-      }
-    }
-    // line, status, messages, error, warning, ford, ...
-    const TKind kind = values[1] != "valid" ? TKind::NoResult : values[4] == "true" ? TKind::Belly : TKind::Valid;
-    points.push_back({std::stod(values[5]), kind});
-  }
-  return points;
-}
-
 // A plot that cannot be written is a file error after the lines, and
 // leaves no file.
 TEST(SweepPlot, UnwritablePlotIsAFileError) {
@@ -57,7 +24,8 @@ TEST(SweepPlot, UnwritablePlotIsAFileError) {
   const TProcessResult run = Cli({"--separator", ".", "--sweep", "ford=5000:6000:500", "--plot", path});
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_NE(run.err.find("zelvanor-cli: cannot write " + path), std::string::npos) << run.err;
-  EXPECT_EQ(Points(run.out).size(), 3u);
+  // The header and one line for each of the three designs.
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4) << run.out;
   EXPECT_TRUE(dir.Empty());
 }
 
