@@ -1,0 +1,98 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <optional>
+
+#include "workshop/workshop_window.h"
+
+namespace zelvanor {
+
+namespace {
+
+enum class TMenu { kFile, kHelp };
+
+struct TActionSpec {
+  TMenu menu;
+  const char* name;
+  const char* text;  // "zelvanor::TWorkshopWindow" context
+  std::optional<QKeySequence::StandardKey> standard;
+  const char* shortcut;  // when no standard key fits
+  void (TWorkshopWindow::*handler)();
+  bool on_tool_bar;
+  bool separator_before;
+};
+
+#define WINDOW_TEXT(text) QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", text)
+
+}  // namespace
+
+void TWorkshopWindow::BuildMenus() {
+  // The design is the builder's document and takes the standard keys; a
+  // report is the calculator's, opened and saved beside it.
+  const TActionSpec actions[] = {
+      {TMenu::kFile, "openDesign", WINDOW_TEXT("&Open design…"), QKeySequence::Open, nullptr,
+       &TWorkshopWindow::AskOpenDesign, true, false},
+      {TMenu::kFile, "saveDesign", WINDOW_TEXT("&Save design"), QKeySequence::Save, nullptr,
+       &TWorkshopWindow::AskSaveDesign, true, false},
+      {TMenu::kFile, "saveDesignAs", WINDOW_TEXT("Save design &as…"), QKeySequence::SaveAs, nullptr,
+       &TWorkshopWindow::AskSaveDesignAs, false, false},
+      {TMenu::kFile, "openReport", WINDOW_TEXT("Open &report…"), std::nullopt, "Ctrl+Shift+O",
+       &TWorkshopWindow::AskOpenReport, true, true},
+      {TMenu::kFile, "saveReport", WINDOW_TEXT("Sa&ve report…"), std::nullopt, "Ctrl+Shift+R",
+       &TWorkshopWindow::AskSaveReport, true, false},
+      {TMenu::kHelp, "manual", WINDOW_TEXT("&Manual"), QKeySequence::HelpContents, nullptr,
+       &TWorkshopWindow::ShowManual, false, false},
+      {TMenu::kHelp, "about", WINDOW_TEXT("&About Zelvanor Workshop"), std::nullopt, nullptr,
+       &TWorkshopWindow::ShowAbout, false, false},
+  };
+
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->setObjectName(QStringLiteral("fileMenu"));
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  edit->setObjectName(QStringLiteral("editMenu"));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  help->setObjectName(QStringLiteral("helpMenu"));
+  QToolBar* tools = addToolBar(tr("Tools"));
+  tools->setObjectName(QStringLiteral("toolBar"));
+
+  for (const TActionSpec& spec : actions) {
+    auto* action = new QAction(tr(spec.text), this);
+    action->setObjectName(QLatin1String(spec.name));
+    if (spec.standard) {
+      action->setShortcuts(*spec.standard);
+    } else if (spec.shortcut != nullptr) {
+      action->setShortcut(QKeySequence(QLatin1String(spec.shortcut)));
+    }
+    connect(action, &QAction::triggered, this, spec.handler);
+    QMenu* menu = spec.menu == TMenu::kFile ? file : help;
+    if (spec.separator_before) menu->addSeparator();
+    menu->addAction(action);
+    if (spec.on_tool_bar) tools->addAction(action);
+  }
+
+  file->addSeparator();
+  recent_menu_ = file->addMenu(tr("Recent &files"));
+  recent_menu_->setObjectName(QStringLiteral("recentMenu"));
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+  quit->setObjectName(QStringLiteral("quit"));
+  quit->setShortcuts(QKeySequence::Quit);
+
+  QAction* undo = undo_.createUndoAction(this, tr("&Undo"));
+  undo->setObjectName(QStringLiteral("undo"));
+  undo->setShortcuts(QKeySequence::Undo);
+  QAction* redo = undo_.createRedoAction(this, tr("&Redo"));
+  redo->setObjectName(QStringLiteral("redo"));
+  redo->setShortcuts(QKeySequence::Redo);
+  edit->addAction(undo);
+  edit->addAction(redo);
+  tools->addSeparator();
+  tools->addAction(undo);
+  tools->addAction(redo);
+}
+
+}  // namespace zelvanor
