@@ -8,6 +8,16 @@ TRouteCheck CheckRoute(const std::vector<TRouteRowTexts>& rows, char32_t separat
   TRouteCheck check;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const TRouteRowTexts& row = rows[i];
+    // The cells are joined as a --bend is written; a colon inside one would
+    // shift the numbers into the next column.
+    const QString* colon = nullptr;
+    for (const QString* cell : {&row.position, &row.angle, &row.roll}) {
+      if (colon == nullptr && cell->contains(QLatin1Char(':'))) colon = cell;
+    }
+    if (colon != nullptr) {
+      check.problems.push_back({i, "a cell holds one number, not \"" + colon->toStdString() + "\""});
+      continue;
+    }
     std::string text = row.position.trimmed().toStdString() + ":" + row.angle.trimmed().toStdString();
     if (!row.roll.trimmed().isEmpty()) text += ":" + row.roll.trimmed().toStdString();
     TBend bend;

@@ -60,13 +60,15 @@ void TWorkshopWindow::Recalculate() {
 
 void TWorkshopWindow::ShowStale() {
   stale_reason_.clear();
-  if (calculation_.fault) {
-    stale_reason_ = tr("the Calculate met an arithmetic fault: %1").arg(ToQString(*calculation_.fault));
-  } else if (!calculation_.field_messages.empty()) {
+  // A text that was refused comes first: with it, the fields after it were
+  // never read, and a fault that follows is only its consequence.
+  if (!calculation_.field_messages.empty()) {
     const TFieldMessage& first = calculation_.field_messages.front();
     stale_reason_ = tr("%1: %2")
                         .arg(QCoreApplication::translate(kInputRowContext, InputRows()[first.field].caption),
                              EngineMessageText(first.message));
+  } else if (calculation_.fault) {
+    stale_reason_ = tr("the Calculate met an arithmetic fault: %1").arg(ToQString(*calculation_.fault));
   }
   if (stale_reason_.isEmpty()) {
     banner_->hide();

@@ -26,27 +26,25 @@ struct TActionSpec {
   bool separator_before;
 };
 
-#define WINDOW_TEXT(text) QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", text)
-
 }  // namespace
 
 void TWorkshopWindow::BuildMenus() {
   // The design is the builder's document and takes the standard keys; a
   // report is the calculator's, opened and saved beside it.
   const TActionSpec actions[] = {
-      {TMenu::kFile, "openDesign", WINDOW_TEXT("&Open design…"), QKeySequence::Open, nullptr,
+      {TMenu::kFile, "openDesign", QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", "&Open design…"), QKeySequence::Open, nullptr,
        &TWorkshopWindow::AskOpenDesign, true, false},
-      {TMenu::kFile, "saveDesign", WINDOW_TEXT("&Save design"), QKeySequence::Save, nullptr,
+      {TMenu::kFile, "saveDesign", QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", "&Save design"), QKeySequence::Save, nullptr,
        &TWorkshopWindow::AskSaveDesign, true, false},
-      {TMenu::kFile, "saveDesignAs", WINDOW_TEXT("Save design &as…"), QKeySequence::SaveAs, nullptr,
+      {TMenu::kFile, "saveDesignAs", QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", "Save design &as…"), QKeySequence::SaveAs, nullptr,
        &TWorkshopWindow::AskSaveDesignAs, false, false},
-      {TMenu::kFile, "openReport", WINDOW_TEXT("Open &report…"), std::nullopt, "Ctrl+Shift+O",
+      {TMenu::kFile, "openReport", QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", "Open &report…"), std::nullopt, "Ctrl+Shift+O",
        &TWorkshopWindow::AskOpenReport, true, true},
-      {TMenu::kFile, "saveReport", WINDOW_TEXT("Sa&ve report…"), std::nullopt, "Ctrl+Shift+R",
+      {TMenu::kFile, "saveReport", QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", "Sa&ve report…"), std::nullopt, "Ctrl+Shift+R",
        &TWorkshopWindow::AskSaveReport, true, false},
-      {TMenu::kHelp, "manual", WINDOW_TEXT("&Manual"), QKeySequence::HelpContents, nullptr,
+      {TMenu::kHelp, "manual", QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", "&Manual"), QKeySequence::HelpContents, nullptr,
        &TWorkshopWindow::ShowManual, false, false},
-      {TMenu::kHelp, "about", WINDOW_TEXT("&About Zelvanor Workshop"), std::nullopt, nullptr,
+      {TMenu::kHelp, "about", QT_TRANSLATE_NOOP("zelvanor::TWorkshopWindow", "&About Zelvanor Workshop"), std::nullopt, nullptr,
        &TWorkshopWindow::ShowAbout, false, false},
   };
 

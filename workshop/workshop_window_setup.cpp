@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -33,6 +34,7 @@ QDockWidget* Dock(QMainWindow& window, const QString& name, const QString& title
   scroll->setWidget(content);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setAccessibleName(title);
   auto* dock = new QDockWidget(title, &window);
   dock->setObjectName(name);
   dock->setAccessibleName(title);
@@ -80,6 +82,7 @@ void TWorkshopWindow::BuildCentralArea() {
   views_ = new QTabWidget(central);
   views_->setObjectName(QStringLiteral("views"));
   views_->setAccessibleName(tr("Views"));
+  views_->tabBar()->setAccessibleName(tr("Views"));
   layout->addWidget(banner_);
   layout->addWidget(file_message_);
   layout->addWidget(views_, 1);

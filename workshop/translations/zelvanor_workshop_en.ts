@@ -5,11 +5,11 @@
     <name>EngineMessage</name>
     <message>
         <source>Csak számot adj meg!  Elképzelhető az is, hogy a tizedes pontokat tizedes vesszőkre kellene átírni vagy fordítva.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter numbers only! It may also be that the decimal points should be changed to decimal commas, or the other way round.</translation>
     </message>
     <message>
         <source>Túl nagy, vagy túl kis számot adtál meg valahol!</source>
-        <translation type="unfinished"></translation>
+        <translation>A number somewhere is too large or too small!</translation>
     </message>
 </context>
 <context>
@@ -590,6 +590,34 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open design…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save design &amp;as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Zelvanor Workshop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
