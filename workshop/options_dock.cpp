@@ -32,6 +32,9 @@ TOptionsDock::TOptionsDock(QWidget* parent) : QWidget(parent) {
       field = edit;
     } else {
       auto* box = new QComboBox(this);
+      // A long Hungarian choice must not widen the dock beyond the window.
+      box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      box->setMinimumContentsLength(12);
       for (const TOptionChoice& choice : option.choices) box->addItem(FieldText(choice.caption), ToQString(choice.key));
       connect(box, &QComboBox::activated, this,
               [this, i, box](int) { emit OptionEdited(i, box->currentData().toString()); });

@@ -77,7 +77,7 @@ void TWorkshopWindow::ShowStale() {
   }
   const QString shown = last_valid_ ? tr("The results are those of the last valid design.")
                                     : tr("There are no results yet.");
-  banner_->setText(tr("Stale: %1. %2").arg(stale_reason_, shown));
+  banner_->setText(tr("Stale: %1").arg(stale_reason_) + QLatin1Char('\n') + shown);
   banner_->show();
   status_->setText(tr("Stale: %1").arg(stale_reason_));
 }

@@ -88,9 +88,14 @@ void TWorkshopWindow::BuildMenus() {
   redo->setShortcuts(QKeySequence::Redo);
   edit->addAction(undo);
   edit->addAction(redo);
+  // The menu says what would be undone; the tool bar stays short.
   tools->addSeparator();
-  tools->addAction(undo);
-  tools->addAction(redo);
+  QAction* undo_button = tools->addAction(tr("Undo"), &undo_, &QUndoStack::undo);
+  QAction* redo_button = tools->addAction(tr("Redo"), &undo_, &QUndoStack::redo);
+  undo_button->setEnabled(false);
+  redo_button->setEnabled(false);
+  connect(&undo_, &QUndoStack::canUndoChanged, undo_button, &QAction::setEnabled);
+  connect(&undo_, &QUndoStack::canRedoChanged, redo_button, &QAction::setEnabled);
 }
 
 }  // namespace zelvanor

@@ -449,10 +449,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stale: %1. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Stale: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -618,6 +614,14 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>&amp;About Zelvanor Workshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -449,10 +449,6 @@
         <translation>Még nincs eredmény.</translation>
     </message>
     <message>
-        <source>Stale: %1. %2</source>
-        <translation>Elavult: %1. %2</translation>
-    </message>
-    <message>
         <source>Stale: %1</source>
         <translation>Elavult: %1</translation>
     </message>
@@ -623,6 +619,14 @@ GPL-3.0-or-later</translation>
     <message>
         <source>&amp;About Zelvanor Workshop</source>
         <translation>&amp;A Zelvanor műhelyről</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Újra</translation>
     </message>
 </context>
 </TS>
