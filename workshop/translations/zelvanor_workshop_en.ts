@@ -1,0 +1,628 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>EngineMessage</name>
+    <message>
+        <source>Csak számot adj meg!  Elképzelhető az is, hogy a tizedes pontokat tizedes vesszőkre kellene átírni vagy fordítva.</source>
+        <translation>Enter numbers only! It may also be that the decimal points should be changed to decimal commas, or the other way round.</translation>
+    </message>
+    <message>
+        <source>Túl nagy, vagy túl kis számot adtál meg valahol!</source>
+        <translation>A number somewhere is too large or too small!</translation>
+    </message>
+</context>
+<context>
+    <name>InputField</name>
+    <message>
+        <source>Engine speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust open, crank angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header diameter D1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belly diameter D3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>× D1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailpipe diameter D5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header length L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailpipe length L5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>× D5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuser half-angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfuzor half-angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionField</name>
+    <message>
+        <source>inside of the first bend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside of the first bend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quarter turn from the inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabloid (11 × 17 in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A thickness from 0 to 20 mm, such as 1.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seam width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A width from 0 to 50 mm; 0 for a butt weld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seam side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolling lines every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 for none, or the degrees between two lines, from 1 to 180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest part (W×H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width x height in mm, both above 0, such as 1250x2500; empty for no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock sheet (W×H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width x height in mm, both above 0, such as 1250x2500; empty for no nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line of printable text, at most 80 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TDesignDock</name>
+    <message>
+        <source>%1: unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 … D3 − %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 … %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TOptionsDock</name>
+    <message>
+        <source>%1: unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TResultsDock</name>
+    <message>
+        <source>L3 is negative: the diffuser and the konfuzor overlap and the belly has no length. Lengthen the chamber or change the cone angles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative belly warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuser %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfuzor %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TRouteDock</name>
+    <message>
+        <source>&amp;Add bend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove bend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load route file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bends of the route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the bend up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the bend down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route: message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bend %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TWorkshopWindow</name>
+    <message>
+        <source>it is larger than a design file can be (%1; at most 1 MiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a JSON object (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Zelvanor design file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a design file of version %1, and this program reads version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its value %1 is missing or of the wrong kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was not opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was not opened: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the report %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was not saved: the design is stale (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no results yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was not saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 was not opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the design %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not saved: a builder&apos;s option or a bend is refused; its message says why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designs (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load route file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes (*.txt *.route);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route was not loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Calculate met an arithmetic fault: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design is valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results are those of the last valid design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no results yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] — Zelvanor Workshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit bend %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a bend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove bend %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move bend %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route in %1 was not taken: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the route from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelvanor Workshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has changes that are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelvanor Workshop manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Zelvanor Workshop&lt;/h2&gt;&lt;p&gt;Type the ten design inputs in the &lt;b&gt;Design&lt;/b&gt; dock. The chamber is computed as you type, with the calculator&apos;s own Calculate; a text that cannot be used gets a message under its field, and the window keeps showing the results of the last valid design, marked stale.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; dock lists the 25 results as the calculator shows them. A yellow line warns of a negative belly length L3.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Builder&apos;s options&lt;/b&gt; say what the parts are cut from: sheet thickness, seam, rolling lines, the largest part and the stock sheet, units, paper and the design&apos;s name. The &lt;b&gt;Route&lt;/b&gt; dock holds the bends of a bent chamber: position along the centreline in mm, angle and roll in degrees. &lt;i&gt;Paste route&lt;/i&gt; and &lt;i&gt;Load route file&lt;/i&gt; take lines of POS:ANGLE[:ROLL], as zelvanor-cli --route reads them.&lt;/p&gt;&lt;p&gt;&lt;b&gt;File&lt;/b&gt; opens and saves a design (one JSON file with the inputs, the options and the route) and the calculator&apos;s 42-line report. Every edit can be undone.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Zelvanor Workshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelvanor Workshop %1
+
+Sizes the exhaust expansion chamber of a two-stroke engine and prepares what a builder cuts steel from.
+
+GPL-3.0-or-later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Builder&apos;s options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open design…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save design &amp;as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Zelvanor Workshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu" sourcelanguage="en">
+<context>
+    <name>EngineMessage</name>
+    <message>
+        <source>Csak számot adj meg!  Elképzelhető az is, hogy a tizedes pontokat tizedes vesszőkre kellene átírni vagy fordítva.</source>
+        <translation>Csak számot adj meg!  Elképzelhető az is, hogy a tizedes pontokat tizedes vesszőkre kellene átírni vagy fordítva.</translation>
+    </message>
+    <message>
+        <source>Túl nagy, vagy túl kis számot adtál meg valahol!</source>
+        <translation>Túl nagy, vagy túl kis számot adtál meg valahol!</translation>
+    </message>
+</context>
+<context>
+    <name>InputField</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Fordulatszám</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Exhaust open, crank angle</source>
+        <translation>Főtengely elfordulás</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>fok</translation>
+    </message>
+    <message>
+        <source>Wave speed</source>
+        <translation>Gázsebesség</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Header diameter D1</source>
+        <translation>Leömlő átmérő D1</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Belly diameter D3</source>
+        <translation>Középrész átmérő D3</translation>
+    </message>
+    <message>
+        <source>× D1</source>
+        <translation>× D1</translation>
+    </message>
+    <message>
+        <source>Tailpipe diameter D5</source>
+        <translation>Kifolyócső átmérő D5</translation>
+    </message>
+    <message>
+        <source>Header length L1</source>
+        <translation>Leömlő hossz L1</translation>
+    </message>
+    <message>
+        <source>Tailpipe length L5</source>
+        <translation>Kifolyócső hossz L5</translation>
+    </message>
+    <message>
+        <source>× D5</source>
+        <translation>× D5</translation>
+    </message>
+    <message>
+        <source>Diffuser half-angle</source>
+        <translation>Diffúzor félkúpszög</translation>
+    </message>
+    <message>
+        <source>Konfuzor half-angle</source>
+        <translation>Konfúzor félkúpszög</translation>
+    </message>
+</context>
+<context>
+    <name>OptionField</name>
+    <message>
+        <source>inside of the first bend</source>
+        <translation>az első hajlítás belső oldalán</translation>
+    </message>
+    <message>
+        <source>outside of the first bend</source>
+        <translation>az első hajlítás külső oldalán</translation>
+    </message>
+    <message>
+        <source>a quarter turn from the inside</source>
+        <translation>negyed fordulattal a belső oldaltól</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>milliméter</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>hüvelyk</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Tabloid (11 × 17 in)</source>
+        <translation>Tabloid (11 × 17 hüvelyk)</translation>
+    </message>
+    <message>
+        <source>Sheet thickness</source>
+        <translation>Lemezvastagság</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>A thickness from 0 to 20 mm, such as 1.5</source>
+        <translation>0 és 20 mm közötti vastagság, például 1,5</translation>
+    </message>
+    <message>
+        <source>Seam width</source>
+        <translation>Varratszélesség</translation>
+    </message>
+    <message>
+        <source>A width from 0 to 50 mm; 0 for a butt weld</source>
+        <translation>0 és 50 mm közötti szélesség; tompavarrathoz 0</translation>
+    </message>
+    <message>
+        <source>Seam side</source>
+        <translation>Varrat oldala</translation>
+    </message>
+    <message>
+        <source>Rolling lines every</source>
+        <translation>Hengerlési vonalak</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>fok</translation>
+    </message>
+    <message>
+        <source>0 for none, or the degrees between two lines, from 1 to 180</source>
+        <translation>0, ha nem kell, vagy két vonal közötti szög fokban, 1 és 180 között</translation>
+    </message>
+    <message>
+        <source>Largest part (W×H)</source>
+        <translation>Legnagyobb darab (Sz×M)</translation>
+    </message>
+    <message>
+        <source>Width x height in mm, both above 0, such as 1250x2500; empty for no limit</source>
+        <translation>Szélesség x magasság mm-ben, mindkettő 0 fölött, például 1250x2500; üresen nincs korlát</translation>
+    </message>
+    <message>
+        <source>Stock sheet (W×H)</source>
+        <translation>Táblalemez (Sz×M)</translation>
+    </message>
+    <message>
+        <source>Width x height in mm, both above 0, such as 1250x2500; empty for no nesting</source>
+        <translation>Szélesség x magasság mm-ben, mindkettő 0 fölött, például 1250x2500; üresen nincs elrendezés</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papír</translation>
+    </message>
+    <message>
+        <source>Design name</source>
+        <translation>Terv neve</translation>
+    </message>
+    <message>
+        <source>One line of printable text, at most 80 characters</source>
+        <translation>Egy sor nyomtatható szöveg, legfeljebb 80 karakter</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TDesignDock</name>
+    <message>
+        <source>%1: unit</source>
+        <translation>%1: mértékegység</translation>
+    </message>
+    <message>
+        <source>%1: range</source>
+        <translation>%1: tartomány</translation>
+    </message>
+    <message>
+        <source>%1: message</source>
+        <translation>%1: üzenet</translation>
+    </message>
+    <message>
+        <source>%1 … D3 − %1</source>
+        <translation>%1 … D3 − %1</translation>
+    </message>
+    <message>
+        <source>%1 … %2</source>
+        <translation>%1 … %2</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TOptionsDock</name>
+    <message>
+        <source>%1: unit</source>
+        <translation>%1: mértékegység</translation>
+    </message>
+    <message>
+        <source>%1: message</source>
+        <translation>%1: üzenet</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>nincs korlát</translation>
+    </message>
+    <message>
+        <source>no nesting</source>
+        <translation>nincs elrendezés</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TResultsDock</name>
+    <message>
+        <source>L3 is negative: the diffuser and the konfuzor overlap and the belly has no length. Lengthen the chamber or change the cone angles.</source>
+        <translation>L3 negatív: a diffúzor és a konfúzor egymásba ér, a középrésznek nincs hossza. Hosszabbítsd a rezonátort, vagy változtass a kúpszögeken.</translation>
+    </message>
+    <message>
+        <source>Negative belly warning</source>
+        <translation>Negatív középrész figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Eredmények</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Eredmény</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Egység</translation>
+    </message>
+    <message>
+        <source>Diffuser %1</source>
+        <translation>Diffúzor %1</translation>
+    </message>
+    <message>
+        <source>Konfuzor %1</source>
+        <translation>Konfúzor %1</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>fok</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TRouteDock</name>
+    <message>
+        <source>&amp;Add bend</source>
+        <translation>Hajlítás &amp;hozzáadása</translation>
+    </message>
+    <message>
+        <source>&amp;Remove bend</source>
+        <translation>Hajlítás &amp;törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Paste route</source>
+        <translation>Útvonal &amp;beillesztése</translation>
+    </message>
+    <message>
+        <source>&amp;Load route file…</source>
+        <translation>Útvonalfájl &amp;betöltése…</translation>
+    </message>
+    <message>
+        <source>Bends of the route</source>
+        <translation>Az útvonal hajlításai</translation>
+    </message>
+    <message>
+        <source>Position (mm)</source>
+        <translation>Hely (mm)</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Szög (fok)</translation>
+    </message>
+    <message>
+        <source>Roll (°)</source>
+        <translation>Elfordítás (fok)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Mozgatás &amp;fel</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Mozgatás &amp;le</translation>
+    </message>
+    <message>
+        <source>Move the bend up</source>
+        <translation>A hajlítás mozgatása felfelé</translation>
+    </message>
+    <message>
+        <source>Move the bend down</source>
+        <translation>A hajlítás mozgatása lefelé</translation>
+    </message>
+    <message>
+        <source>Route: message</source>
+        <translation>Útvonal: üzenet</translation>
+    </message>
+    <message>
+        <source>Bend %1: %2</source>
+        <translation>%1. hajlítás: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TWorkshopWindow</name>
+    <message>
+        <source>it is larger than a design file can be (%1; at most 1 MiB)</source>
+        <translation>nagyobb, mint amekkora egy tervfájl lehet (%1; legfeljebb 1 MiB)</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object (%1)</source>
+        <translation>nem JSON objektum (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a Zelvanor design file</source>
+        <translation>nem Zelvanor tervfájl</translation>
+    </message>
+    <message>
+        <source>it is a design file of version %1, and this program reads version %2</source>
+        <translation>%1. változatú tervfájl, ez a program a(z) %2. változatot olvassa</translation>
+    </message>
+    <message>
+        <source>its value %1 is missing or of the wrong kind</source>
+        <translation>a(z) %1 értéke hiányzik vagy rossz fajtájú</translation>
+    </message>
+    <message>
+        <source>The report was not opened: %1</source>
+        <translation>A jegyzőkönyv nem nyílt meg: %1</translation>
+    </message>
+    <message>
+        <source>The report was not opened: %1: %2</source>
+        <translation>A jegyzőkönyv nem nyílt meg: %1: %2</translation>
+    </message>
+    <message>
+        <source>Open the report %1</source>
+        <translation>A(z) %1 jegyzőkönyv megnyitása</translation>
+    </message>
+    <message>
+        <source>The report was not saved: the design is stale (%1).</source>
+        <translation>A jegyzőkönyv nem készült el: a terv elavult (%1).</translation>
+    </message>
+    <message>
+        <source>there are no results yet</source>
+        <translation>még nincs eredmény</translation>
+    </message>
+    <message>
+        <source>The report was not saved to %1: %2</source>
+        <translation>A jegyzőkönyv nem került ide: %1: %2</translation>
+    </message>
+    <message>
+        <source>The design %1 was not opened: %2</source>
+        <translation>A(z) %1 terv nem nyílt meg: %2</translation>
+    </message>
+    <message>
+        <source>Open the design %1</source>
+        <translation>A(z) %1 terv megnyitása</translation>
+    </message>
+    <message>
+        <source>The design was not saved: a builder&apos;s option or a bend is refused; its message says why.</source>
+        <translation>A terv nem került mentésre: egy készítési beállítás vagy hajlítás hibás; az üzenete megmondja, miért.</translation>
+    </message>
+    <message>
+        <source>The design was not saved: %1</source>
+        <translation>A terv nem került mentésre: %1</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Jegyzőkönyv megnyitása</translation>
+    </message>
+    <message>
+        <source>Reports (*.txt);;All files (*)</source>
+        <translation>Jegyzőkönyvek (*.txt);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Jegyzőkönyv mentése</translation>
+    </message>
+    <message>
+        <source>Open design</source>
+        <translation>Terv megnyitása</translation>
+    </message>
+    <message>
+        <source>Designs (*.json);;All files (*)</source>
+        <translation>Tervek (*.json);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>Save design</source>
+        <translation>Terv mentése</translation>
+    </message>
+    <message>
+        <source>Load route file</source>
+        <translation>Útvonalfájl betöltése</translation>
+    </message>
+    <message>
+        <source>Routes (*.txt *.route);;All files (*)</source>
+        <translation>Útvonalak (*.txt *.route);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>The route was not loaded: %1</source>
+        <translation>Az útvonal nem töltődött be: %1</translation>
+    </message>
+    <message>
+        <source>the Calculate met an arithmetic fault: %1</source>
+        <translation>a számítás aritmetikai hibába ütközött: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The design is valid.</source>
+        <translation>A terv érvényes.</translation>
+    </message>
+    <message>
+        <source>The results are those of the last valid design.</source>
+        <translation>Az eredmények az utolsó érvényes tervéi.</translation>
+    </message>
+    <message>
+        <source>There are no results yet.</source>
+        <translation>Még nincs eredmény.</translation>
+    </message>
+    <message>
+        <source>Stale: %1</source>
+        <translation>Elavult: %1</translation>
+    </message>
+    <message>
+        <source>Untitled design</source>
+        <translation>Névtelen terv</translation>
+    </message>
+    <message>
+        <source>%1[*] — Zelvanor Workshop</source>
+        <translation>%1[*] — Zelvanor műhely</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 szerkesztése</translation>
+    </message>
+    <message>
+        <source>Edit bend %1</source>
+        <translation>A(z) %1. hajlítás szerkesztése</translation>
+    </message>
+    <message>
+        <source>Add a bend</source>
+        <translation>Hajlítás hozzáadása</translation>
+    </message>
+    <message>
+        <source>Remove bend %1</source>
+        <translation>A(z) %1. hajlítás törlése</translation>
+    </message>
+    <message>
+        <source>Move bend %1</source>
+        <translation>A(z) %1. hajlítás mozgatása</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>a vágólap</translation>
+    </message>
+    <message>
+        <source>The route in %1 was not taken: %2</source>
+        <translation>A(z) %1 útvonala nem került átvételre: %2</translation>
+    </message>
+    <message>
+        <source>Take the route from %1</source>
+        <translation>Útvonal átvétele innen: %1</translation>
+    </message>
+    <message>
+        <source>Zelvanor Workshop</source>
+        <translation>Zelvanor műhely</translation>
+    </message>
+    <message>
+        <source>The design has changes that are not saved.</source>
+        <translation>A terv nem mentett változásokat tartalmaz.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Mented őket bezárás előtt?</translation>
+    </message>
+    <message>
+        <source>Zelvanor Workshop manual</source>
+        <translation>Zelvanor műhely kézikönyv</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Kézikönyv</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Zelvanor Workshop&lt;/h2&gt;&lt;p&gt;Type the ten design inputs in the &lt;b&gt;Design&lt;/b&gt; dock. The chamber is computed as you type, with the calculator&apos;s own Calculate; a text that cannot be used gets a message under its field, and the window keeps showing the results of the last valid design, marked stale.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; dock lists the 25 results as the calculator shows them. A yellow line warns of a negative belly length L3.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Builder&apos;s options&lt;/b&gt; say what the parts are cut from: sheet thickness, seam, rolling lines, the largest part and the stock sheet, units, paper and the design&apos;s name. The &lt;b&gt;Route&lt;/b&gt; dock holds the bends of a bent chamber: position along the centreline in mm, angle and roll in degrees. &lt;i&gt;Paste route&lt;/i&gt; and &lt;i&gt;Load route file&lt;/i&gt; take lines of POS:ANGLE[:ROLL], as zelvanor-cli --route reads them.&lt;/p&gt;&lt;p&gt;&lt;b&gt;File&lt;/b&gt; opens and saves a design (one JSON file with the inputs, the options and the route) and the calculator&apos;s 42-line report. Every edit can be undone.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Zelvanor műhely&lt;/h2&gt;&lt;p&gt;A tíz tervezési adatot a &lt;b&gt;Terv&lt;/b&gt; panelen add meg. A rezonátor gépelés közben, a kalkulátor saját számításával készül el; a nem használható szöveg mezője alatt üzenet jelenik meg, az ablak pedig az utolsó érvényes terv eredményeit mutatja tovább, elavultnak jelölve.&lt;/p&gt;&lt;p&gt;Az &lt;b&gt;Eredmények&lt;/b&gt; panel a 25 eredményt úgy sorolja fel, ahogy a kalkulátor mutatja. Sárga sor jelzi, ha az L3 középrész-hossz negatív.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Készítési beállítások&lt;/b&gt; mondják meg, miből vágják a darabokat: lemezvastagság, varrat, hengerlési vonalak, a legnagyobb darab és a táblalemez, mértékegység, papír és a terv neve. Az &lt;b&gt;Útvonal&lt;/b&gt; panel a hajlított rezonátor hajlításait tartja: hely a középvonal mentén mm-ben, szög és elfordítás fokban. Az &lt;i&gt;Útvonal beillesztése&lt;/i&gt; és az &lt;i&gt;Útvonalfájl betöltése&lt;/i&gt; HELY:SZÖG[:ELFORDÍTÁS] sorokat vesz át, ahogy a zelvanor-cli --route olvassa őket.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Fájl&lt;/b&gt; menü tervet nyit és ment (egy JSON fájl az adatokkal, a beállításokkal és az útvonallal), valamint a kalkulátor 42 soros jegyzőkönyvét. Minden szerkesztés visszavonható.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Zelvanor Workshop</source>
+        <translation>A Zelvanor műhelyről</translation>
+    </message>
+    <message>
+        <source>Zelvanor Workshop %1
+
+Sizes the exhaust expansion chamber of a two-stroke engine and prepares what a builder cuts steel from.
+
+GPL-3.0-or-later</source>
+        <translation>Zelvanor műhely %1
+
+Kétütemű motor kipufogórezonátorát méretezi, és előkészíti, amiből a készítő a lemezt vágja.
+
+GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>S&amp;zerkesztés</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Legutóbbi fájlok</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Újra</translation>
+    </message>
+    <message>
+        <source>Design state</source>
+        <translation>A terv állapota</translation>
+    </message>
+    <message>
+        <source>File message</source>
+        <translation>Fájlüzenet</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Nézetek</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Terv</translation>
+    </message>
+    <message>
+        <source>Builder&apos;s options</source>
+        <translation>Készítési beállítások</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Eredmények</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Útvonal</translation>
+    </message>
+    <message>
+        <source>&amp;Open design…</source>
+        <translation>Terv &amp;megnyitása…</translation>
+    </message>
+    <message>
+        <source>&amp;Save design</source>
+        <translation>Terv &amp;mentése</translation>
+    </message>
+    <message>
+        <source>Save design &amp;as…</source>
+        <translation>Terv mentése &amp;másként…</translation>
+    </message>
+    <message>
+        <source>Open &amp;report…</source>
+        <translation>&amp;Jegyzőkönyv megnyitása…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report…</source>
+        <translation>Jegyzőkönyv m&amp;entése…</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Kézikönyv</translation>
+    </message>
+    <message>
+        <source>&amp;About Zelvanor Workshop</source>
+        <translation>&amp;A Zelvanor műhelyről</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Újra</translation>
+    </message>
+</context>
+</TS>

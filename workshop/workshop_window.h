@@ -1,0 +1,132 @@
+#pragma once
+
+// The workshop window: a main window around the design, for builders who
+// never type a command line. The design dock computes as the builder types,
+// through the calculator's own Calculate; the results, the builder's options
+// and the route stand in docks of their own; the central tabs will hold the
+// views of the parts.
+//
+// Built in three files: workshop_window_setup.cpp (docks, menus, central
+// area), workshop_window_wiring.cpp (signals), workshop_window_handlers.cpp
+// and workshop_window_files.cpp (what the edits and commands do).
+
+#include <QMainWindow>
+#include <QString>
+#include <QUndoStack>
+
+#include <optional>
+
+#include "workshop/design_calculation.h"
+#include "workshop/workshop_design.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+
+namespace zelvanor {
+
+class TDesignDock;
+class TOptionsDock;
+class TResultsDock;
+class TRouteDock;
+
+class TWorkshopWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TWorkshopWindow(QWidget* parent = nullptr);
+  ~TWorkshopWindow() override;
+
+  const TWorkshopDesign& Design() const { return design_; }
+  const TCalculation& Calculation() const { return calculation_; }
+  // The last Calculate whose texts were all valid; the results dock shows it.
+  const std::optional<TCalculation>& LastValid() const { return last_valid_; }
+  // The current texts are not a valid design; the reason says why.
+  bool Stale() const { return !stale_reason_.isEmpty(); }
+  const QString& StaleReason() const { return stale_reason_; }
+  // What the last file command said, or empty.
+  QString FileMessage() const;
+  char32_t Separator() const { return separator_; }
+  QUndoStack& UndoStack() { return undo_; }
+
+  // Makes an edit as the builder's hand does: one undo step.
+  void Edit(const TWorkshopDesign& next, const QString& what, int merge_key);
+
+  // The file commands with the file already chosen; false after a refusal,
+  // whose reason the window shows.
+  bool OpenReport(const QString& path);
+  bool SaveReport(const QString& path);
+  bool OpenDesign(const QString& path);
+  bool SaveDesign(const QString& path);
+
+  TDesignDock* DesignDock() const { return design_dock_; }
+  TResultsDock* ResultsDock() const { return results_dock_; }
+  TOptionsDock* OptionsDock() const { return options_dock_; }
+  TRouteDock* RouteDock() const { return route_dock_; }
+  QTabWidget* Views() const { return views_; }
+  QLabel* StaleBanner() const { return banner_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Setup.
+  void BuildCentralArea();
+  void BuildDocks();
+  void BuildMenus();
+  void BuildTabOrder();
+  void RestoreSettings();
+  // Wiring.
+  void Wire();
+  // Handlers.
+  void Apply(const TWorkshopDesign& design);
+  void Recalculate();
+  void ShowStale();
+  void UpdateTitle();
+  void EditInput(std::size_t field, const QString& text);
+  void EditOption(std::size_t option, const QString& text);
+  void EditRouteCell(int row, int column, const QString& text);
+  void AddBend();
+  void RemoveBend();
+  void MoveBend(int step);
+  void PasteRoute();
+  void LoadRouteFile();
+  void TakeRouteText(const std::string& text, const QString& source);
+  void ShowFileMessage(const QString& text);
+  void ClearFileMessage();
+  // Commands of the menus: they ask for a file first.
+  void AskOpenReport();
+  void AskSaveReport();
+  void AskOpenDesign();
+  void AskSaveDesign();
+  void AskSaveDesignAs();
+  void ShowManual();
+  void ShowAbout();
+  void FillRecentMenu();
+  void OpenRecent(const QString& path);
+  QString AskFile(bool save, const QString& title, const QString& filter, const QString& suffix);
+  // True when the changes were saved or may be dropped.
+  bool MayDropChanges();
+
+  char32_t separator_ = U'.';
+  TWorkshopDesign design_;
+  TCalculation calculation_;
+  std::optional<TCalculation> last_valid_;
+  QString stale_reason_;
+  QString design_path_;
+  QUndoStack undo_;
+
+  TDesignDock* design_dock_ = nullptr;
+  TResultsDock* results_dock_ = nullptr;
+  TOptionsDock* options_dock_ = nullptr;
+  TRouteDock* route_dock_ = nullptr;
+  QTabWidget* views_ = nullptr;
+  QLabel* banner_ = nullptr;
+  QLabel* file_message_ = nullptr;
+  QLabel* status_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
+};
+
+}  // namespace zelvanor
