@@ -18,6 +18,6 @@ TDesignSectors DesignSectors(const TDesignResults& results);
 // `sheet` mm thick: its diameter grows by s / cos α at each end, so the
 // slant radius D / (2 sin α) grows by s / sin 2α, and the sweep stays.
 // Exactly 0 without a sheet, so that the sector stays today's.
-double MidSurfaceGrowth(double sheet, double half_angle_degrees);
+double MidSurfaceGrowth(double thickness, double half_angle_degrees);
 
 }  // namespace zelvanor

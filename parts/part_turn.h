@@ -20,6 +20,6 @@ double SmallestBoxTurn(const TOutline& outline);
 // A turn whose box fits `sheet` (width along x): of the turns tried (those
 // of SmallestBoxTurn, each also a quarter turn on, and every half degree)
 // the one of least box area; none when no turn tried fits.
-std::optional<double> TurnThatFits(const TOutline& outline, TSheetSize sheet);
+std::optional<double> TurnThatFits(const TOutline& outline, TFlatSize size);
 
 }  // namespace zelvanor

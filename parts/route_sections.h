@@ -14,6 +14,6 @@ namespace zelvanor {
 
 // Raises EDrawingError naming the cone when a sector does not fit together.
 std::vector<TSectionShape> ChamberSectionShapes(const TDesignResults& results, const TDesignInputs& inputs,
-                                                double sheet);
+                                                double thickness);
 
 }  // namespace zelvanor
