@@ -66,7 +66,7 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
 
   // The radii stand outside the sheet, a beyond the outer arc and b in the
   // hole, so that a narrow ring leaves the middle to the name; the points'
-  // labels stand on the sheet beside the second edge, where the gap of a
+  // labels stand on the metal beside the second edge, where the gap of a
   // nearly closed sector would crowd them against the first.
   const TPoint middle = Polar(1, sweep / 2);
   const TPoint onto_metal = Polar(1, sweep - 90);

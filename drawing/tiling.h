@@ -1,8 +1,8 @@
 #pragma once
 
-// Lays a true-scale pattern over sheets of paper. The pattern is turned to
+// Lays a true-scale pattern over printed pages. The pattern is turned to
 // the angle that needs the fewest pages, a grid of cells is laid around it,
-// and only the cells that the pattern's sheet or ink reaches become pages.
+// and only the cells that the pattern's metal or ink reaches become pages.
 // Each page prints its cell plus half the overlap on every side, so that
 // neighbouring pages share a strip of `overlap` millimetres with the join
 // line in its middle.

@@ -157,7 +157,7 @@ TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_
   return spec;
 }
 
-// The section in `segments` segments when every one fits the sheet in some
+// The section in `segments` segments when every one fits `max_part` in some
 // turn; none otherwise. The widest segment is tried first, as the likeliest
 // not to fit.
 std::optional<std::vector<TFlatPart>> SplitToFit(const TSectionSpec& spec, int segments, TFlatSize max_part,

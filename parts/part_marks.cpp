@@ -25,7 +25,7 @@ TPoint Times(double k, TPoint p) { return {k * p.x, k * p.y}; }
 // The distance across the part from end to end, along a generator.
 double Across(const TFlatPart& part) { return part.shape == TPartShape::Cone ? part.outer - part.inner : part.length; }
 
-// The unit vector from an end into the sheet, along the generator at
+// The unit vector from an end into the metal, along the generator at
 // `azimuth`.
 TPoint IntoMetal(const TFlatPart& part, double azimuth, double end) {
   const TPoint from = OnPart(part, azimuth, end);

@@ -41,8 +41,8 @@ TPoint EdgePoint(const TPieSegment& segment, double azimuth, bool end) {
   return FlatPoint(segment.shape, azimuth, end ? EndAxial(segment, azimuth) : StartAxial(segment, azimuth));
 }
 
-// The unit vector from an edge into the sheet along the generator, and the
-// sheet's length there.
+// The unit vector from an edge into the metal along the generator, and the
+// metal's length there.
 TPoint IntoMetal(const TPieSegment& segment, double azimuth, bool end, double& length) {
   const TPoint from = EdgePoint(segment, azimuth, end);
   const TPoint to = EdgePoint(segment, azimuth, !end);

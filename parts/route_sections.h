@@ -2,8 +2,8 @@
 
 // The sections of a design's chamber as the bent chamber develops them, on
 // the sheet's mid-surface: the cones from today's sectors (their radii plus
-// s / sin 2 alpha with a sheet), the cylinders from the shown diameters plus
-// the sheet. A section of zero or negative length is left out.
+// s / sin 2 alpha with a thickness s), the cylinders from the shown diameters
+// plus the thickness. A section of zero or negative length is left out.
 
 #include <vector>
 

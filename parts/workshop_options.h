@@ -22,7 +22,7 @@ struct TFlatSize {
 struct TWorkshopOptions {
   // The chamber's diameters are the gas side's (inside); a part is developed
   // on the sheet's mid-surface, half the thickness out from the inside.
-  double thickness = 0;  // thickness, mm
+  double thickness = 0;  // mm
   double seam = 0;   // width of the strip along a part's seam edge, mm; 0 for a butt weld
   // Degrees around the chamber's axis between two rolling lines on a cone;
   // 0 for none.

@@ -129,7 +129,7 @@ const TStraightChamber& Straight() {
 std::vector<double> SectionLengths() { return {std::begin(Straight().lengths), std::end(Straight().lengths)}; }
 
 // Every part's surface is its section's on the sheet's mid-surface: a
-// cylinder of the shown diameter plus the sheet, a cone of the sector's
+// cylinder of the shown diameter plus the thickness, a cone of the sector's
 // half-angle whose end circles lie at the sector's radii plus s / sin 2a (a
 // the default design's input half-angle, 3.5 and 7 degrees); the section's
 // first and last parts reach its two ends.

@@ -83,7 +83,7 @@ std::vector<std::pair<double, double>> MarkPoints(const TDxfContents& dxf) {
   return points;
 }
 
-// The sheet as the SVG of the same design declares it, in mm.
+// The cutting sheet's size as the SVG of the same design declares it, in mm.
 std::pair<double, double> SvgCuttingSheet(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,6 +1,6 @@
 // The writers draw the model they are given, not the parts its design and
 // options would give again: a model changed after it was built is drawn as
-// it now stands, in the part sheet, the SVG and the PDF alike.
+// it now stands, in the cutting sheet, the SVG and the PDF alike.
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,7 @@ TPoint AtEnd(const TFlatPart& part, double azimuth, int end) {
   return {r * std::cos(angle), r * std::sin(angle)};
 }
 
-// Distance from p to the nearest point of the part's sheet (0 inside).
+// Distance from p to the nearest point of the part's metal (0 inside).
 double OffMetal(const TFlatPart& part, TPoint p) {
   if (part.shape == TPartShape::Cylinder) {
     const double dx = std::max({0.0, -p.x, p.x - part.circumference});

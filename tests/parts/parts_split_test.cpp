@@ -67,7 +67,7 @@ std::vector<TPoint> SegmentPoints(const TSectionDevelopment& d, int k, int n, do
 }
 
 // True when some turn, tried every twentieth of a degree, puts the points in
-// a box no larger than the sheet and `slack` more each way.
+// a box no larger than `size` and `slack` more each way.
 bool FitsSomeTurn(const std::vector<TPoint>& points, TFlatSize size, double slack) {
   for (int step = 0; step < 180 * 20; ++step) {
     const double a = step / 20.0 * kDeg;

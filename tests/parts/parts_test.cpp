@@ -53,7 +53,7 @@ TWorkshopOptions Options(double thickness, double seam) {
   return options;
 }
 
-using TPartsParam = std::tuple<TPartsDesign, double, double>;  // design, sheet, seam
+using TPartsParam = std::tuple<TPartsDesign, double, double>;  // design, thickness, seam
 
 std::string ParamName(const testing::TestParamInfo<TPartsParam>& info) {
   const auto tenths = [](double mm) { return std::to_string(static_cast<int>(std::lround(mm * 10))); };
