@@ -337,17 +337,17 @@ void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command
   TWorkshopOptions& options = command.drawing.workshop;
   const auto text = [&](const char* name) { return parser.value(name).toStdString(); };
   const char32_t separator = command.separator;
-  if (parser.isSet(kSheet)) Take(ReadSheetThickness(text(kSheet), separator, options.sheet));
+  if (parser.isSet(kSheet)) Take(ReadThickness(text(kSheet), separator, options.thickness));
   if (parser.isSet(kSeam)) Take(ReadSeamWidth(text(kSeam), separator, options.seam));
   if (parser.isSet(kRollingLines)) Take(ReadRollingLines(text(kRollingLines), separator, options.rolling_lines));
   if (parser.isSet(kMaxPart)) {
-    TSheetSize size;
-    Take(ReadSheetSize("--max-part", text(kMaxPart), separator, size));
+    TFlatSize size;
+    Take(ReadFlatSize("--max-part", text(kMaxPart), separator, size));
     options.max_part = size;
   }
   if (parser.isSet(kStock)) {
-    TSheetSize size;
-    Take(ReadSheetSize("--stock", text(kStock), separator, size));
+    TFlatSize size;
+    Take(ReadFlatSize("--stock", text(kStock), separator, size));
     options.stock = size;
   }
   if (parser.isSet(kUnits)) Take(ReadUnits(text(kUnits), options.units));

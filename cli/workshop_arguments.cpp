@@ -65,8 +65,8 @@ std::string ReadLength(std::string_view option, std::string_view what, std::stri
 
 }  // namespace
 
-std::string ReadSheetThickness(std::string_view text, char32_t separator, double& thickness) {
-  return ReadLength("--sheet", "a thickness", text, separator, kThickestSheet,
+std::string ReadThickness(std::string_view text, char32_t separator, double& thickness) {
+  return ReadLength("--sheet", "a thickness", text, separator, kMaxThickness,
                     "thicker than any sheet a chamber is rolled from", thickness);
 }
 
@@ -83,7 +83,7 @@ std::string ReadRollingLines(std::string_view text, char32_t separator, double& 
   return {};
 }
 
-std::string ReadSheetSize(std::string_view option, std::string_view text, char32_t separator, TSheetSize& size) {
+std::string ReadFlatSize(std::string_view option, std::string_view text, char32_t separator, TFlatSize& size) {
   const std::string problem =
       std::string(option) + " needs WIDTHxHEIGHT in mm, both above 0, such as 1250x2500, not " + Quoted(text);
   const std::size_t times = text.find_first_of("xX");

@@ -93,7 +93,7 @@ QStringList Conventions(const TWorkshopOptions& options) {
                               : QStringLiteral("no rolling lines");
   return {QStringLiteral("Sheet thickness %1, %2; etch marks in amber: match marks at the quarter points of each "
                          "end, centre marks, %3.")
-              .arg(LengthWithUnit(options.sheet, units), seam, rolling),
+              .arg(LengthWithUnit(options.thickness, units), seam, rolling),
           QStringLiteral("Diameters are inside (gas side). Each part is developed on the sheet's mid-surface: a "
                          "cylinder at D + s, a cone of half-angle \u03B1 at D + s/cos \u03B1 at each end (sweep "
                          "unchanged).")};
@@ -205,7 +205,7 @@ void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPag
   // With a sheet thickness the part pages develop the mid-surface, larger
   // than these values of the inside.
   const QString cones_title =
-      options.sheet > 0 ? QStringLiteral("Cone patterns, inside") : QStringLiteral("Cone patterns");
+      options.thickness > 0 ? QStringLiteral("Cone patterns, inside") : QStringLiteral("Cone patterns");
   canvas.Text({cones_x, y}, cones_title, kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
   double row_y = y + kRowHeight * 1.4;
   // The cones' columns end at these fractions of a column from the labels.

@@ -97,11 +97,11 @@ void DrawCutListPage(TPageCanvas& canvas, const TCutList& list, int page, const 
   canvas.Text({content.left(), y},
               QStringLiteral("Sheet thickness %1; each part developed on the sheet's mid-surface, its seam strip "
                              "included.")
-                  .arg(LengthWithUnit(list.sheet, units)),
+                  .arg(LengthWithUnit(list.thickness, units)),
               kTextEm, Qt::AlignLeft | Qt::AlignTop, color);
 }
 
-double StockSheetScale(TSheetSize stock, const TPageZones& zones) {
+double StockSheetScale(TFlatSize stock, const TPageZones& zones) {
   // Finer steps than the side view's, so that a sheet fills the page well.
   const double width = zones.content.width();
   const double height = zones.content.height() - kNotesHeight;
@@ -114,9 +114,9 @@ double StockSheetScale(TSheetSize stock, const TPageZones& zones) {
   return 1e12;
 }
 
-void DrawStockSheetPage(TPageCanvas& canvas, const std::vector<TFlatPart>& parts, const TStockSheet& sheet, int index,
-                        int count, TSheetSize stock, const TPageZones& zones, const QString& design, TUnits units,
-                        const QString& warning) {
+void DrawStockSheetPage(TPageCanvas& canvas, const std::vector<TFlatPart>& parts, const TStockSheet& stock_sheet,
+                        int index, int count, TFlatSize stock, const TPageZones& zones, const QString& design,
+                        TUnits units, const QString& warning) {
   const double n = StockSheetScale(stock, zones);
   canvas.Text(zones.header.topLeft(),
               design + kDash + QStringLiteral("stock sheet %1 of %2").arg(index + 1).arg(count) + kDash +
@@ -134,7 +134,7 @@ void DrawStockSheetPage(TPageCanvas& canvas, const std::vector<TFlatPart>& parts
   const QPointF corner(content.left(), content.top() + kNotesHeight + stock.height / n);
   canvas.StrokeRect(QRectF(corner.x(), corner.y() - stock.height / n, stock.width / n, stock.height / n),
                     {CalibrationBarColor(), kOutlineWidth});
-  for (const TNestedPart& placed : sheet.parts) {
+  for (const TNestedPart& placed : stock_sheet.parts) {
     const TFlatPart& part = parts.at(static_cast<std::size_t>(placed.part));
     QTransform to_page;
     to_page.translate(corner.x(), corner.y());

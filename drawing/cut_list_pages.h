@@ -28,11 +28,11 @@ void DrawCutListPage(TPageCanvas& canvas, const TCutList& list, int page, const 
 
 // The scale 1:n at which a stock sheet fits the page's content with room
 // for its notes.
-double StockSheetScale(TSheetSize stock, const TPageZones& zones);
+double StockSheetScale(TFlatSize stock, const TPageZones& zones);
 
 // Stock sheet `index` (from 0) of `count`.
-void DrawStockSheetPage(TPageCanvas& canvas, const std::vector<TFlatPart>& parts, const TStockSheet& sheet, int index,
-                        int count, TSheetSize stock, const TPageZones& zones, const QString& design, TUnits units,
-                        const QString& warning);
+void DrawStockSheetPage(TPageCanvas& canvas, const std::vector<TFlatPart>& parts, const TStockSheet& stock_sheet,
+                        int index, int count, TFlatSize stock, const TPageZones& zones, const QString& design,
+                        TUnits units, const QString& warning);
 
 }  // namespace zelvanor

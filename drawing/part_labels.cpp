@@ -34,7 +34,7 @@ std::vector<std::string> PartLines(const TFlatPart& part, const TWorkshopOptions
                                                           FixedText(part.sweep, 2).toStdString() + "\u00B0"
                                                     : "flat " + dim(part.circumference) + " \u00D7 " + dim(part.length);
   if (options.seam > 0) flat += ", seam " + dim(options.seam);
-  if (options.sheet > 0) flat += ", sheet " + dim(options.sheet);
+  if (options.thickness > 0) flat += ", sheet " + dim(options.thickness);
   return {PartName(part), inside, flat};
 }
 

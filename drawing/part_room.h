@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/cutting_sheet_text.h"
 #include "parts/flat_part.h"
-#include "drawing/sheet_text.h"
 
 namespace zelvanor {
 

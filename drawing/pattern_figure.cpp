@@ -66,10 +66,10 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
 
   // The radii stand outside the sheet, a beyond the outer arc and b in the
   // hole, so that a narrow ring leaves the middle to the name; the points'
-  // labels stand on the sheet beside the second edge, where the gap of a
+  // labels stand on the metal beside the second edge, where the gap of a
   // nearly closed sector would crowd them against the first.
   const TPoint middle = Polar(1, sweep / 2);
-  const TPoint onto_sheet = Polar(1, sweep - 90);
+  const TPoint onto_metal = Polar(1, sweep - 90);
   const auto label = [&](TPoint anchor, TPoint away, QString text, double em = kLabelEm, bool title = false) {
     figure.texts.push_back({anchor, away, std::move(text), em, title});
   };
@@ -80,8 +80,8 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
   // its point lies on.
   const TPoint radial = Polar(1, sweep);
   const auto unit = [](TPoint p) { return Times(1 / std::hypot(p.x, p.y), p); };
-  const TPoint ce_away = unit(Plus(onto_sheet, Times(-0.6, radial)));
-  const TPoint df_away = unit(Plus(onto_sheet, Times(0.6, radial)));
+  const TPoint ce_away = unit(Plus(onto_metal, Times(-0.6, radial)));
+  const TPoint df_away = unit(Plus(onto_metal, Times(0.6, radial)));
   label(Plus(ce, Times(kLabelGap + 1, ce_away)), ce_away, "(c, e) = " + point(pattern.c, pattern.e));
   label(Plus(df, Times(kLabelGap + 1, df_away)), df_away, "(d, f) = " + point(pattern.d, pattern.f));
   label({(a + d) / 2, y - 1}, {0, -1}, "g = " + length(pattern.g));
@@ -144,16 +144,16 @@ std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& m
   return boxes;
 }
 
-TBox SheetBounds(const TPatternFigure& figure) {
+TBox MetalBounds(const TPatternFigure& figure) {
   return figure.outline.empty() ? SectorBounds(figure.sector) : OutlineBounds(figure.outline);
 }
 
-double SheetArea(const TPatternFigure& figure) {
+double MetalArea(const TPatternFigure& figure) {
   return figure.outline.empty() ? SectorArea(figure.sector) : OutlineArea(figure.outline);
 }
 
 TBox FigureBounds(const TPatternFigure& figure, const std::vector<TBox>& label_boxes) {
-  TBox bounds = SheetBounds(figure);
+  TBox bounds = MetalBounds(figure);
   for (const TFigureLine& line : figure.lines) bounds = Union(bounds, BoxAround({line.from, line.to}));
   for (const TBox& box : label_boxes) bounds = Union(bounds, box);
   return bounds;

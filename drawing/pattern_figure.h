@@ -80,11 +80,11 @@ bool LabelsCrowd(const TBox& a, const TBox& b);
 // Where the labels stand, in the order of `texts`, crowded ones moved
 // clear of the others; then the boxes of the marks.
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure);
-// The sheet alone, without ink or labels.
-TBox SheetBounds(const TPatternFigure& figure);
-double SheetArea(const TPatternFigure& figure);
+// The metal alone, without ink or labels.
+TBox MetalBounds(const TPatternFigure& figure);
+double MetalArea(const TPatternFigure& figure);
 TBox FigureBounds(const TPatternFigure& figure, const std::vector<TBox>& label_boxes);
-// True when the sheet or any ink of the figure lies in the box.
+// True when the metal or any ink of the figure lies in the box.
 bool FigureMeetsBox(const TPatternFigure& figure, const std::vector<TBox>& label_boxes, const TBox& box);
 
 }  // namespace zelvanor

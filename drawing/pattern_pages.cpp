@@ -73,7 +73,7 @@ void DrawJoins(TPageCanvas& canvas, const QRectF& content, double overlap) {
 void DrawNeighbours(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& tile, const QTransform& to_page,
                     const std::set<std::pair<int, int>>& printed) {
   const TTextMeasure measure = [&canvas](const QString& text, double em) { return canvas.TextSize(text, em); };
-  for (const TNeighbourNote& note : NeighbourNotes(*plan.tiling, tile, plan.sheet, measure)) {
+  for (const TNeighbourNote& note : NeighbourNotes(*plan.tiling, tile, plan.page, measure)) {
     if (!printed.count({note.row, note.column})) continue;
     const QRectF box = to_page.mapRect(QRectF(note.box.x0, note.box.y0, note.box.Width(), note.box.Height()));
     canvas.TextInBox(box, note.text, kNeighbourNoteEm, PageTextColor());
@@ -266,20 +266,20 @@ void DrawTooLargePage(TPageCanvas& canvas, const TPatternPlan& plan, const TPage
   const TPatternFigure& figure = plan.figure;
   const QRectF area = zones.content.adjusted(0, 20, 0, 0);
   double scale = 1;
-  const QTransform to_page = ScaledInto(SheetBounds(figure), area, &scale);
+  const QTransform to_page = ScaledInto(MetalBounds(figure), area, &scale);
   DrawOutline(canvas, figure, to_page, kOutlineWidth);
 }
 
 void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& tile, const TPageZones& zones,
                   const std::set<std::pair<int, int>>& printed, int page_in_plan) {
   const TTiling& tiling = *plan.tiling;
-  const TBox window = PageWindow(tiling, tile, plan.sheet);
+  const TBox window = PageWindow(tiling, tile, plan.page);
   const TPatternFigure turned = Rotated(plan.figure, tiling.rotation);
   const QTransform to_page = FrameToPage(window, zones.content);
   canvas.ClipTo(zones.content);
   DrawFigure(canvas, turned, to_page, tiling.labels, TFigureDetail::Full, window);
   if (!tiling.single_page) {
-    DrawJoins(canvas, zones.content, plan.sheet.overlap);
+    DrawJoins(canvas, zones.content, plan.page.overlap);
     DrawNeighbours(canvas, plan, tile, to_page, printed);
   }
   canvas.NoClip();
@@ -305,8 +305,8 @@ TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line
   plan.values_line = values_line;
   plan.colours = colours;
   plan.header = header;
-  plan.sheet = {zones.content.width(), zones.content.height(), kTileOverlap};
-  plan.tiling = TilePattern(plan.figure, measure, plan.sheet, kMaxPatternPages);
+  plan.page = {zones.content.width(), zones.content.height(), kTileOverlap};
+  plan.tiling = TilePattern(plan.figure, measure, plan.page, kMaxPatternPages);
   return plan;
 }
 

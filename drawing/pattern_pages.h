@@ -26,7 +26,7 @@ struct TPatternPlan {
   QString values_line;            // its values or sizes, on the map and on a page too large to print
   QString colours;                // what each colour of its outline is, for the map's notes
   std::optional<TTiling> tiling;  // empty: too large to print
-  TTileSheet sheet;
+  TPrintPage page;
   int first_page = 0;  // PDF page number of its first page
   QString warning;     // said on each of its pages, as on the first page
   TUnits units = TUnits::Millimetres;  // of the lengths its notes print

@@ -17,11 +17,11 @@ constexpr double kSettleStep = 1;  // mm between the places tried for a crowded 
 constexpr int kSettleRings = 60;
 constexpr double kSideNoteDrop = 8;  // mm from the middle of a side down to its note
 
-TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels, const TTileSheet& sheet,
+TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels, const TPrintPage& page,
                    double rotation) {
   const TBox bounds = FigureBounds(turned, labels);
-  const double step_x = sheet.width - sheet.overlap;
-  const double step_y = sheet.height - sheet.overlap;
+  const double step_x = page.width - page.overlap;
+  const double step_y = page.height - page.overlap;
   TTiling tiling;
   tiling.rotation = rotation;
   tiling.columns = std::max(1, static_cast<int>(std::ceil(bounds.Width() / step_x)));
@@ -84,7 +84,7 @@ std::optional<TBox> NearestFreePlace(const TBox& box, const TBox& area, const st
 // must, into the own area of a page that it reaches, clear of the other
 // labels, the marks and the notes to the neighbours. A cell that then holds
 // nothing is not printed.
-void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TTileSheet& sheet, const TTextMeasure& measure) {
+void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPage& page, const TTextMeasure& measure) {
   std::vector<TBox> settled(tiling.labels.begin() + static_cast<std::ptrdiff_t>(turned.texts.size()),
                             tiling.labels.end());  // the marks
   for (std::size_t i = 0; i < turned.texts.size(); ++i) {
@@ -93,8 +93,8 @@ void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TTileShee
     for (const TTile& tile : tiling.tiles) {
       if (!BoxesMeet(tile.cell, label)) continue;
       std::vector<TBox> clear_of = settled;
-      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, sheet, measure)) clear_of.push_back(note.box);
-      const TBox own = OwnArea(tiling, tile, sheet);
+      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure)) clear_of.push_back(note.box);
+      const TBox own = OwnArea(tiling, tile, page);
       const TBox area{own.x0 + kLabelRoom, own.y0 + kLabelRoom, own.x1 - kLabelRoom, own.y1 - kLabelRoom};
       const std::optional<TBox> place = NearestFreePlace(label, area, clear_of);
       const auto distance = [&](const TBox& b) { return std::hypot(b.x0 - label.x0, b.y0 - label.y0); };
@@ -117,7 +117,7 @@ bool Fewer(const TTiling& a, const TTiling& b) {
 
 }  // namespace
 
-std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure, const TTileSheet& sheet,
+std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure, const TPrintPage& page,
                                    int max_pages) {
   const auto turned_with_labels = [&](double rotation) {
     TPatternFigure turned = Rotated(figure, rotation);
@@ -129,15 +129,15 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
   for (double rotation = 0; rotation < 360; rotation += kCoarseStep) {
     const auto [turned, labels] = turned_with_labels(rotation);
     const TBox bounds = FigureBounds(turned, labels);
-    if (bounds.Width() <= sheet.width && bounds.Height() <= sheet.height) {
+    if (bounds.Width() <= page.width && bounds.Height() <= page.height) {
       TTiling tiling;
       tiling.rotation = rotation;
       tiling.labels = labels;
       tiling.rows = tiling.columns = 1;
       tiling.single_page = true;
-      const double x0 = (bounds.x0 + bounds.x1 - sheet.width) / 2;
-      const double y0 = (bounds.y0 + bounds.y1 - sheet.height) / 2;
-      tiling.grid = {x0, y0, x0 + sheet.width, y0 + sheet.height};
+      const double x0 = (bounds.x0 + bounds.x1 - page.width) / 2;
+      const double y0 = (bounds.y0 + bounds.y1 - page.height) / 2;
+      tiling.grid = {x0, y0, x0 + page.width, y0 + page.height};
       tiling.tiles.push_back({1, 1, tiling.grid});
       return tiling;
     }
@@ -146,8 +146,8 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
   // No turn can beat the sheet's area; refuse early what could never print.
   // Written so that a size beyond any count (or not a number) refuses too,
   // before it reaches the integer counts of rows and columns.
-  const double cell_area = (sheet.width - sheet.overlap) * (sheet.height - sheet.overlap);
-  if (!(cell_area > 0) || !(SheetArea(figure) / cell_area <= max_pages)) return std::nullopt;
+  const double cell_area = (page.width - page.overlap) * (page.height - page.overlap);
+  if (!(cell_area > 0) || !(MetalArea(figure) / cell_area <= max_pages)) return std::nullopt;
 
   std::optional<TTiling> best;
   const auto consider = [&](double rotation) {
@@ -155,10 +155,10 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
     // A thin pattern turned across the grid spans far more cells than it
     // crosses; such a turn is not worth visiting every cell for.
     const TBox bounds = FigureBounds(turned, labels);
-    const double cells = std::ceil(bounds.Width() / (sheet.width - sheet.overlap)) *
-                         std::ceil(bounds.Height() / (sheet.height - sheet.overlap));
+    const double cells = std::ceil(bounds.Width() / (page.width - page.overlap)) *
+                         std::ceil(bounds.Height() / (page.height - page.overlap));
     if (!(cells <= kCellsPerPageVisited * max_pages)) return;
-    TTiling tiling = GridTiling(turned, labels, sheet, rotation);
+    TTiling tiling = GridTiling(turned, labels, page, rotation);
     if (!best || Fewer(tiling, *best)) best = std::move(tiling);
   };
   for (double rotation = 0; rotation < 360; rotation += kCoarseStep) consider(rotation);
@@ -167,26 +167,26 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
   for (double offset = -kCoarseStep + kFineStep; offset < kCoarseStep; offset += kFineStep) {
     if (offset != 0) consider(std::fmod(coarse_best + offset + 360, 360));
   }
-  SettleLabels(Rotated(figure, best->rotation), *best, sheet, measure);
+  SettleLabels(Rotated(figure, best->rotation), *best, page, measure);
   if (static_cast<int>(best->tiles.size()) > max_pages) return std::nullopt;
   return best;
 }
 
-TBox PageWindow(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet) {
+TBox PageWindow(const TTiling& tiling, const TTile& tile, const TPrintPage& page) {
   if (tiling.single_page) return tile.cell;
-  const double half = sheet.overlap / 2;
+  const double half = page.overlap / 2;
   return {tile.cell.x0 - half, tile.cell.y0 - half, tile.cell.x1 + half, tile.cell.y1 + half};
 }
 
-TBox OwnArea(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet) {
+TBox OwnArea(const TTiling& tiling, const TTile& tile, const TPrintPage& page) {
   if (tiling.single_page) return tile.cell;
-  const double half = sheet.overlap / 2;
+  const double half = page.overlap / 2;
   return {tile.cell.x0 + half, tile.cell.y0 + half, tile.cell.x1 - half, tile.cell.y1 - half};
 }
 
-std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet,
+std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TPrintPage& page,
                                            const TTextMeasure& measure) {
-  const TBox own = OwnArea(tiling, tile, sheet);
+  const TBox own = OwnArea(tiling, tile, page);
   const double middle_x = (own.x0 + own.x1) / 2;
   // The side notes stand a little below the middle mark, clear of its cross.
   const double side_top = (own.y0 + own.y1) / 2 - kSideNoteDrop;

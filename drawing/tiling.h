@@ -1,8 +1,8 @@
 #pragma once
 
-// Lays a true-scale pattern over sheets of paper. The pattern is turned to
+// Lays a true-scale pattern over printed pages. The pattern is turned to
 // the angle that needs the fewest pages, a grid of cells is laid around it,
-// and only the cells that the pattern's sheet or ink reaches become pages.
+// and only the cells that the pattern's metal or ink reaches become pages.
 // Each page prints its cell plus half the overlap on every side, so that
 // neighbouring pages share a strip of `overlap` millimetres with the join
 // line in its middle.
@@ -17,7 +17,7 @@
 
 namespace zelvanor {
 
-struct TTileSheet {
+struct TPrintPage {
   double width = 0;  // mm of pattern content one page can hold
   double height = 0;
   double overlap = 0;  // mm shared by neighbouring pages
@@ -54,18 +54,18 @@ struct TNeighbourNote {
 };
 
 // Empty when the pattern needs more than `max_pages` pages.
-std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure, const TTileSheet& sheet,
+std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure, const TPrintPage& page,
                                    int max_pages);
 
 // The part of the turned pattern's frame that a tile's page shows.
-TBox PageWindow(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet);
+TBox PageWindow(const TTiling& tiling, const TTile& tile, const TPrintPage& page);
 // The part that only this page shows: its cell less the half overlap on
 // every side, which the neighbour prints too. Labels stand only here, so
 // that trimming along a join line cuts none and none is printed twice.
-TBox OwnArea(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet);
+TBox OwnArea(const TTiling& tiling, const TTile& tile, const TPrintPage& page);
 // The notes towards the four neighbours above, below, left and right, in
 // that order, whether those pages are printed or not.
-std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TTileSheet& sheet,
+std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TPrintPage& page,
                                            const TTextMeasure& measure);
 
 }  // namespace zelvanor

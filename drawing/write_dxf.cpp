@@ -7,10 +7,10 @@
 #include <string>
 
 #include "drawing/cam_outline.h"
-#include "parts/drawing_error.h"
+#include "drawing/cutting_sheet.h"
 #include "drawing/dxf_memory_writer.h"
 #include "drawing/output_file.h"
-#include "drawing/part_sheet.h"
+#include "parts/drawing_error.h"
 
 namespace zelvanor {
 
@@ -94,7 +94,7 @@ std::string DxfText(const std::string& utf8) {
   return out;
 }
 
-void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const TSheetText& text) {
+void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const TCuttingSheetText& text) {
   const TPoint p = text.at;
   // Left end of the baseline (alignment 0, 0), which every reader places alike.
   dxf.writeText(dw,
@@ -105,7 +105,7 @@ void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const TSheetText& text) {
 }  // namespace
 
 void WriteDxf(const TChamberModel& model, const QString& path) {
-  const TPartSheet sheet = LayOutParts(model);
+  const TCuttingSheet cutting_sheet = LayOutParts(model);
   DL_Dxf dxf;
   TDxfMemoryWriter dw;
   dxf.writeHeader(dw);
@@ -118,9 +118,9 @@ void WriteDxf(const TChamberModel& model, const QString& path) {
   dw.sectionEntities();
   // Marks and texts first: a machine that works in the file's order etches
   // them while the sheet is whole, before a cut frees the part to shift.
-  for (const TFlatPart& part : sheet.parts) WriteEtch(dxf, dw, part);
-  for (const TSheetText& text : sheet.texts) WriteText(dxf, dw, text);
-  for (const TFlatPart& part : sheet.parts) WriteCut(dxf, dw, part);
+  for (const TFlatPart& part : cutting_sheet.parts) WriteEtch(dxf, dw, part);
+  for (const TCuttingSheetText& text : cutting_sheet.texts) WriteText(dxf, dw, text);
+  for (const TFlatPart& part : cutting_sheet.parts) WriteCut(dxf, dw, part);
   dw.sectionEnd();
   dxf.writeObjects(dw);
   dxf.writeObjectsEnd(dw);

@@ -7,7 +7,7 @@
 namespace zelvanor {
 
 // Every part of the chamber at true scale in millimetres ($INSUNITS 4), laid
-// out as drawing/part_sheet.h places them: each part's outline one closed
+// out as drawing/cutting_sheet.h places them: each part's outline one closed
 // LWPOLYLINE on the cut layer, port to tailpipe (arcs as bulges, none past
 // half a circle), its marks as lines on the etch layer, and on a text layer
 // each part's labels and, when L3 is negative, the warning that the chamber

@@ -39,7 +39,7 @@ QString Contents(const TPatternPlan& plan) {
 // A cone's own values label it when it is developed exactly as the design
 // shows it: no sheet thickness, and not split.
 const TConePattern* ShownValues(const TFlatPart& part, const TDesignResults& results, const TWorkshopOptions& options) {
-  if (part.shape != TPartShape::Cone || options.sheet != 0 || part.segments != 1) return nullptr;
+  if (part.shape != TPartShape::Cone || options.thickness != 0 || part.segments != 1) return nullptr;
   return part.section == TSection::Diffuzor ? &results.diffuzor : &results.konfuzor;
 }
 

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "drawing/cam_outline.h"
-#include "parts/drawing_error.h"
+#include "drawing/cutting_sheet.h"
 #include "drawing/ink_colors.h"
-#include "parts/outline_arc.h"
 #include "drawing/output_file.h"
-#include "drawing/part_sheet.h"
 #include "drawing/path_text.h"
+#include "parts/drawing_error.h"
+#include "parts/outline_arc.h"
 
 namespace zelvanor {
 
@@ -62,8 +62,8 @@ QString TextColor(TTextKind kind) {
 }  // namespace
 
 void WriteSvg(const TChamberModel& model, const QString& path) {
-  const TPartSheet sheet = LayOutParts(model);
-  const TFlip flip{sheet.height};
+  const TCuttingSheet cutting_sheet = LayOutParts(model);
+  const TFlip flip{cutting_sheet.height};
   // Made in memory, then written in one piece.
   QBuffer svg;
   svg.open(QIODevice::WriteOnly);
@@ -74,9 +74,9 @@ void WriteSvg(const TChamberModel& model, const QString& path) {
   xml.writeStartElement("svg");
   xml.writeDefaultNamespace("http://www.w3.org/2000/svg");
   xml.writeAttribute("version", "1.1");
-  xml.writeAttribute("width", Number(sheet.width) + "mm");
-  xml.writeAttribute("height", Number(sheet.height) + "mm");
-  xml.writeAttribute("viewBox", "0 0 " + Number(sheet.width) + " " + Number(sheet.height));
+  xml.writeAttribute("width", Number(cutting_sheet.width) + "mm");
+  xml.writeAttribute("height", Number(cutting_sheet.height) + "mm");
+  xml.writeAttribute("viewBox", "0 0 " + Number(cutting_sheet.width) + " " + Number(cutting_sheet.height));
   xml.writeTextElement("title", QStringLiteral("Zelvanor chamber parts"));
   xml.writeTextElement("desc", QStringLiteral("Flat parts of the expansion chamber at true scale; units are mm"));
 
@@ -84,7 +84,7 @@ void WriteSvg(const TChamberModel& model, const QString& path) {
   xml.writeAttribute("fill", "none");
   xml.writeAttribute("stroke", kSvgEtchColor);
   xml.writeAttribute("stroke-width", Number(kStrokeWidth));
-  for (const TFlatPart& part : sheet.parts) {
+  for (const TFlatPart& part : cutting_sheet.parts) {
     for (const TEtchLine& line : part.etch) {
       xml.writeEmptyElement("line");
       xml.writeAttribute("x1", flip.X(line.from.x));
@@ -95,12 +95,12 @@ void WriteSvg(const TChamberModel& model, const QString& path) {
   }
   xml.writeEndElement();
 
-  // The model of sheet_text.h gives each character a box as wide as the
+  // The model of cutting_sheet_text.h gives each character a box as wide as the
   // text is high; an em of that size sets no common glyph wider.
   StartGroup(xml, "TEXT");
   xml.writeAttribute("font-family", "sans-serif");
   xml.writeAttribute("stroke", "none");
-  for (const TSheetText& text : sheet.texts) {
+  for (const TCuttingSheetText& text : cutting_sheet.texts) {
     xml.writeStartElement("text");
     xml.writeAttribute("x", flip.X(text.at.x));
     xml.writeAttribute("y", flip.Y(text.at.y));
@@ -116,7 +116,7 @@ void WriteSvg(const TChamberModel& model, const QString& path) {
   xml.writeAttribute("fill", "none");
   xml.writeAttribute("stroke", kSvgCutColor);
   xml.writeAttribute("stroke-width", Number(kStrokeWidth));
-  for (const TFlatPart& part : sheet.parts) {
+  for (const TFlatPart& part : cutting_sheet.parts) {
     xml.writeStartElement("path");
     xml.writeAttribute("d", PathData(CamOutline(part.cut), flip));
     xml.writeTextElement("title", QString::fromStdString(PartName(part)));

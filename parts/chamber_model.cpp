@@ -22,7 +22,7 @@ TChamberModel BuildChamberModel(const TDesignState& state, const TWorkshopOption
   TChamberModel model{state, options, contents, {}, {}, {}, {}, {}};
   const bool bent = !options.route.empty();
   if (bent || contents.straight_pie_chamber) {
-    model.pie_chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.sheet),
+    model.pie_chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.thickness),
                                       options.route, options.seam_side);
     if (bent) model.pieces = PiecesThatFit(*model.pie_chamber, options);
   }

@@ -122,7 +122,7 @@ TFlatPart Develop(const TSectionSpec& spec, int segment, int segments, const TWo
     CheckConeStrip(part, options.seam);
     part.cut = ConeOutline(part, options.seam);
   } else {
-    part.circumference = std::numbers::pi * (part.inside_from + options.sheet);
+    part.circumference = std::numbers::pi * (part.inside_from + options.thickness);
     part.cut = CylinderOutline(part, options.seam);
   }
   CheckSize(part);
@@ -141,7 +141,7 @@ TSectionSpec Cylinder(TSection section, long double diameter, long double length
 // The sector as today's templates draw it, its radii moved out to the
 // sheet's mid-surface.
 TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_angle, long double from, long double to,
-                  long double length, double sheet) {
+                  long double length, double thickness) {
   TSectionSpec spec;
   spec.section = section;
   spec.shape = TPartShape::Cone;
@@ -149,7 +149,7 @@ TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_
   spec.inside_to = static_cast<double>(to);
   spec.length = static_cast<double>(length);
   spec.half_angle = static_cast<double>(half_angle);
-  const double grow = MidSurfaceGrowth(sheet, spec.half_angle);
+  const double grow = MidSurfaceGrowth(thickness, spec.half_angle);
   const bool port_is_narrow = from <= to;
   spec.radius_from = (port_is_narrow ? sector.inner : sector.outer) + grow;
   spec.radius_to = (port_is_narrow ? sector.outer : sector.inner) + grow;
@@ -157,16 +157,16 @@ TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_
   return spec;
 }
 
-// The section in `segments` segments when every one fits the sheet in some
+// The section in `segments` segments when every one fits `max_part` in some
 // turn; none otherwise. The widest segment is tried first, as the likeliest
 // not to fit.
-std::optional<std::vector<TFlatPart>> SplitToFit(const TSectionSpec& spec, int segments, TSheetSize sheet,
+std::optional<std::vector<TFlatPart>> SplitToFit(const TSectionSpec& spec, int segments, TFlatSize max_part,
                                                  const TWorkshopOptions& options) {
   std::vector<TFlatPart> parts;
   for (int segment = 1; segment <= segments; ++segment) parts.push_back(Develop(spec, segment, segments, options));
   const bool widest_last = spec.shape == TPartShape::Cone && spec.radius_to > spec.radius_from;
   for (int i = 0; i < segments; ++i) {
-    if (!TurnThatFits(parts[widest_last ? segments - 1 - i : i].cut, sheet)) return std::nullopt;
+    if (!TurnThatFits(parts[widest_last ? segments - 1 - i : i].cut, max_part)) return std::nullopt;
   }
   return parts;
 }
@@ -194,10 +194,10 @@ std::vector<TFlatPart> SectionParts(const TSectionSpec& spec, const TWorkshopOpt
 
 std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesignInputs& inputs,
                                     const TWorkshopOptions& options, const TPieChamber* pieces) {
-  CheckOption(options.sheet, "sheet thickness");
+  CheckOption(options.thickness, "sheet thickness");
   CheckOption(options.seam, "seam allowance");
   if (options.max_part) {
-    const TSheetSize size = *options.max_part;
+    const TFlatSize size = *options.max_part;
     if (!(size.width > 0 && size.height > 0 && size.width <= kMaxDrawingMm && size.height <= kMaxDrawingMm)) {
       throw EDrawingError("the largest part must have a width and a height above 0 mm");
     }
@@ -209,9 +209,9 @@ std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesign
   const TDesignSectors sectors = DesignSectors(results);
   const TSectionSpec sections[] = {
       Cylinder(TSection::Header, inputs.d1, results.L1),
-      Cone(TSection::Diffuzor, sectors.diffuzor, inputs.dsz, inputs.d1, results.D3, results.L2, options.sheet),
+      Cone(TSection::Diffuzor, sectors.diffuzor, inputs.dsz, inputs.d1, results.D3, results.L2, options.thickness),
       Cylinder(TSection::Belly, results.D3, results.L3),
-      Cone(TSection::Konfuzor, sectors.konfuzor, inputs.ksz, results.D3, results.D5, results.L4, options.sheet),
+      Cone(TSection::Konfuzor, sectors.konfuzor, inputs.ksz, results.D3, results.D5, results.L4, options.thickness),
       Cylinder(TSection::Tailpipe, results.D5, results.L5),
   };
   std::vector<TFlatPart> parts;

@@ -14,7 +14,7 @@ namespace zelvanor {
 // Port to tailpipe: header, diffuser, belly, konfuzor, tailpipe, each split
 // into the fewest equal-length segments that fit `max_part` when one is
 // given. A section of zero or negative length (a negative L3) is left out.
-// With no sheet and no seam a cone's radii and sweep are those of today's
+// With no thickness and no seam a cone's radii and sweep are those of today's
 // templates. Raises EDrawingError naming the part when a part cannot be
 // developed, or cannot be split to fit.
 //

@@ -21,7 +21,7 @@ std::string Field(const std::string& text) {
 
 TCutList MakeCutList(const std::vector<TFlatPart>& parts, const TWorkshopOptions& options) {
   TCutList list;
-  list.sheet = options.sheet;
+  list.thickness = options.thickness;
   for (const TFlatPart& part : parts) {
     const TBox box = OutlineBounds(part.cut);
     const TCutListRow row{PartName(part), box.Width(), box.Height(), OutlineLength(part.cut), OutlineArea(part.cut)};
@@ -43,7 +43,7 @@ std::string CutListCsv(const TCutList& list, TUnits units) {
     outline += row.outline;
   }
   csv += "total,,," + length(outline) + "," + area(list.total_area) + "\n";
-  csv += "sheet thickness," + length(list.sheet) + ",,,\n";
+  csv += "sheet thickness," + length(list.thickness) + ",,,\n";
   return csv;
 }
 

@@ -20,7 +20,7 @@ struct TCutListRow {
 
 struct TCutList {
   std::vector<TCutListRow> rows;
-  double sheet = 0;       // thickness, mm
+  double thickness = 0;   // mm
   double total_area = 0;  // mm²
 };
 

@@ -22,9 +22,9 @@ TDesignSectors DesignSectors(const TDesignResults& results) {
   return {SectorOrRaise(results.diffuzor, TSection::Diffuzor), SectorOrRaise(results.konfuzor, TSection::Konfuzor)};
 }
 
-double MidSurfaceGrowth(double sheet, double half_angle_degrees) {
-  if (sheet == 0) return 0;
-  return sheet / std::sin(2 * half_angle_degrees * std::numbers::pi / 180);
+double MidSurfaceGrowth(double thickness, double half_angle_degrees) {
+  if (thickness == 0) return 0;
+  return thickness / std::sin(2 * half_angle_degrees * std::numbers::pi / 180);
 }
 
 }  // namespace zelvanor

@@ -15,9 +15,9 @@ struct TDesignSectors {
 TDesignSectors DesignSectors(const TDesignResults& results);
 
 // How far a cone's slant radii move out to the mid-surface of a sheet
-// `sheet` mm thick: its diameter grows by s / cos α at each end, so the
+// `thickness` mm thick: its diameter grows by s / cos α at each end, so the
 // slant radius D / (2 sin α) grows by s / sin 2α, and the sweep stays.
-// Exactly 0 without a sheet, so that the sector stays today's.
-double MidSurfaceGrowth(double sheet, double half_angle_degrees);
+// Exactly 0 at a thickness of 0, so that the sector stays today's.
+double MidSurfaceGrowth(double thickness, double half_angle_degrees);
 
 }  // namespace zelvanor

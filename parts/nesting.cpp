@@ -20,12 +20,12 @@ struct TTurned {
   std::optional<TBox> standing;
 };
 
-bool Fits(const TBox& box, TSheetSize stock) { return box.Width() <= stock.width && box.Height() <= stock.height; }
+bool Fits(const TBox& box, TFlatSize stock) { return box.Width() <= stock.width && box.Height() <= stock.height; }
 
 // Turned to its smallest box, lying on its longer side so that the shelves
 // stay low; stood up when only that fits; in any turn that fits when the
 // smallest box fits in neither way.
-TTurned Turn(const std::vector<TFlatPart>& parts, int index, TSheetSize stock) {
+TTurned Turn(const std::vector<TFlatPart>& parts, int index, TFlatSize stock) {
   const TOutline& cut = parts[static_cast<std::size_t>(index)].cut;
   double rotation = SmallestBoxTurn(cut);
   TBox box = TurnedBounds(cut, rotation);
@@ -59,57 +59,57 @@ struct TShelf {
   double used = 0;  // width taken from the left, gaps included
 };
 
-struct TOpenSheet {
+struct TOpenStockSheet {
   std::vector<TShelf> shelves;
   double used = 0;  // height taken from the bottom, gaps included
   TStockSheet placed;
 };
 
-void Place(TOpenSheet& sheet, const TTurned& turned, bool stood, double x, double y) {
+void Place(TOpenStockSheet& stock_sheet, const TTurned& turned, bool stood, double x, double y) {
   const TBox& box = stood ? *turned.standing : turned.box;
-  sheet.placed.parts.push_back({turned.part, turned.rotation + (stood ? 90 : 0), {x - box.x0, y - box.y0}});
+  stock_sheet.placed.parts.push_back({turned.part, turned.rotation + (stood ? 90 : 0), {x - box.x0, y - box.y0}});
 }
 
 // On the first shelf with room, lying or else standing, else on a new shelf
 // of the first sheet with room, else on a new sheet.
-void Pack(std::vector<TOpenSheet>& sheets, const TTurned& turned, TSheetSize stock, double gap) {
+void Pack(std::vector<TOpenStockSheet>& stock_sheets, const TTurned& turned, TFlatSize stock, double gap) {
   const double w = turned.box.Width();
   const double h = turned.box.Height();
-  for (TOpenSheet& sheet : sheets) {
-    for (TShelf& shelf : sheet.shelves) {
+  for (TOpenStockSheet& stock_sheet : stock_sheets) {
+    for (TShelf& shelf : stock_sheet.shelves) {
       const double x = shelf.used + gap;
       for (const bool stood : {false, true}) {
         if (stood && !turned.standing) continue;
         const TBox& box = stood ? *turned.standing : turned.box;
         if (box.Height() <= shelf.height && x + box.Width() <= stock.width) {
-          Place(sheet, turned, stood, x, shelf.bottom);
+          Place(stock_sheet, turned, stood, x, shelf.bottom);
           shelf.used = x + box.Width();
           return;
         }
       }
     }
   }
-  for (TOpenSheet& sheet : sheets) {
-    const double y = sheet.used + gap;
+  for (TOpenStockSheet& stock_sheet : stock_sheets) {
+    const double y = stock_sheet.used + gap;
     if (y + h <= stock.height) {
-      sheet.shelves.push_back({y, h, w});
-      sheet.used = y + h;
-      Place(sheet, turned, false, 0, y);
+      stock_sheet.shelves.push_back({y, h, w});
+      stock_sheet.used = y + h;
+      Place(stock_sheet, turned, false, 0, y);
       return;
     }
   }
-  TOpenSheet& sheet = sheets.emplace_back();
-  sheet.shelves.push_back({0, h, w});
-  sheet.used = h;
-  Place(sheet, turned, false, 0, 0);
+  TOpenStockSheet& stock_sheet = stock_sheets.emplace_back();
+  stock_sheet.shelves.push_back({0, h, w});
+  stock_sheet.used = h;
+  Place(stock_sheet, turned, false, 0, 0);
 }
 
 // The parts in shelves, in the order given.
-std::vector<TStockSheet> Packed(const std::vector<TTurned>& turned, TSheetSize stock, double gap) {
-  std::vector<TOpenSheet> sheets;
-  for (const TTurned& t : turned) Pack(sheets, t, stock, gap);
+std::vector<TStockSheet> Packed(const std::vector<TTurned>& turned, TFlatSize stock, double gap) {
+  std::vector<TOpenStockSheet> stock_sheets;
+  for (const TTurned& t : turned) Pack(stock_sheets, t, stock, gap);
   std::vector<TStockSheet> nested;
-  for (TOpenSheet& sheet : sheets) nested.push_back(std::move(sheet.placed));
+  for (TOpenStockSheet& stock_sheet : stock_sheets) nested.push_back(std::move(stock_sheet.placed));
   return nested;
 }
 
@@ -125,7 +125,7 @@ std::vector<TTurned> StoodUp(std::vector<TTurned> turned) {
 
 }  // namespace
 
-std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TSheetSize stock, double gap) {
+std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap) {
   if (!(stock.width > 0 && stock.height > 0)) {
     throw EDrawingError("the stock sheet must have a width and a height above 0 mm");
   }

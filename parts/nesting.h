@@ -28,6 +28,6 @@ inline constexpr double kNestingGap = 10;
 
 // Raises EDrawingError naming the part when one does not fit the stock in
 // any turn. The gap lies between parts; a part may reach the sheet's edge.
-std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TSheetSize stock, double gap);
+std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap);
 
 }  // namespace zelvanor

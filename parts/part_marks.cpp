@@ -25,9 +25,9 @@ TPoint Times(double k, TPoint p) { return {k * p.x, k * p.y}; }
 // The distance across the part from end to end, along a generator.
 double Across(const TFlatPart& part) { return part.shape == TPartShape::Cone ? part.outer - part.inner : part.length; }
 
-// The unit vector from an end into the sheet, along the generator at
+// The unit vector from an end into the metal, along the generator at
 // `azimuth`.
-TPoint IntoSheet(const TFlatPart& part, double azimuth, double end) {
+TPoint IntoMetal(const TFlatPart& part, double azimuth, double end) {
   const TPoint from = OnPart(part, azimuth, end);
   const TPoint to = OnPart(part, azimuth, 1 - end);
   const double length = std::hypot(to.x - from.x, to.y - from.y);
@@ -40,10 +40,10 @@ void AddEndMarks(TFlatPart& part) {
   for (const double end : {0.0, 1.0}) {
     for (const double azimuth : {90.0, 180.0, 270.0}) {
       const TPoint at = OnPart(part, azimuth, end);
-      part.etch.push_back({at, Plus(at, Times(tick, IntoSheet(part, azimuth, end))), TEtchKind::MatchMark});
+      part.etch.push_back({at, Plus(at, Times(tick, IntoMetal(part, azimuth, end))), TEtchKind::MatchMark});
     }
     // A small cross wholly on the sheet, one arm's end on the edge.
-    const TPoint in = IntoSheet(part, 180, end);
+    const TPoint in = IntoMetal(part, 180, end);
     const TPoint along{-in.y, in.x};
     const TPoint middle = Plus(OnPart(part, 180, end), Times(arm, in));
     part.etch.push_back({Plus(middle, Times(-arm, in)), Plus(middle, Times(arm, in)), TEtchKind::CentreMark});

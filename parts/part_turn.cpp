@@ -55,7 +55,7 @@ double SmallestBoxTurn(const TOutline& outline) {
   return best_turn;
 }
 
-std::optional<double> TurnThatFits(const TOutline& outline, TSheetSize sheet) {
+std::optional<double> TurnThatFits(const TOutline& outline, TFlatSize size) {
   std::vector<double> turns;
   for (const double turn : HullTurns(outline)) {
     turns.push_back(turn);
@@ -66,7 +66,7 @@ std::optional<double> TurnThatFits(const TOutline& outline, TSheetSize sheet) {
   double best_area = 0;
   for (const double turn : turns) {
     const TBox box = TurnedBounds(outline, turn);
-    if (box.Width() > sheet.width || box.Height() > sheet.height) continue;
+    if (box.Width() > size.width || box.Height() > size.height) continue;
     if (!best || Area(box) < best_area) {
       best = turn;
       best_area = Area(box);

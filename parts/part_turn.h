@@ -1,7 +1,7 @@
 #pragma once
 
 // How a part lies best on a sheet: the turns of its outline about its
-// origin that give it its smallest box, or that make it fit a given sheet.
+// origin that give it its smallest box, or that make it fit a given size.
 
 #include <optional>
 
@@ -17,9 +17,9 @@ TBox TurnedBounds(const TOutline& outline, double degrees);
 // of the turns that lay an edge of the outline's convex hull along an axis.
 double SmallestBoxTurn(const TOutline& outline);
 
-// A turn whose box fits `sheet` (width along x): of the turns tried (those
+// A turn whose box fits `size` (width along x): of the turns tried (those
 // of SmallestBoxTurn, each also a quarter turn on, and every half degree)
 // the one of least box area; none when no turn tried fits.
-std::optional<double> TurnThatFits(const TOutline& outline, TSheetSize sheet);
+std::optional<double> TurnThatFits(const TOutline& outline, TFlatSize size);
 
 }  // namespace zelvanor

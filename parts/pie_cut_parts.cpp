@@ -41,9 +41,9 @@ TPoint EdgePoint(const TPieSegment& segment, double azimuth, bool end) {
   return FlatPoint(segment.shape, azimuth, end ? EndAxial(segment, azimuth) : StartAxial(segment, azimuth));
 }
 
-// The unit vector from an edge into the sheet along the generator, and the
-// sheet's length there.
-TPoint IntoSheet(const TPieSegment& segment, double azimuth, bool end, double& length) {
+// The unit vector from an edge into the metal along the generator, and the
+// metal's length there.
+TPoint IntoMetal(const TPieSegment& segment, double azimuth, bool end, double& length) {
   const TPoint from = EdgePoint(segment, azimuth, end);
   const TPoint to = EdgePoint(segment, azimuth, !end);
   length = std::hypot(to.x - from.x, to.y - from.y);
@@ -52,14 +52,14 @@ TPoint IntoSheet(const TPieSegment& segment, double azimuth, bool end, double& l
 
 void AddTick(TFlatPart& part, const TPieSegment& segment, double azimuth, bool end) {
   double length = 0;
-  const TPoint in = IntoSheet(segment, azimuth, end, length);
+  const TPoint in = IntoMetal(segment, azimuth, end, length);
   const TPoint at = EdgePoint(segment, azimuth, end);
   part.etch.push_back({at, Plus(at, Times(std::min(kMatchMark, length / 4), in)), TEtchKind::MatchMark});
 }
 
 void AddCentreMark(TFlatPart& part, const TPieSegment& segment, bool end) {
   double length = 0;
-  const TPoint in = IntoSheet(segment, kPi, end, length);
+  const TPoint in = IntoMetal(segment, kPi, end, length);
   const double arm = std::min(kCrossArm, length / 8);
   const TPoint along{-in.y, in.x};
   const TPoint middle = Plus(EdgePoint(segment, kPi, end), Times(arm, in));
@@ -141,9 +141,9 @@ TOutline Cut(const TPieSegment& segment, double seam) {
   return outline;
 }
 
-double InsideDiameter(const TSectionShape& shape, double axial, double sheet) {
+double InsideDiameter(const TSectionShape& shape, double axial, double thickness) {
   const double mid = 2 * (shape.from_radius + (shape.to_radius - shape.from_radius) * axial / shape.length);
-  return mid - sheet / std::cos(HalfAngle(shape) * kDegree);
+  return mid - thickness / std::cos(HalfAngle(shape) * kDegree);
 }
 
 }  // namespace
@@ -160,8 +160,8 @@ TFlatPart PieCutPart(const TPieSegment& segment, const TPieSegment* before, cons
   // Measured along the centreline, between the joint centres.
   const double from = segment.start ? segment.start_centre : 0;
   const double to = segment.end ? segment.end_centre : shape.length;
-  part.inside_from = InsideDiameter(shape, from, options.sheet);
-  part.inside_to = InsideDiameter(shape, to, options.sheet);
+  part.inside_from = InsideDiameter(shape, from, options.thickness);
+  part.inside_to = InsideDiameter(shape, to, options.thickness);
   part.length = to - from;
   part.half_angle = HalfAngle(shape);
   const std::vector<TPoint> outline = FlatOutline(segment);

@@ -14,7 +14,7 @@ namespace zelvanor {
 
 enum class TUnits { Millimetres, Inches };
 
-struct TSheetSize {
+struct TFlatSize {
   double width = 0;  // mm
   double height = 0;
 };
@@ -22,13 +22,13 @@ struct TSheetSize {
 struct TWorkshopOptions {
   // The chamber's diameters are the gas side's (inside); a part is developed
   // on the sheet's mid-surface, half the thickness out from the inside.
-  double sheet = 0;  // thickness, mm
+  double thickness = 0;  // mm
   double seam = 0;   // width of the strip along a part's seam edge, mm; 0 for a butt weld
   // Degrees around the chamber's axis between two rolling lines on a cone;
   // 0 for none.
   double rolling_lines = 15;
-  std::optional<TSheetSize> max_part;  // a larger part is split into segments that fit
-  std::optional<TSheetSize> stock;     // the parts are nested onto sheets of this size
+  std::optional<TFlatSize> max_part;   // a larger part is split into segments that fit
+  std::optional<TFlatSize> stock;      // the parts are nested onto sheets of this size
   std::string name;                    // the design's name on every piece, UTF-8
   TUnits units = TUnits::Millimetres;  // of every printed dimension; the geometry stays in mm
   // Bends along the centreline: each section is cut into pie-cut segments

@@ -40,8 +40,8 @@ endforeach()
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0
           "${PREFIX}/bin/zelvanor-cli" --svg -
-  RESULT_VARIABLE result OUTPUT_VARIABLE sheet ERROR_VARIABLE problem)
-if(NOT result EQUAL 0 OR NOT sheet MATCHES "^<\\?xml[^\n]*\n<svg ")
+  RESULT_VARIABLE result OUTPUT_VARIABLE cutting_sheet ERROR_VARIABLE problem)
+if(NOT result EQUAL 0 OR NOT cutting_sheet MATCHES "^<\\?xml[^\n]*\n<svg ")
   message(FATAL_ERROR "${PREFIX}/bin/zelvanor-cli --svg - gave ${result}: ${problem}")
 endif()
 

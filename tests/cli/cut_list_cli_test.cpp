@@ -67,17 +67,17 @@ std::pair<double, double> SectorBox(double r, double R, double sweep, double sea
   return {x1 - x0, y1 - y0};
 }
 
-std::vector<TExpected> ExpectedParts(const TDesignState& s, double sheet, double seam) {
+std::vector<TExpected> ExpectedParts(const TDesignState& s, double thickness, double seam) {
   const TDesignResults& r = s.results;
   const auto d = [](long double v) { return static_cast<double>(v); };
   std::vector<TExpected> parts;
   const auto cylinder = [&](const char* name, double diameter, double length) {
     if (!(length > 0)) return;
-    const double width = kPi * (diameter + sheet) + seam;
+    const double width = kPi * (diameter + thickness) + seam;
     parts.push_back({name, width, length, 2 * (width + length), width * length, 0, 0});
   };
   const auto cone = [&](const char* name, const TConePattern& p, double alpha) {
-    const double grow = sheet / std::sin(2 * alpha * kDeg);
+    const double grow = thickness / std::sin(2 * alpha * kDeg);
     const double a = d(p.a) + grow;
     const double b = d(p.b) + grow;
     // The sweep from (c, e), which the shown tenths fix to this much.
@@ -98,7 +98,7 @@ std::vector<TExpected> ExpectedParts(const TDesignState& s, double sheet, double
 struct TCutListCase {
   const char* name;
   TTexts design;  // decimal comma
-  double sheet;
+  double thickness;
   double seam;
   bool inches;
 };
@@ -114,7 +114,7 @@ TEST_P(CliCutList, RowsAreThePartsFlatSizesAndAddUp) {
   TTemporaryDirectory dir;
   const std::string file = dir.File("parts.csv");
   for (const std::string& option :
-       {std::string("--sheet"), std::to_string(c.sheet), std::string("--seam"), std::to_string(c.seam),
+       {std::string("--sheet"), std::to_string(c.thickness), std::string("--seam"), std::to_string(c.seam),
         std::string("--cut-list"), file, std::string("--units"), std::string(c.inches ? "in" : "mm")}) {
     arguments.push_back(option);
   }
@@ -126,7 +126,7 @@ TEST_P(CliCutList, RowsAreThePartsFlatSizesAndAddUp) {
   const TProcessResult run = Cli(arguments);
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::vector<std::vector<std::string>> rows = CsvRows(ReadWholeFile(file));
-  const std::vector<TExpected> expected = ExpectedParts(DesignFor(c.design), c.sheet, c.seam);
+  const std::vector<TExpected> expected = ExpectedParts(DesignFor(c.design), c.thickness, c.seam);
   ASSERT_EQ(rows.size(), expected.size() + 3);
 
   const std::string unit = c.inches ? "in" : "mm";
@@ -156,10 +156,10 @@ TEST_P(CliCutList, RowsAreThePartsFlatSizesAndAddUp) {
   const double rows_slack = shown * static_cast<double>(expected.size() + 1);
   EXPECT_NEAR(std::stod(total[3]), outline_sum, rows_slack);
   EXPECT_NEAR(std::stod(total[4]), area_sum, rows_slack);
-  const std::vector<std::string>& sheet = rows[expected.size() + 2];
-  ASSERT_GE(sheet.size(), 2u);
-  EXPECT_EQ(sheet[0], "sheet thickness");
-  EXPECT_NEAR(std::stod(sheet[1]), c.sheet * per_mm, shown);
+  const std::vector<std::string>& thickness_row = rows[expected.size() + 2];
+  ASSERT_GE(thickness_row.size(), 2u);
+  EXPECT_EQ(thickness_row[0], "sheet thickness");
+  EXPECT_NEAR(std::stod(thickness_row[1]), c.thickness * per_mm, shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, CliCutList,

@@ -15,7 +15,7 @@ using namespace zelvanor;
 
 namespace {
 
-enum class TReader { Sheet, Seam, RollingLines, MaxPart, Units, Name };
+enum class TReader { Thickness, Seam, RollingLines, MaxPart, Units, Name };
 
 struct TValueCase {
   const char* name;
@@ -34,13 +34,13 @@ class WorkshopValue : public testing::TestWithParam<TValueCase> {};
 TEST_P(WorkshopValue, IsTakenOrRefusedWithItsReason) {
   const TValueCase& c = GetParam();
   double value = -1;
-  TSheetSize size{-1, -1};
+  TFlatSize size{-1, -1};
   TUnits units = TUnits::Millimetres;
   std::string name;
   std::string problem;
   switch (c.reader) {
-    case TReader::Sheet:
-      problem = ReadSheetThickness(c.text, c.separator, value);
+    case TReader::Thickness:
+      problem = ReadThickness(c.text, c.separator, value);
       break;
     case TReader::Seam:
       problem = ReadSeamWidth(c.text, c.separator, value);
@@ -49,7 +49,7 @@ TEST_P(WorkshopValue, IsTakenOrRefusedWithItsReason) {
       problem = ReadRollingLines(c.text, c.separator, value);
       break;
     case TReader::MaxPart:
-      problem = ReadSheetSize("--max-part", c.text, c.separator, size);
+      problem = ReadFlatSize("--max-part", c.text, c.separator, size);
       value = size.width;
       break;
     case TReader::Units:
@@ -79,27 +79,27 @@ const std::string k81Characters = std::string(80, 'a') + "\u00E9";
 INSTANTIATE_TEST_SUITE_P(
     Texts, WorkshopValue,
     testing::Values(
-        TValueCase{"SheetWithPoint", TReader::Sheet, "1.5", U',', 1.5, 0, ""},
-        TValueCase{"SheetWithTheRunsComma", TReader::Sheet, "1,5", U',', 1.5, 0, ""},
-        TValueCase{"SheetCommaWithoutThatSeparator", TReader::Sheet, "1,5", U'.', 0, 0,
+        TValueCase{"SheetWithPoint", TReader::Thickness, "1.5", U',', 1.5, 0, ""},
+        TValueCase{"SheetWithTheRunsComma", TReader::Thickness, "1,5", U',', 1.5, 0, ""},
+        TValueCase{"SheetCommaWithoutThatSeparator", TReader::Thickness, "1,5", U'.', 0, 0,
                    "--sheet needs a thickness in mm, such as 1.5, not \"1,5\""},
-        TValueCase{"SheetWhole", TReader::Sheet, "2", U'.', 2, 0, ""},
-        TValueCase{"SheetLeadingPoint", TReader::Sheet, ".8", U'.', 0.8, 0, ""},
-        TValueCase{"SheetTrailingPoint", TReader::Sheet, "3.", U'.', 3, 0, ""},
-        TValueCase{"SheetZero", TReader::Sheet, "0", U'.', 0, 0, ""},
-        TValueCase{"SheetThickest", TReader::Sheet, "20", U'.', 20, 0, ""},
-        TValueCase{"SheetNegative", TReader::Sheet, "-1", U'.', 0, 0, "--sheet cannot be negative: -1"},
-        TValueCase{"SheetWord", TReader::Sheet, "thin", U'.', 0, 0,
+        TValueCase{"SheetWhole", TReader::Thickness, "2", U'.', 2, 0, ""},
+        TValueCase{"SheetLeadingPoint", TReader::Thickness, ".8", U'.', 0.8, 0, ""},
+        TValueCase{"SheetTrailingPoint", TReader::Thickness, "3.", U'.', 3, 0, ""},
+        TValueCase{"SheetZero", TReader::Thickness, "0", U'.', 0, 0, ""},
+        TValueCase{"SheetThickest", TReader::Thickness, "20", U'.', 20, 0, ""},
+        TValueCase{"SheetNegative", TReader::Thickness, "-1", U'.', 0, 0, "--sheet cannot be negative: -1"},
+        TValueCase{"SheetWord", TReader::Thickness, "thin", U'.', 0, 0,
                    "--sheet needs a thickness in mm, such as 1.5, not \"thin\""},
-        TValueCase{"SheetEmpty", TReader::Sheet, "", U'.', 0, 0,
+        TValueCase{"SheetEmpty", TReader::Thickness, "", U'.', 0, 0,
                    "--sheet needs a thickness in mm, such as 1.5, not \"\""},
-        TValueCase{"SheetTwoPoints", TReader::Sheet, "1.5.2", U'.', 0, 0,
+        TValueCase{"SheetTwoPoints", TReader::Thickness, "1.5.2", U'.', 0, 0,
                    "--sheet needs a thickness in mm, such as 1.5, not \"1.5.2\""},
-        TValueCase{"SheetExponent", TReader::Sheet, "1e1", U'.', 0, 0,
+        TValueCase{"SheetExponent", TReader::Thickness, "1e1", U'.', 0, 0,
                    "--sheet needs a thickness in mm, such as 1.5, not \"1e1\""},
-        TValueCase{"SheetWithUnit", TReader::Sheet, "1.5mm", U'.', 0, 0,
+        TValueCase{"SheetWithUnit", TReader::Thickness, "1.5mm", U'.', 0, 0,
                    "--sheet needs a thickness in mm, such as 1.5, not \"1.5mm\""},
-        TValueCase{"SheetTooThick", TReader::Sheet, "25", U'.', 0, 0,
+        TValueCase{"SheetTooThick", TReader::Thickness, "25", U'.', 0, 0,
                    "--sheet of 25 mm is thicker than any sheet a chamber is rolled from (at most 20 mm)"},
         TValueCase{"SeamButtWeld", TReader::Seam, "0", U'.', 0, 0, ""},
         TValueCase{"SeamFive", TReader::Seam, "5", U'.', 5, 0, ""},
@@ -166,7 +166,7 @@ TEST(WorkshopCommandLine, EveryOptionReachesTheDrawingRequest) {
              "--units",         "in", "--cut-list", "parts.csv"});
   ASSERT_TRUE(command.problem.isEmpty()) << command.problem.toStdString();
   const TWorkshopOptions& w = command.drawing.workshop;
-  EXPECT_EQ(w.sheet, 1.5);
+  EXPECT_EQ(w.thickness, 1.5);
   EXPECT_EQ(w.seam, 5);
   EXPECT_EQ(w.rolling_lines, 10);
   ASSERT_TRUE(w.max_part);
@@ -186,7 +186,7 @@ TEST(WorkshopCommandLine, DefaultsAreTheBareDesign) {
   EXPECT_TRUE(command.drawing.Any());
   EXPECT_EQ(command.drawing.cut_list, "/dev/stdout");
   const TWorkshopOptions& w = command.drawing.workshop;
-  EXPECT_EQ(w.sheet, 0);
+  EXPECT_EQ(w.thickness, 0);
   EXPECT_EQ(w.seam, 0);
   EXPECT_EQ(w.rolling_lines, 15);
   EXPECT_FALSE(w.max_part);

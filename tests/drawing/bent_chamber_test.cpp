@@ -129,11 +129,11 @@ const TStraightChamber& Straight() {
 std::vector<double> SectionLengths() { return {std::begin(Straight().lengths), std::end(Straight().lengths)}; }
 
 // Every part's surface is its section's on the sheet's mid-surface: a
-// cylinder of the shown diameter plus the sheet, a cone of the sector's
+// cylinder of the shown diameter plus the thickness, a cone of the sector's
 // half-angle whose end circles lie at the sector's radii plus s / sin 2a (a
 // the default design's input half-angle, 3.5 and 7 degrees); the section's
 // first and last parts reach its two ends.
-void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts, double sheet) {
+void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts, double thickness) {
   const double input_half_angle[5] = {0, 3.5, 0, 7, 0};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const TRolledPart& part = parts[i];
@@ -142,8 +142,8 @@ void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts, double sheet) 
       return std::hypot(p.x, p.y);
     }();
     if (!part.cone) {
-      EXPECT_NEAR(part.radius, (Straight().d[part.section] + sheet) / 2, 0.01) << part.name;
-      EXPECT_NEAR(radius_from_axis, (Straight().d[part.section] + sheet) / 2, 0.01) << part.name;
+      EXPECT_NEAR(part.radius, (Straight().d[part.section] + thickness) / 2, 0.01) << part.name;
+      EXPECT_NEAR(radius_from_axis, (Straight().d[part.section] + thickness) / 2, 0.01) << part.name;
       continue;
     }
     const auto& sector = Straight().cones[part.section];
@@ -152,7 +152,7 @@ void ExpectSectionSurfaces(const std::vector<TRolledPart>& parts, double sheet) 
     // Pieces of one section meet at square cuts, with no bend either.
     const bool first = part.start_bend == 0 && (i == 0 || parts[i - 1].section != part.section);
     const bool last = part.end_bend == 0 && (i + 1 == parts.size() || parts[i + 1].section != part.section);
-    const double grow = sheet / std::sin(2 * input_half_angle[part.section] * kDegree);
+    const double grow = thickness / std::sin(2 * input_half_angle[part.section] * kDegree);
     const double from = (part.widening ? sector.inner : sector.outer) + grow;
     const double to = (part.widening ? sector.outer : sector.inner) + grow;
     const double apex_to_start = part.widening ? -part.apex : part.apex;
@@ -231,7 +231,7 @@ std::vector<TTriangle> ReadStl(const std::string& bytes) {
 }
 
 void ExpectMeshOnThePatterns(const std::vector<TTriangle>& triangles, const std::vector<TRolledPart>& parts,
-                             const std::vector<TRouteBend>& route, double sheet) {
+                             const std::vector<TRouteBend>& route, double thickness) {
   ASSERT_FALSE(triangles.empty());
   // Closed: every edge of two triangles, but for the port's and the
   // tailpipe end's circles.
@@ -247,8 +247,8 @@ void ExpectMeshOnThePatterns(const std::vector<TTriangle>& triangles, const std:
   double length = 0;
   for (const double l : SectionLengths()) length += std::max(l, 0.0);
   const TSpace tail = CentrelinePoint(route, expected, length);
-  const double tail_radius = (Straight().d[4] + sheet) / 2;
-  const double port_radius = (Straight().d[0] + sheet) / 2;
+  const double tail_radius = (Straight().d[4] + thickness) / 2;
+  const double port_radius = (Straight().d[0] + thickness) / 2;
   int open = 0;
   for (const auto& [edge, count] : edges) {
     if (count == 2) continue;
@@ -291,7 +291,7 @@ struct TBentCase {
   const char* name;
   std::vector<TRouteBend> route;
   const char* seam_side = "inside";
-  double sheet = 0;
+  double thickness = 0;
 };
 
 void PrintTo(const TBentCase& c, std::ostream* os) { *os << c.name; }
@@ -312,7 +312,7 @@ TEST_P(BentChamberFiles, WeldIntoTheRoutedChamber) {
   std::vector<std::string> arguments{"--geometry",  geometry,
                                      "--mesh",      mesh,
                                      "--seam-side", GetParam().seam_side,
-                                     "--sheet",     std::to_string(GetParam().sheet)};
+                                     "--sheet",     std::to_string(GetParam().thickness)};
   for (const TRouteBend& bend : GetParam().route) {
     arguments.push_back("--bend");
     arguments.push_back(BendText(bend));
@@ -323,8 +323,8 @@ TEST_P(BentChamberFiles, WeldIntoTheRoutedChamber) {
   ASSERT_EQ(parts.size(), 5 + GetParam().route.size());
   for (const std::string& problem : ChamberProblems(parts, GetParam().route, SectionLengths()))
     ADD_FAILURE() << problem;
-  ExpectSectionSurfaces(parts, GetParam().sheet);
-  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, GetParam().route, GetParam().sheet);
+  ExpectSectionSurfaces(parts, GetParam().thickness);
+  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, GetParam().route, GetParam().thickness);
 }
 
 const TBentCase kBentCases[] = {
@@ -464,7 +464,7 @@ struct TPieceCase {
   const char* name;
   std::vector<TRouteBend> route;
   double width, height;
-  double sheet, seam;
+  double thickness, seam;
 };
 
 void PrintTo(const TPieceCase& c, std::ostream* os) { *os << c.name; }
@@ -481,8 +481,12 @@ TEST_P(BentChamberPieces, FitAndWeldIntoTheRoutedChamber) {
   const std::string dxf = dir.filePath("c.dxf").toStdString();
   std::ostringstream size;
   size << c.width << "x" << c.height;
-  std::vector<std::string> arguments{"--geometry", geometry, "--mesh", mesh, "--dxf", dxf, "--max-part", size.str(),
-                                     "--sheet", std::to_string(c.sheet), "--seam", std::to_string(c.seam)};
+  std::vector<std::string> arguments{"--geometry", geometry,
+                                     "--mesh",     mesh,
+                                     "--dxf",      dxf,
+                                     "--max-part", size.str(),
+                                     "--sheet",    std::to_string(c.thickness),
+                                     "--seam",     std::to_string(c.seam)};
   for (const TRouteBend& bend : c.route) {
     arguments.push_back("--bend");
     arguments.push_back(BendText(bend));
@@ -501,8 +505,8 @@ TEST_P(BentChamberPieces, FitAndWeldIntoTheRoutedChamber) {
   }
 
   for (const std::string& problem : ChamberProblems(parts, c.route, SectionLengths())) ADD_FAILURE() << problem;
-  ExpectSectionSurfaces(parts, c.sheet);
-  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, c.route, c.sheet);
+  ExpectSectionSurfaces(parts, c.thickness);
+  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, c.route, c.thickness);
 
   // The pieces between two bends (or a bend and a section's end) share the
   // segment's centreline length equally, and each section's parts are

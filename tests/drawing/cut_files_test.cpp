@@ -164,7 +164,7 @@ QPointF ArcCentre(const TSvgEdge& e) {
 }
 
 // The angle of a point seen from the centre, in degrees, on a sheet whose y runs down.
-double AngleOnSheet(QPointF centre, QPointF p) {
+double AngleOnCuttingSheet(QPointF centre, QPointF p) {
   return std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) / kDegree;
 }
 
@@ -225,11 +225,11 @@ TEST_P(SvgSheet, ArcsCarryThePatternsInMillimetres) {
     double sweep = 0;
     for (const TSvgEdge* e : outer) {
       EXPECT_FALSE(e->positive);
-      double piece = AngleOnSheet(apex, e->to) - AngleOnSheet(apex, e->from);
+      double piece = AngleOnCuttingSheet(apex, e->to) - AngleOnCuttingSheet(apex, e->from);
       if (piece <= 0) piece += 360;
       sweep += piece;
     }
-    EXPECT_NEAR(AngleOnSheet(apex, outer.front()->from), 0, 1e-6);
+    EXPECT_NEAR(AngleOnCuttingSheet(apex, outer.front()->from), 0, 1e-6);
     EXPECT_NEAR(sweep, Mm(truth->t), 0.05);
   }
 }

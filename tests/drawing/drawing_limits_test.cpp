@@ -134,12 +134,12 @@ TEST(PdfTooLarge, ChamberIsRefused) {
 TEST(TilingTooLarge, GivesNoTiling) {
   QImage device(8, 8, QImage::Format_RGB32);
   const TPageZones zones = PageZones(TPaper::A4, QPageLayout::Portrait);
-  const TTileSheet sheet{zones.content.width(), zones.content.height(), kTileOverlap};
+  const TPrintPage page{zones.content.width(), zones.content.height(), kTileOverlap};
   const TConePattern values = DesignFor({}).results.diffuzor;
   for (const double outer :
        {1e200, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     const TPatternFigure figure = PatternFigure("cone", values, TConeSector{outer, outer / 2, 30});
-    EXPECT_FALSE(TilePattern(figure, MeasureOn(device), sheet, 400)) << outer;
+    EXPECT_FALSE(TilePattern(figure, MeasureOn(device), page, 400)) << outer;
   }
 }
 

@@ -83,8 +83,8 @@ std::vector<std::pair<double, double>> MarkPoints(const TDxfContents& dxf) {
   return points;
 }
 
-// The sheet as the SVG of the same design declares it, in mm.
-std::pair<double, double> SvgSheet(const QString& path) {
+// The cutting sheet's size as the SVG of the same design declares it, in mm.
+std::pair<double, double> SvgCuttingSheet(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
@@ -116,7 +116,7 @@ TEST_P(DxfLabels, StandWholeOnTheSheetApartFromEachOtherAndFromTheCuts) {
   WriteSvg(BuildChamberModel(state, {}), svg_path);
   const TDxfContents dxf = ReadDxf(dxf_path.toStdString());
   ASSERT_TRUE(dxf.read);
-  const auto [width, height] = SvgSheet(svg_path);
+  const auto [width, height] = SvgCuttingSheet(svg_path);
   const std::vector<std::pair<double, double>> cuts = CutPoints(dxf);
   const std::vector<std::pair<double, double>> marks = MarkPoints(dxf);
   ASSERT_FALSE(marks.empty());

@@ -87,17 +87,17 @@ def sector_sweep(cone):
     return angle + 360 * round((cone["t"] - angle) / 360)
 
 
-def expected_parts(inputs, results, cones, sheet, seam):
+def expected_parts(inputs, results, cones, thickness, seam):
     parts = []
 
     def cylinder(name, diameter, length):
         if length > 0:
             parts.append({"name": name, "cone": False, "D": diameter, "L": length,
-                          "width": math.pi * (diameter + sheet)})
+                          "width": math.pi * (diameter + thickness)})
 
     def cone(name, values, half_angle, port_narrow):
         alpha = math.radians(half_angle)
-        grow = sheet / math.sin(2 * alpha)
+        grow = thickness / math.sin(2 * alpha)
         parts.append({"name": name, "cone": True, "alpha": alpha, "port_narrow": port_narrow,
                       "outer": values["a"] + grow, "inner": values["b"] + grow, "sweep": sector_sweep(values)})
 
@@ -125,7 +125,7 @@ def lengths_fault(found, wanted):
     return None
 
 
-def check_cone(part, edges, etch, sheet, seam, faults):
+def check_cone(part, edges, etch, thickness, seam, faults):
     """Returns the inside diameters at the port and far ends, from the flat."""
     name = part["name"]
     arcs = [e for e in edges if e.is_arc]
@@ -157,7 +157,7 @@ def check_cone(part, edges, etch, sheet, seam, faults):
                 faults.append(f"{name}: an arc of {math.degrees(a.angle):.2f} degrees, past half a circle")
         # The end's mid-surface circumference, back to the inside diameter.
         arc_length = sum(a.radius * abs(a.angle) for a in arcs_here)
-        diameters[which] = arc_length / math.pi - sheet / math.cos(part["alpha"])
+        diameters[which] = arc_length / math.pi - thickness / math.cos(part["alpha"])
     slant = part["outer"] - part["inner"]
     wanted = [slant, slant] + ([seam, seam] if seam > 0 else [])
     fault = lengths_fault([e.chord for e in edges if not e.is_arc], wanted)
@@ -182,7 +182,7 @@ def check_cone(part, edges, etch, sheet, seam, faults):
     return (narrow, wide) if part["port_narrow"] else (wide, narrow)
 
 
-def check_cylinder(part, edges, etch, sheet, seam, faults):
+def check_cylinder(part, edges, etch, thickness, seam, faults):
     name = part["name"]
     if any(e.is_arc for e in edges):
         faults.append(f"{name}: a cylinder's outline has arcs")
@@ -197,13 +197,13 @@ def check_cylinder(part, edges, etch, sheet, seam, faults):
     width = x1 - x0 - seam
     if seam > 0 and not has_etch_line(etch, (x0 + width, y0), (x0 + width, y0 + part["L"]), MM):
         faults.append(f"{name}: no seam line {seam} mm inside the far edge")
-    diameter = width / math.pi - sheet
+    diameter = width / math.pi - thickness
     return diameter, diameter
 
 
-def develop(design_json, sheet, seam, dxf):
-    sheet, seam = float(sheet), float(seam)
-    parts = expected_parts(*shown_design(design_json), sheet, seam)
+def develop(design_json, thickness, seam, dxf):
+    thickness, seam = float(thickness), float(seam)
+    parts = expected_parts(*shown_design(design_json), thickness, seam)
     outlines, etch = cut_outlines(dxf)
     faults = []
     if len(outlines) != len(parts):
@@ -221,7 +221,7 @@ def develop(design_json, sheet, seam, dxf):
             faults.append(f"{part['name']}: the outline is not a {'cone' if part['cone'] else 'cylinder'}'s")
             ends.append(None)
             continue
-        ends.append(check(part, edges, etch, sheet, seam, faults))
+        ends.append(check(part, edges, etch, thickness, seam, faults))
     for (a, ea), (b, eb) in zip(zip(parts, ends), zip(parts[1:], ends[1:])):
         if ea and eb and abs(ea[1] - eb[0]) > MEET:
             faults.append(f"{a['name']} ends at {ea[1]:.4f} mm inside, {b['name']} starts at {eb[0]:.4f}")

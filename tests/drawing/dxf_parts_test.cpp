@@ -41,15 +41,15 @@ const TPartsDesign kPartsDesigns[] = {
     {"NegativeL3", {{"ford", "12000"}}},
 };
 
-struct TSheetCase {
+struct TWorkshopCase {
   const char* name;
-  double sheet;
+  double thickness;
   double seam;
 };
 
-void PrintTo(const TSheetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TWorkshopCase& c, std::ostream* os) { *os << c.name; }
 
-const TSheetCase kSheetCases[] = {
+const TWorkshopCase kWorkshopCases[] = {
     {"Bare", 0, 0},        {"BareSeam5", 0, 5},  {"Sheet1", 1, 0},
     {"Sheet1Seam5", 1, 5}, {"Sheet1_5", 1.5, 0}, {"Sheet1_5Seam5", 1.5, 5},
 };
@@ -65,26 +65,26 @@ std::string Std(const QString& text) { return text.toStdString(); }
 // A length as the driver reads it with the separator ",".
 std::string CommaText(double mm) { return QString::number(mm).replace('.', ',').toStdString(); }
 
-class DxfParts : public testing::TestWithParam<std::tuple<TPartsDesign, TSheetCase>> {};
+class DxfParts : public testing::TestWithParam<std::tuple<TPartsDesign, TWorkshopCase>> {};
 
 // The driver writes the files and, as --json, the values it shows, from
 // which the check computes each part's development.
 TEST_P(DxfParts, OutlinesAreTheMidSurfaceDevelopment) {
-  const auto& [design, sheet] = GetParam();
+  const auto& [design, workshop] = GetParam();
   QTemporaryDir dir;
   const std::string json = Std(dir.filePath("design.json"));
   const std::string dxf = Std(dir.filePath("parts.dxf"));
   const std::string svg = Std(dir.filePath("parts.svg"));
   std::vector<std::string> arguments = CliTexts(design.texts);
-  arguments.insert(arguments.end(), {"--json", "--sheet", CommaText(sheet.sheet), "--seam", CommaText(sheet.seam),
-                                     "--dxf", dxf, "--svg", svg});
+  arguments.insert(arguments.end(), {"--json", "--sheet", CommaText(workshop.thickness), "--seam",
+                                     CommaText(workshop.seam), "--dxf", dxf, "--svg", svg});
   const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
   ASSERT_EQ(run.exit_code, 0) << run.err;
   std::ofstream(json, std::ios::binary) << run.out;
 
-  const TProcessResult check =
-      RunProcess(PYTHON_WITH_EZDXF,
-                 {DXF_PARTS_CHECK, "develop", json, std::to_string(sheet.sheet), std::to_string(sheet.seam), dxf});
+  const TProcessResult check = RunProcess(
+      PYTHON_WITH_EZDXF,
+      {DXF_PARTS_CHECK, "develop", json, std::to_string(workshop.thickness), std::to_string(workshop.seam), dxf});
   EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
   EXPECT_EQ(check.out, "");
   const TProcessResult svg_check = RunProcess(PYTHON_WITH_EZDXF, {SVG_PARTS_CHECK, svg, dxf});
@@ -95,7 +95,7 @@ TEST_P(DxfParts, OutlinesAreTheMidSurfaceDevelopment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DxfParts,
-                         testing::Combine(testing::ValuesIn(kPartsDesigns), testing::ValuesIn(kSheetCases)),
+                         testing::Combine(testing::ValuesIn(kPartsDesigns), testing::ValuesIn(kWorkshopCases)),
                          [](const testing::TestParamInfo<DxfParts::ParamType>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

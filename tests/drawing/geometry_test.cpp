@@ -289,13 +289,13 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
   QImage device(8, 8, QImage::Format_RGB32);
   const TTextMeasure measure = MeasureOn(device);
   const TPageZones zones = PageZones(GetParam().paper, QPageLayout::Portrait);
-  const TTileSheet sheet{zones.content.width(), zones.content.height(), kTileOverlap};
+  const TPrintPage page{zones.content.width(), zones.content.height(), kTileOverlap};
   const TDesignState state = DesignFor(GetParam().texts);
   for (const TConePattern* pattern : {&state.results.diffuzor, &state.results.konfuzor}) {
     const TConeSectorCheck check = CheckConeSector(*pattern);
     ASSERT_TRUE(check.sector);
     const TPatternFigure figure = PatternFigure("cone", *pattern, *check.sector);
-    const std::optional<TTiling> tiling = TilePattern(figure, measure, sheet, 1000);
+    const std::optional<TTiling> tiling = TilePattern(figure, measure, page, 1000);
     ASSERT_TRUE(tiling);
     const TPatternFigure turned = Rotated(figure, tiling->rotation);
     const std::vector<TBox>& labels = tiling->labels;
@@ -304,17 +304,17 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
 
     if (tiling->single_page) {
       ASSERT_EQ(tiling->tiles.size(), 1u);
-      const TBox window = PageWindow(*tiling, tiling->tiles[0], sheet);
+      const TBox window = PageWindow(*tiling, tiling->tiles[0], page);
       EXPECT_LE(window.x0, bounds.x0);
       EXPECT_LE(window.y0, bounds.y0);
       EXPECT_GE(window.x1, bounds.x1);
       EXPECT_GE(window.y1, bounds.y1);
-      EXPECT_NEAR(window.Width(), sheet.width, 1e-9);
+      EXPECT_NEAR(window.Width(), page.width, 1e-9);
       continue;
     }
 
-    const double step_x = sheet.width - sheet.overlap;
-    const double step_y = sheet.height - sheet.overlap;
+    const double step_x = page.width - page.overlap;
+    const double step_y = page.height - page.overlap;
     std::set<std::pair<int, int>> printed;
     std::pair<int, int> previous{0, 0};
     for (const TTile& tile : tiling->tiles) {
@@ -326,9 +326,9 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
       EXPECT_LT(previous, std::pair(tile.row, tile.column));
       previous = {tile.row, tile.column};
       printed.insert(previous);
-      const TBox window = PageWindow(*tiling, tile, sheet);
-      EXPECT_NEAR(window.Width(), sheet.width, 1e-6);
-      EXPECT_NEAR(window.Height(), sheet.height, 1e-6);
+      const TBox window = PageWindow(*tiling, tile, page);
+      EXPECT_NEAR(window.Width(), page.width, 1e-6);
+      EXPECT_NEAR(window.Height(), page.height, 1e-6);
     }
     EXPECT_LE(tiling->grid.x0, bounds.x0);
     EXPECT_GE(tiling->grid.x1, bounds.x1);
@@ -369,13 +369,13 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
       const TBox& label = labels[i];
       int pages = 0;
       for (const TTile& tile : tiling->tiles) {
-        if (!overlap(label, PageWindow(*tiling, tile, sheet))) continue;
+        if (!overlap(label, PageWindow(*tiling, tile, page))) continue;
         ++pages;
-        const TBox own{tile.cell.x0 + sheet.overlap / 2, tile.cell.y0 + sheet.overlap / 2,
-                       tile.cell.x1 - sheet.overlap / 2, tile.cell.y1 - sheet.overlap / 2};
+        const TBox own{tile.cell.x0 + page.overlap / 2, tile.cell.y0 + page.overlap / 2,
+                       tile.cell.x1 - page.overlap / 2, tile.cell.y1 - page.overlap / 2};
         EXPECT_TRUE(label.x0 >= own.x0 && label.x1 <= own.x1 && label.y0 >= own.y0 && label.y1 <= own.y1)
             << turned.texts[i].text.toStdString() << " on page " << tile.row << ',' << tile.column;
-        for (const TNeighbourNote& note : NeighbourNotes(*tiling, tile, sheet, measure)) {
+        for (const TNeighbourNote& note : NeighbourNotes(*tiling, tile, page, measure)) {
           EXPECT_FALSE(overlap(label, note.box))
               << turned.texts[i].text.toStdString() << " and " << note.text.toStdString();
         }
@@ -407,14 +407,14 @@ INSTANTIATE_TEST_SUITE_P(Designs, Tiling, testing::ValuesIn(kTilingCases),
 TEST(TilingOfASliver, LeavesOutTheCellsItDoesNotReach) {
   QImage device(8, 8, QImage::Format_RGB32);
   const TPageZones zones = PageZones(TPaper::A4, QPageLayout::Portrait);
-  const TTileSheet sheet{zones.content.width(), zones.content.height(), kTileOverlap};
+  const TPrintPage page{zones.content.width(), zones.content.height(), kTileOverlap};
   const TConePattern pattern = DesignFor({{"dsz", "0,1"}}).results.diffuzor;
   const TPatternFigure figure = PatternFigure("cone", pattern, *CheckConeSector(pattern).sector);
-  const std::optional<TTiling> tiling = TilePattern(figure, MeasureOn(device), sheet, 1000);
+  const std::optional<TTiling> tiling = TilePattern(figure, MeasureOn(device), page, 1000);
   ASSERT_TRUE(tiling);
   EXPECT_LT(static_cast<int>(tiling->tiles.size()), tiling->rows * tiling->columns);
   // Too many pages for the limit: no tiling at all.
-  EXPECT_FALSE(TilePattern(figure, MeasureOn(device), sheet, static_cast<int>(tiling->tiles.size()) - 1));
+  EXPECT_FALSE(TilePattern(figure, MeasureOn(device), page, static_cast<int>(tiling->tiles.size()) - 1));
 }
 
 struct TScaleCase {

@@ -184,9 +184,9 @@ std::string Caption(const TTextPage& page) {
 
 class Labels : public testing::TestWithParam<TLabelCase> {};
 
-TWorkshopOptions Workshop(double sheet, double seam, std::optional<TSheetSize> max_part) {
+TWorkshopOptions Workshop(double thickness, double seam, std::optional<TFlatSize> max_part) {
   TWorkshopOptions options;
-  options.sheet = sheet;
+  options.thickness = thickness;
   options.seam = seam;
   options.max_part = max_part;
   return options;
@@ -205,7 +205,7 @@ TEST_P(Labels, EachStandsOnceAndWholeInItsPagesOwnArea) {
     if (!caption.empty()) names.insert(caption.substr(0, caption.find(" \u2014 ")));
   }
   const std::vector<TShownPart> shown = ShownParts(pdf->state);
-  const bool as_shown = param.options.sheet == 0 && !param.options.max_part;
+  const bool as_shown = param.options.thickness == 0 && !param.options.max_part;
   if (as_shown) {
     std::set<std::string> shown_names;
     for (const TShownPart& part : shown) shown_names.insert(part.name);
@@ -356,8 +356,8 @@ const TLabelCase kLabelCases[] = {
     // Map cells too small for any text: the pages are listed beside it.
     {"WideSliverA4", {{"dsz", "0,1"}, {"d1", "40"}}, TPaper::A4},
     {"SheetAndSeamA4", {}, TPaper::A4, Workshop(1.5, 5, std::nullopt)},
-    {"SplitLetter", {}, TPaper::Letter, Workshop(1, 10, TSheetSize{250, 250})},
-    {"SplitWideA3", {{"d3", "4"}}, TPaper::A3, Workshop(2, 0, TSheetSize{400, 600})},
+    {"SplitLetter", {}, TPaper::Letter, Workshop(1, 10, TFlatSize{250, 250})},
+    {"SplitWideA3", {{"d3", "4"}}, TPaper::A3, Workshop(2, 0, TFlatSize{400, 600})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Designs, Labels, testing::ValuesIn(kLabelCases),

@@ -1,6 +1,6 @@
 // The writers draw the model they are given, not the parts its design and
 // options would give again: a model changed after it was built is drawn as
-// it now stands, in the part sheet, the SVG and the PDF alike.
+// it now stands, in the cutting sheet, the SVG and the PDF alike.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 
 #include <string>
 
-#include "drawing/part_sheet.h"
+#include "drawing/cutting_sheet.h"
 #include "drawing/write_pdf.h"
 #include "drawing/write_svg.h"
-#include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
+#include "tests/support/pdf_tools.h"
 
 using namespace zelvanor;
 
@@ -38,17 +38,17 @@ TChamberModel EditedModel() {
 
 TEST(WritersDrawTheirModel, PartSheetHoldsTheModelsPartsAndName) {
   const TChamberModel model = EditedModel();
-  const TPartSheet sheet = LayOutParts(model);
-  ASSERT_EQ(sheet.parts.size(), model.parts.size());
-  for (std::size_t i = 0; i < sheet.parts.size(); ++i) {
-    EXPECT_EQ(PartName(sheet.parts[i]), PartName(model.parts[i]));
-    const TBox placed = OutlineBounds(sheet.parts[i].cut);
+  const TCuttingSheet cutting_sheet = LayOutParts(model);
+  ASSERT_EQ(cutting_sheet.parts.size(), model.parts.size());
+  for (std::size_t i = 0; i < cutting_sheet.parts.size(); ++i) {
+    EXPECT_EQ(PartName(cutting_sheet.parts[i]), PartName(model.parts[i]));
+    const TBox placed = OutlineBounds(cutting_sheet.parts[i].cut);
     const TBox own = OutlineBounds(model.parts[i].cut);
     EXPECT_NEAR(placed.Width(), own.Width(), 1e-9) << PartName(model.parts[i]);
     EXPECT_NEAR(placed.Height(), own.Height(), 1e-9) << PartName(model.parts[i]);
   }
   bool edited = false;
-  for (const TSheetText& text : sheet.texts) {
+  for (const TCuttingSheetText& text : cutting_sheet.texts) {
     EXPECT_FALSE(Has(text.text, "Built")) << text.text;
     edited = edited || Has(text.text, "Edited");
   }

@@ -113,7 +113,7 @@ TEST_P(CylinderPage, RectangleAtTrueScale) {
   const TImage image = RenderPages(pdf->path, pages[0], pages[0], kDpi).at(0);
 
   const TDesignResults& r = pdf->state.results;
-  const long double s = param.options.sheet;
+  const long double s = param.options.thickness;
   const double circumference = static_cast<double>(kPi * (r.D5 + s));
   const double length = static_cast<double>(r.L5);
   const TInkSpread first = InkOf(image, Rgb(InkColor(TInk::FirstEdge)));
@@ -154,9 +154,9 @@ TEST_P(CylinderPage, RectangleAtTrueScale) {
   }
 }
 
-TWorkshopOptions Options(double sheet, double seam, TUnits units = TUnits::Millimetres) {
+TWorkshopOptions Options(double thickness, double seam, TUnits units = TUnits::Millimetres) {
   TWorkshopOptions options;
-  options.sheet = sheet;
+  options.thickness = thickness;
   options.seam = seam;
   options.units = units;
   return options;
@@ -302,7 +302,7 @@ TEST(PartPagesCutList, RowsAddUpAndCylindersMeasure) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(rows.count(name));
     const TCutRow& row = rows[name];
-    const double w = static_cast<double>(kPi * (size.first + options.sheet)) + options.seam;
+    const double w = static_cast<double>(kPi * (size.first + options.thickness)) + options.seam;
     const double h = static_cast<double>(size.second);
     EXPECT_NEAR(row.width, w, 0.06);
     EXPECT_NEAR(row.height, h, 0.06);
@@ -315,18 +315,18 @@ TEST(PartPagesCutList, RowsAddUpAndCylindersMeasure) {
 // sheet drawn to the scale its caption states.
 TEST(PartPagesStock, EachPartOnOneSheetAtTheStatedScale) {
   TWorkshopOptions options = Options(1, 0);
-  options.stock = TSheetSize{1000, 500};
+  options.stock = TFlatSize{1000, 500};
   const auto pdf = Write({}, options);
   const std::vector<std::string> texts = PageTexts(pdf->path);
   static const QRegularExpression caption(
       QStringLiteral("stock sheet (\\d+) of (\\d+) \u2014 1000.0 \u00D7 500.0 mm \u2014 scale 1:([0-9.]+)"));
   std::multiset<std::string> named;
-  int sheets = 0;
+  int stock_sheets = 0;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const QRegularExpressionMatch m = caption.match(QString::fromStdString(OneLine(texts[i])));
     if (!m.hasMatch()) continue;
-    ++sheets;
-    EXPECT_EQ(m.captured(1).toInt(), sheets);
+    ++stock_sheets;
+    EXPECT_EQ(m.captured(1).toInt(), stock_sheets);
     for (const char* part : {"Header", "Diffúzor", "Belly", "Konfúzor", "Tailpipe"}) {
       if (Has(texts[i], part)) named.insert(part);
     }
@@ -347,9 +347,9 @@ TEST(PartPagesStock, EachPartOnOneSheetAtTheStatedScale) {
     EXPECT_GE(parts.y0, black.y0);
     EXPECT_LE(parts.y1, black.y1);
   }
-  ASSERT_GT(sheets, 0);
+  ASSERT_GT(stock_sheets, 0);
   EXPECT_EQ(named, (std::multiset<std::string>{"Header", "Diffúzor", "Belly", "Konfúzor", "Tailpipe"}));
-  EXPECT_TRUE(Has(OneLine(texts.at(0)), CountOf(sheets, "stock sheet", "stock sheets").toStdString()));
+  EXPECT_TRUE(Has(OneLine(texts.at(0)), CountOf(stock_sheets, "stock sheet", "stock sheets").toStdString()));
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ const TRoute kFiveBends = {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20,
 
 TWorkshopOptions Builder(TRoute route = {}) {
   TWorkshopOptions options;
-  options.sheet = 1.5;
+  options.thickness = 1.5;
   options.seam = 5;
-  options.max_part = TSheetSize{300, 300};
-  options.stock = TSheetSize{1250, 625};
+  options.max_part = TFlatSize{300, 300};
+  options.stock = TFlatSize{1250, 625};
   options.route = std::move(route);
   return options;
 }
@@ -33,7 +33,7 @@ TWorkshopOptions Builder(TRoute route = {}) {
 // Small enough a largest part that the longer segments come in pieces.
 TWorkshopOptions BentBuilder() {
   TWorkshopOptions options = Builder(kFiveBends);
-  options.max_part = TSheetSize{200, 200};
+  options.max_part = TFlatSize{200, 200};
   return options;
 }
 
@@ -79,8 +79,8 @@ TEST(ChamberModel, BentPartsAreThePiecesOfItsPieChamberInOrder) {
     EXPECT_DOUBLE_EQ(model.cut_list.rows[i].area, OutlineArea(model.parts[i].cut));
   }
   std::multiset<int> nested;
-  for (const TStockSheet& sheet : model.stock_sheets) {
-    for (const TNestedPart& placed : sheet.parts) nested.insert(placed.part);
+  for (const TStockSheet& stock_sheet : model.stock_sheets) {
+    for (const TNestedPart& placed : stock_sheet.parts) nested.insert(placed.part);
   }
   ASSERT_EQ(nested.size(), model.parts.size());
   for (int i = 0; i < static_cast<int>(model.parts.size()); ++i) EXPECT_EQ(nested.count(i), 1u) << i;
@@ -103,13 +103,13 @@ struct TContentsCase {
 
 void PrintTo(const TContentsCase& c, std::ostream* os) { *os << c.name; }
 
-TWorkshopOptions WithMaxPart(TSheetSize size) {
+TWorkshopOptions WithMaxPart(TFlatSize size) {
   TWorkshopOptions options = Builder();
   options.max_part = size;
   return options;
 }
 
-TWorkshopOptions WithStock(TSheetSize size) {
+TWorkshopOptions WithStock(TFlatSize size) {
   TWorkshopOptions options = Builder();
   options.stock = size;
   return options;

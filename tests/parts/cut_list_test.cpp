@@ -40,9 +40,9 @@ TEST(CutListCsv, OneLinePerPartThenTheTotalsAndTheSheet) {
 TEST(MakeCutList, TotalsTheAreasOfEveryPart) {
   const TDesignState state = DesignFor({});
   TWorkshopOptions options;
-  options.sheet = 1.5;
+  options.thickness = 1.5;
   options.seam = 5;
-  options.max_part = TSheetSize{300, 300};
+  options.max_part = TFlatSize{300, 300};
   const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
   const TCutList list = MakeCutList(parts, options);
   ASSERT_EQ(list.rows.size(), parts.size());
@@ -53,7 +53,7 @@ TEST(MakeCutList, TotalsTheAreasOfEveryPart) {
     sum += list.rows[i].area;
   }
   EXPECT_NEAR(list.total_area, sum, 1e-9 * sum);
-  EXPECT_EQ(list.sheet, 1.5);
+  EXPECT_EQ(list.thickness, 1.5);
 }
 
 TEST(LengthText, PrintsTheFigureInTheUnitsAsked) {

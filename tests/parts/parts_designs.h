@@ -69,8 +69,8 @@ inline std::vector<TShownSection> ShownSections(const TDesignState& s) {
 // A cone's slant radius moved out to the sheet's mid-surface: the diameter
 // there is D + s / cos α, so the radius D / (2 sin α) grows by
 // s / (2 sin α cos α) = s / sin 2α.
-inline double MidSurfaceRadius(double shown, double half_angle, double sheet) {
-  return shown + sheet / std::sin(2 * half_angle * kDeg);
+inline double MidSurfaceRadius(double shown, double half_angle, double thickness) {
+  return shown + thickness / std::sin(2 * half_angle * kDeg);
 }
 
 }  // namespace zelvanor

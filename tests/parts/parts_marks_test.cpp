@@ -40,8 +40,8 @@ TPoint AtEnd(const TFlatPart& part, double azimuth, int end) {
   return {r * std::cos(angle), r * std::sin(angle)};
 }
 
-// Distance from p to the nearest point of the part's sheet (0 inside).
-double OffSheet(const TFlatPart& part, TPoint p) {
+// Distance from p to the nearest point of the part's metal (0 inside).
+double OffMetal(const TFlatPart& part, TPoint p) {
   if (part.shape == TPartShape::Cylinder) {
     const double dx = std::max({0.0, -p.x, p.x - part.circumference});
     const double dy = std::max({0.0, -p.y, p.y - part.length});
@@ -62,7 +62,7 @@ class PartMarksTest : public testing::TestWithParam<TMarksParam> {
   void SetUp() override {
     const TDesignState state = DesignFor(std::get<0>(GetParam()).texts);
     TWorkshopOptions options;
-    options.sheet = 1.5;
+    options.thickness = 1.5;
     options.seam = seam_ = std::get<1>(GetParam());
     options.rolling_lines = rolling_ = std::get<2>(GetParam());
     parts_ = ChamberParts(state.results, state.inputs, options);
@@ -114,7 +114,7 @@ TEST_P(PartMarksTest, CentreMarksCrossOnTheSheetAtTheMiddleOfEachEnd) {
       // Square to each other, and one arm's end on the end edge at 180 degrees.
       EXPECT_NEAR((a.to.x - a.from.x) * (b.to.x - b.from.x) + (a.to.y - a.from.y) * (b.to.y - b.from.y), 0, 1e-9);
       EXPECT_LT(Distance(a.from, AtEnd(part, 180, end)), 1e-9 * (1 + part.outer));
-      for (const TPoint p : {a.from, a.to, b.from, b.to}) EXPECT_LT(OffSheet(part, p), 1e-6);
+      for (const TPoint p : {a.from, a.to, b.from, b.to}) EXPECT_LT(OffMetal(part, p), 1e-6);
     }
   }
 }
@@ -156,11 +156,11 @@ TEST_P(PartMarksTest, EtchAndLabelsLieOnTheSheet) {
   for (const TFlatPart& part : parts_) {
     SCOPED_TRACE(PartName(part));
     for (const TEtchLine& line : part.etch) {
-      EXPECT_LT(OffSheet(part, line.from), 1e-6);
-      EXPECT_LT(OffSheet(part, line.to), 1e-6);
+      EXPECT_LT(OffMetal(part, line.from), 1e-6);
+      EXPECT_LT(OffMetal(part, line.to), 1e-6);
     }
-    EXPECT_EQ(OffSheet(part, part.label), 0);
-    EXPECT_EQ(OffSheet(part, part.seam_label), 0);
+    EXPECT_EQ(OffMetal(part, part.label), 0);
+    EXPECT_EQ(OffMetal(part, part.seam_label), 0);
     // The seam's name stands nearer the seam edge than the first edge.
     EXPECT_LT(Distance(part.seam_label, AtEnd(part, 360, 0)) + Distance(part.seam_label, AtEnd(part, 360, 1)),
               Distance(part.seam_label, AtEnd(part, 0, 0)) + Distance(part.seam_label, AtEnd(part, 0, 1)));

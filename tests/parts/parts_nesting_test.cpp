@@ -113,9 +113,9 @@ struct TNestCase {
   const char* name;
   TTexts design;
   double seam;
-  std::optional<TSheetSize> max_part;
-  TSheetSize stock;
-  int sheets;  // expected, or 0 where the packing decides
+  std::optional<TFlatSize> max_part;
+  TFlatSize stock;
+  int stock_sheets;  // expected, or 0 where the packing decides
 };
 
 void PrintTo(const TNestCase& c, std::ostream* os) { *os << c.name; }
@@ -126,26 +126,26 @@ TEST_P(Nesting, PartsLieApartOnTheStockEachTurnedToItsSmallestBox) {
   const TNestCase& c = GetParam();
   const TDesignState state = DesignFor(c.design);
   TWorkshopOptions options;
-  options.sheet = 1.5;
+  options.thickness = 1.5;
   options.seam = c.seam;
   options.max_part = c.max_part;
   const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
-  const std::vector<TStockSheet> sheets = NestParts(parts, c.stock, kNestingGap);
-  if (c.sheets > 0) {
-    EXPECT_EQ(static_cast<int>(sheets.size()), c.sheets);
+  const std::vector<TStockSheet> stock_sheets = NestParts(parts, c.stock, kNestingGap);
+  if (c.stock_sheets > 0) {
+    EXPECT_EQ(static_cast<int>(stock_sheets.size()), c.stock_sheets);
   }
 
   double total_area = 0;
   for (const TFlatPart& part : parts) total_area += OutlineArea(part.cut);
-  EXPECT_GE(static_cast<double>(sheets.size()), std::ceil(total_area / (c.stock.width * c.stock.height)));
+  EXPECT_GE(static_cast<double>(stock_sheets.size()), std::ceil(total_area / (c.stock.width * c.stock.height)));
 
   std::vector<int> placed(parts.size(), 0);
-  for (std::size_t s = 0; s < sheets.size(); ++s) {
+  for (std::size_t s = 0; s < stock_sheets.size(); ++s) {
     SCOPED_TRACE("sheet " + std::to_string(s + 1));
-    EXPECT_FALSE(sheets[s].parts.empty());
+    EXPECT_FALSE(stock_sheets[s].parts.empty());
     std::vector<std::vector<TPoint>> outlines;
     std::vector<std::string> names;
-    for (const TNestedPart& nested : sheets[s].parts) {
+    for (const TNestedPart& nested : stock_sheets[s].parts) {
       ASSERT_GE(nested.part, 0);
       ASSERT_LT(static_cast<std::size_t>(nested.part), parts.size());
       const TFlatPart& part = parts[static_cast<std::size_t>(nested.part)];
@@ -185,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
     Stocks, Nesting,
     testing::Values(TNestCase{"AllOnOneLargeSheet", {}, 5, std::nullopt, {1250, 2500}, 1},
                     TNestCase{"SmallSheets", {}, 5, std::nullopt, {450, 400}, 0},
-                    TNestCase{"SegmentsOnTheirOwnSheetSize", {}, 5, TSheetSize{300, 300}, {300, 300}, 0},
-                    TNestCase{"ManySegmentsTurnedToFit", {}, 0, TSheetSize{200, 200}, {200, 200}, 0},
-                    TNestCase{"TallNarrowStock", {}, 5, TSheetSize{150, 1500}, {150, 1500}, 0},
+                    TNestCase{"SegmentsOnTheirOwnSheetSize", {}, 5, TFlatSize{300, 300}, {300, 300}, 0},
+                    TNestCase{"ManySegmentsTurnedToFit", {}, 0, TFlatSize{200, 200}, {200, 200}, 0},
+                    TNestCase{"TallNarrowStock", {}, 5, TFlatSize{150, 1500}, {150, 1500}, 0},
                     TNestCase{"SteepKonfuzor", {{"ksz", "30"}}, 5, std::nullopt, {600, 400}, 0},
                     TNestCase{"NegativeBelly", {{"ford", "12000"}}, 0, std::nullopt, {1000, 500}, 0}),
     [](const testing::TestParamInfo<TNestCase>& info) { return std::string(info.param.name); });

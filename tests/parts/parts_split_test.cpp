@@ -28,17 +28,17 @@ struct TSectionDevelopment {
   double length = 0;
 };
 
-TSectionDevelopment Development(const TShownSection& s, double sheet, double sweep) {
+TSectionDevelopment Development(const TShownSection& s, double thickness, double sweep) {
   TSectionDevelopment d{s.name, s.half_angle > 0};
   d.length = s.length;
   if (d.cone) {
-    const double narrow = MidSurfaceRadius(s.narrow, s.half_angle, sheet);
-    const double wide = MidSurfaceRadius(s.wide, s.half_angle, sheet);
+    const double narrow = MidSurfaceRadius(s.narrow, s.half_angle, thickness);
+    const double wide = MidSurfaceRadius(s.wide, s.half_angle, thickness);
     d.port_radius = s.from < s.to ? narrow : wide;
     d.far_radius = s.from < s.to ? wide : narrow;
     d.sweep = sweep;
   } else {
-    d.circumference = kPi * (s.from + sheet);
+    d.circumference = kPi * (s.from + thickness);
   }
   return d;
 }
@@ -67,8 +67,8 @@ std::vector<TPoint> SegmentPoints(const TSectionDevelopment& d, int k, int n, do
 }
 
 // True when some turn, tried every twentieth of a degree, puts the points in
-// a box no larger than the sheet and `slack` more each way.
-bool FitsSomeTurn(const std::vector<TPoint>& points, TSheetSize sheet, double slack) {
+// a box no larger than `size` and `slack` more each way.
+bool FitsSomeTurn(const std::vector<TPoint>& points, TFlatSize size, double slack) {
   for (int step = 0; step < 180 * 20; ++step) {
     const double a = step / 20.0 * kDeg;
     const double c = std::cos(a);
@@ -82,7 +82,7 @@ bool FitsSomeTurn(const std::vector<TPoint>& points, TSheetSize sheet, double sl
       y0 = std::min(y0, y);
       y1 = std::max(y1, y);
     }
-    if (x1 - x0 <= sheet.width + slack && y1 - y0 <= sheet.height + slack) return true;
+    if (x1 - x0 <= size.width + slack && y1 - y0 <= size.height + slack) return true;
   }
   return false;
 }
@@ -93,9 +93,9 @@ constexpr double kTurnSlack = 0.5;
 struct TSplitCase {
   const char* name;
   TTexts design;
-  double sheet;
+  double thickness;
   double seam;
-  TSheetSize max_part;
+  TFlatSize max_part;
   std::map<std::string, int> segments;  // expected counts, where they matter
 };
 
@@ -107,7 +107,7 @@ TEST_P(PartsSplit, FewestEqualSegmentsThatFitAndMeetEndToEnd) {
   const TSplitCase& c = GetParam();
   const TDesignState state = DesignFor(c.design);
   TWorkshopOptions options;
-  options.sheet = c.sheet;
+  options.thickness = c.thickness;
   options.seam = c.seam;
   options.max_part = c.max_part;
   const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
@@ -117,7 +117,7 @@ TEST_P(PartsSplit, FewestEqualSegmentsThatFitAndMeetEndToEnd) {
 
   std::size_t next = 0;
   for (std::size_t section = 0; section < shown.size(); ++section) {
-    const TSectionDevelopment d = Development(shown[section], c.sheet, whole[section].sweep);
+    const TSectionDevelopment d = Development(shown[section], c.thickness, whole[section].sweep);
     SCOPED_TRACE(d.name);
     ASSERT_LT(next, parts.size());
     const int n = parts[next].segments;
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TUnsplittable {
   const char* name;
-  TSheetSize max_part;
+  TFlatSize max_part;
   std::string message;
 };
 

@@ -46,14 +46,14 @@ bool HasCorner(const TOutline& outline, TPoint p, double within) {
   return false;
 }
 
-TWorkshopOptions Options(double sheet, double seam) {
+TWorkshopOptions Options(double thickness, double seam) {
   TWorkshopOptions options;
-  options.sheet = sheet;
+  options.thickness = thickness;
   options.seam = seam;
   return options;
 }
 
-using TPartsParam = std::tuple<TPartsDesign, double, double>;  // design, sheet, seam
+using TPartsParam = std::tuple<TPartsDesign, double, double>;  // design, thickness, seam
 
 std::string ParamName(const testing::TestParamInfo<TPartsParam>& info) {
   const auto tenths = [](double mm) { return std::to_string(static_cast<int>(std::lround(mm * 10))); };
@@ -65,15 +65,15 @@ class ChamberPartsTest : public testing::TestWithParam<TPartsParam> {
  protected:
   void SetUp() override {
     state_ = DesignFor(std::get<0>(GetParam()).texts);
-    sheet_ = std::get<1>(GetParam());
+    thickness_ = std::get<1>(GetParam());
     seam_ = std::get<2>(GetParam());
     shown_ = ShownSections(state_);
-    parts_ = ChamberParts(state_.results, state_.inputs, Options(sheet_, seam_));
+    parts_ = ChamberParts(state_.results, state_.inputs, Options(thickness_, seam_));
     ASSERT_EQ(parts_.size(), shown_.size());
   }
 
   TDesignState state_;
-  double sheet_ = 0;
+  double thickness_ = 0;
   double seam_ = 0;
   std::vector<TShownSection> shown_;
   std::vector<TFlatPart> parts_;
@@ -98,15 +98,15 @@ TEST_P(ChamberPartsTest, ConesDevelopOnTheMidSurfaceWithTheirSweepUnchanged) {
     if (s.half_angle == 0) continue;
     SCOPED_TRACE(s.name);
     const TFlatPart& part = parts_[i];
-    EXPECT_NEAR(part.inner, MidSurfaceRadius(s.narrow, s.half_angle, sheet_), 1e-9 * s.wide);
-    EXPECT_NEAR(part.outer, MidSurfaceRadius(s.wide, s.half_angle, sheet_), 1e-9 * s.wide);
+    EXPECT_NEAR(part.inner, MidSurfaceRadius(s.narrow, s.half_angle, thickness_), 1e-9 * s.wide);
+    EXPECT_NEAR(part.outer, MidSurfaceRadius(s.wide, s.half_angle, thickness_), 1e-9 * s.wide);
     EXPECT_EQ(part.sweep, bare[i].sweep);
     EXPECT_NEAR(part.sweep, s.t, 0.05 + 1e-9);
     // Rolled up, each end's arc closes into the mid-surface circle D + s / cos α,
     // within what the shown tenths leave open.
     const double narrow = std::min(s.from, s.to);
     const double wide = std::max(s.from, s.to);
-    const double grow = sheet_ / std::cos(s.half_angle * kDeg);
+    const double grow = thickness_ / std::cos(s.half_angle * kDeg);
     EXPECT_NEAR(part.inner * part.sweep * kDeg, kPi * (narrow + grow), 0.5);
     EXPECT_NEAR(part.outer * part.sweep * kDeg, kPi * (wide + grow), 0.5);
   }
@@ -118,11 +118,11 @@ TEST_P(ChamberPartsTest, CylindersAreTheMidSurfaceCircumferenceByTheLength) {
     if (s.half_angle != 0) continue;
     SCOPED_TRACE(s.name);
     const TFlatPart& part = parts_[i];
-    EXPECT_NEAR(part.circumference, kPi * (s.from + sheet_), 1e-12 * s.from);
+    EXPECT_NEAR(part.circumference, kPi * (s.from + thickness_), 1e-12 * s.from);
     const TBox box = OutlineBounds(part.cut);
     EXPECT_DOUBLE_EQ(box.x0, 0);
     EXPECT_DOUBLE_EQ(box.y0, 0);
-    EXPECT_NEAR(box.x1, kPi * (s.from + sheet_) + seam_, 1e-9);
+    EXPECT_NEAR(box.x1, kPi * (s.from + thickness_) + seam_, 1e-9);
     EXPECT_DOUBLE_EQ(box.y1, s.length);
   }
 }
@@ -138,7 +138,7 @@ TEST_P(ChamberPartsTest, OutlineLengthAndAreaAreTheClosedForms) {
       length = 2 * edge + theta * (part.outer + part.inner) + 2 * seam_;
       area = theta / 2 * (part.outer * part.outer - part.inner * part.inner) + seam_ * edge;
     } else {
-      const double width = kPi * (part.inside_from + sheet_) + seam_;
+      const double width = kPi * (part.inside_from + thickness_) + seam_;
       length = 2 * (width + part.length);
       area = width * part.length;
     }
@@ -193,7 +193,7 @@ TEST(ChamberParts, ANegativeBellyLengthLeavesTheBellyOut) {
 struct TRefusal {
   const char* name;
   TTexts design;
-  double sheet;
+  double thickness;
   double seam;
   const char* message;
 };
@@ -203,7 +203,7 @@ class ChamberPartsRefusal : public testing::TestWithParam<TRefusal> {};
 TEST_P(ChamberPartsRefusal, NamesWhatCannotBeMade) {
   const TDesignState state = DesignFor(GetParam().design);
   try {
-    ChamberParts(state.results, state.inputs, Options(GetParam().sheet, GetParam().seam));
+    ChamberParts(state.results, state.inputs, Options(GetParam().thickness, GetParam().seam));
     FAIL() << "no error";
   } catch (const EDrawingError& e) {
     EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();

@@ -23,19 +23,19 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-struct TSheetCase {
+struct TWorkshopCase {
   const char* name;
-  double sheet;
+  double thickness;
   double seam;
 };
 
-void PrintTo(const TSheetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TWorkshopCase& c, std::ostream* os) { *os << c.name; }
 
-class PieCutFlatParts : public testing::TestWithParam<TSheetCase> {};
+class PieCutFlatParts : public testing::TestWithParam<TWorkshopCase> {};
 
-TWorkshopOptions Options(const TSheetCase& c, TRoute route) {
+TWorkshopOptions Options(const TWorkshopCase& c, TRoute route) {
   TWorkshopOptions options;
-  options.sheet = c.sheet;
+  options.thickness = c.thickness;
   options.seam = c.seam;
   options.route = std::move(route);
   return options;
@@ -51,7 +51,7 @@ TEST_P(PieCutFlatParts, HeaderMitresFollowTheClosedFormWithinTheTolerance) {
   ASSERT_EQ(parts.size(), 8u);
   EXPECT_EQ(PartName(parts[0]), "Header 1/3");
   EXPECT_EQ(PartName(parts[4]), "Belly 1/2");
-  const double r = (30 + GetParam().sheet) / 2;
+  const double r = (30 + GetParam().thickness) / 2;
   const double circumference = 2 * std::numbers::pi * r;
   for (int k = 0; k < 3; ++k) {
     const TFlatPart& part = parts[k];
@@ -126,8 +126,8 @@ std::vector<test::TSpace> Placed(const test::TRolledPart& part, const std::vecto
 TEST_P(PieCutFlatParts, MatchMarksMeetAcrossEveryJoint) {
   const TDesignState state = DesignFor({});
   const TWorkshopOptions options = Options(GetParam(), {{100, 30, 0}, {200, 30, 90}, {450, 20, -45}, {1100, 25, 30}});
-  const TPieChamber chamber =
-      PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.sheet), options.route, options.seam_side);
+  const TPieChamber chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.thickness),
+                                            options.route, options.seam_side);
   const auto& segments = chamber.segments;
   for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
     if (!segments[i].end) continue;
@@ -160,13 +160,13 @@ TEST_P(PieCutFlatParts, MatchMarksMeetAcrossEveryJoint) {
   }
 }
 
-const TSheetCase kSheets[] = {
+const TWorkshopCase kWorkshopCases[] = {
     {"bare", 0, 0},
     {"sheet_and_seam", 1.5, 5},
     {"seam_only", 0, 5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sheets, PieCutFlatParts, testing::ValuesIn(kSheets),
+INSTANTIATE_TEST_SUITE_P(Sheets, PieCutFlatParts, testing::ValuesIn(kWorkshopCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The first header segment (port to the bend at 100 mm) of the default
@@ -177,7 +177,7 @@ TEST(PieCutFlatParts, PiecesCarryQuarterMarksAtTheirSquareCut) {
   const TDesignState state = DesignFor({});
   TWorkshopOptions options;
   options.route = {{100, 30, 0}, {200, 30, 0}};
-  options.max_part = TSheetSize{240, 80};
+  options.max_part = TFlatSize{240, 80};
   const std::vector<TFlatPart> parts = BuildChamberModel(state, options).parts;
   ASSERT_GE(parts.size(), 2u);
   const double r = 15;
@@ -201,7 +201,7 @@ TEST(PieCutFlatParts, RefuseASegmentThatNoPiecesFit) {
   const TDesignState state = DesignFor({});
   TWorkshopOptions options;
   options.route = {{100, 30, 0}};
-  options.max_part = TSheetSize{100, 100};
+  options.max_part = TFlatSize{100, 100};
   try {
     BuildChamberModel(state, options);
     ADD_FAILURE() << "split";

@@ -1,4 +1,4 @@
-#include "drawing/sheet_text.h"
+#include "drawing/cutting_sheet_text.h"
 
 #include <algorithm>
 
@@ -26,8 +26,8 @@ TBox BlockBox(const std::vector<std::string>& lines, double height) {
   return {0, 0, width + 2 * gap, tall + 2 * gap};
 }
 
-std::vector<TSheetText> BlockTexts(const TTextBlock& block) {
-  std::vector<TSheetText> texts;
+std::vector<TCuttingSheetText> BlockTexts(const TTextBlock& block) {
+  std::vector<TCuttingSheetText> texts;
   const double h = block.height;
   const double gap = kClearance * h;
   // The last line's descenders rest on the clearance.

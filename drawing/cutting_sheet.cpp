@@ -1,13 +1,13 @@
-#include "drawing/part_sheet.h"
+#include "drawing/cutting_sheet.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/belly_warning.h"
-#include "parts/drawing_error.h"
 #include "drawing/drawing_limits.h"
 #include "drawing/part_labels.h"
 #include "drawing/part_room.h"
+#include "parts/drawing_error.h"
 
 namespace zelvanor {
 
@@ -94,7 +94,7 @@ TFlatPart MovedPart(TFlatPart part, TPoint by) {
 
 }  // namespace
 
-TPartSheet LayOutParts(const TChamberModel& model) {
+TCuttingSheet LayOutParts(const TChamberModel& model) {
   const TDesignState& state = model.state;
   const TWorkshopOptions& options = model.options;
   std::vector<TPartCell> cells;
@@ -130,38 +130,38 @@ TPartSheet LayOutParts(const TChamberModel& model) {
   }
   const double parts_height = top + row_height;
 
-  TPartSheet sheet;
+  TCuttingSheet cutting_sheet;
   // The warning stands above the parts, where a reader starts.
   const QStringList warning = NegativeBellyWarningLines(state.results, options.units);
   TTextBlock warning_block;
   if (!warning.isEmpty()) {
     for (const QString& line : warning) warning_block.lines.push_back(line.toStdString());
-    const TBox size = BlockBox(warning_block.lines, kSheetWarningHeight);
-    warning_block.height = kSheetWarningHeight;
+    const TBox size = BlockBox(warning_block.lines, kCuttingSheetWarningHeight);
+    warning_block.height = kCuttingSheetWarningHeight;
     warning_block.kind = TTextKind::Warning;
     warning_block.box = Moved(size, {kPartCellMargin, parts_height});
     width = std::max(width, warning_block.box.x1 + kPartCellMargin);
   }
   const double height = parts_height + (warning.isEmpty() ? 0 : warning_block.box.Height() + kPartCellMargin);
-  sheet.width = std::ceil(width);
-  sheet.height = std::ceil(height);
-  CheckDrawingSize(sheet.width, "a sheet width");
-  CheckDrawingSize(sheet.height, "a sheet height");
+  cutting_sheet.width = std::ceil(width);
+  cutting_sheet.height = std::ceil(height);
+  CheckDrawingSize(cutting_sheet.width, "a sheet width");
+  CheckDrawingSize(cutting_sheet.height, "a sheet height");
 
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const TPartCell& c = cells[i];
     // The cell's top-left corner at its spot, y up from the sheet's foot.
     const TPoint by{spots[i].x - c.cell.x0, parts_height - spots[i].top - c.cell.y1};
-    sheet.parts.push_back(MovedPart(c.part, by));
+    cutting_sheet.parts.push_back(MovedPart(c.part, by));
     for (TTextBlock block : c.blocks) {
       block.box = Moved(block.box, by);
-      for (const TSheetText& text : BlockTexts(block)) sheet.texts.push_back(text);
+      for (const TCuttingSheetText& text : BlockTexts(block)) cutting_sheet.texts.push_back(text);
     }
   }
   if (!warning.isEmpty()) {
-    for (const TSheetText& text : BlockTexts(warning_block)) sheet.texts.push_back(text);
+    for (const TCuttingSheetText& text : BlockTexts(warning_block)) cutting_sheet.texts.push_back(text);
   }
-  return sheet;
+  return cutting_sheet;
 }
 
 }  // namespace zelvanor

@@ -18,7 +18,7 @@ inline constexpr double kTextDescender = 1.0 / 3;  // times the height
 
 enum class TTextKind { Label, Seam, Warning };
 
-struct TSheetText {
+struct TCuttingSheetText {
   TPoint at;          // left end of the baseline, mm on the sheet, y up
   double height = 0;  // of a capital, mm
   std::string text;   // one line, UTF-8
@@ -39,6 +39,6 @@ struct TTextBlock {
 
 // The box of the lines, clearance included, with its bottom-left corner at the origin.
 TBox BlockBox(const std::vector<std::string>& lines, double height);
-std::vector<TSheetText> BlockTexts(const TTextBlock& block);
+std::vector<TCuttingSheetText> BlockTexts(const TTextBlock& block);
 
 }  // namespace zelvanor

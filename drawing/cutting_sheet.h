@@ -9,25 +9,25 @@
 
 #include <vector>
 
-#include "drawing/sheet_text.h"
+#include "drawing/cutting_sheet_text.h"
 #include "parts/chamber_model.h"
 #include "parts/flat_part.h"
 
 namespace zelvanor {
 
-struct TPartSheet {
+struct TCuttingSheet {
   double width = 0;  // whole mm
   double height = 0;
   std::vector<TFlatPart> parts;  // in sheet coordinates (mm from the bottom-left corner, y up), port first
-  std::vector<TSheetText> texts;
+  std::vector<TCuttingSheetText> texts;
 };
 
-inline constexpr double kPartCellMargin = 15;     // mm
-inline constexpr double kSheetWarningHeight = 5;  // mm, of the negative-L3 warning
+inline constexpr double kPartCellMargin = 15;            // mm
+inline constexpr double kCuttingSheetWarningHeight = 5;  // mm, of the negative-L3 warning
 
 // The model's parts on one sheet, labelled for its design and options.
 // Raises EDrawingError when the sheet would be larger than kMaxDrawingMm,
 // or a part's texts find no room.
-TPartSheet LayOutParts(const TChamberModel& model);
+TCuttingSheet LayOutParts(const TChamberModel& model);
 
 }  // namespace zelvanor
