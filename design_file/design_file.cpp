@@ -13,7 +13,7 @@ namespace zelvanor {
 
 namespace {
 
-bool SameSize(const std::optional<TSheetSize>& a, const std::optional<TSheetSize>& b) {
+bool SameSize(const std::optional<TFlatSize>& a, const std::optional<TFlatSize>& b) {
   if (a.has_value() != b.has_value()) return false;
   return !a || (a->width == b->width && a->height == b->height);
 }
@@ -38,7 +38,7 @@ QString SeamSideName(TSeamSide side) {
   return QStringLiteral("inside");
 }
 
-QJsonValue SizeJson(const std::optional<TSheetSize>& size) {
+QJsonValue SizeJson(const std::optional<TFlatSize>& size) {
   if (!size) return QJsonValue::Null;
   return QJsonObject{{QStringLiteral("width_mm"), size->width}, {QStringLiteral("height_mm"), size->height}};
 }
@@ -48,7 +48,7 @@ QJsonValue SizeJson(const std::optional<TSheetSize>& size) {
 bool operator==(const TDesignFile& a, const TDesignFile& b) {
   const TWorkshopOptions& x = a.options;
   const TWorkshopOptions& y = b.options;
-  return a.inputs == b.inputs && a.paper == b.paper && x.sheet == y.sheet && x.seam == y.seam &&
+  return a.inputs == b.inputs && a.paper == b.paper && x.thickness == y.thickness && x.seam == y.seam &&
          x.rolling_lines == y.rolling_lines && SameSize(x.max_part, y.max_part) && SameSize(x.stock, y.stock) &&
          x.name == y.name && x.units == y.units && SameRoute(x.route, y.route) && x.seam_side == y.seam_side;
 }
@@ -61,7 +61,7 @@ QByteArray DesignJson(const TDesignFile& design) {
   }
   const TWorkshopOptions& o = design.options;
   const QJsonObject options{
-      {QStringLiteral("sheet_mm"), o.sheet},
+      {QStringLiteral("sheet_mm"), o.thickness},
       {QStringLiteral("seam_mm"), o.seam},
       {QStringLiteral("seam_side"), SeamSideName(o.seam_side)},
       {QStringLiteral("rolling_lines_deg"), o.rolling_lines},

@@ -36,12 +36,12 @@ QJsonObject Object(const QJsonObject& object, const char* key) {
   return value.toObject();
 }
 
-std::optional<TSheetSize> Size(const QJsonObject& options, const char* key) {
+std::optional<TFlatSize> Size(const QJsonObject& options, const char* key) {
   const QJsonValue value = options.value(QLatin1String(key));
   if (value.isNull() || value.isUndefined()) return std::nullopt;
   if (!value.isObject()) throw TBadValue{std::string("options.") + key};
   const std::string where = std::string("options.") + key + ".";
-  return TSheetSize{Number(value.toObject(), "width_mm", where), Number(value.toObject(), "height_mm", where)};
+  return TFlatSize{Number(value.toObject(), "width_mm", where), Number(value.toObject(), "height_mm", where)};
 }
 
 void ReadInputs(const QJsonObject& root, TDesignFile& design) {
@@ -57,7 +57,7 @@ void ReadOptions(const QJsonObject& root, TDesignFile& design) {
   const QJsonObject options = Object(root, "options");
   const std::string where = "options.";
   TWorkshopOptions& o = design.options;
-  o.sheet = Number(options, "sheet_mm", where);
+  o.thickness = Number(options, "sheet_mm", where);
   o.seam = Number(options, "seam_mm", where);
   o.rolling_lines = Number(options, "rolling_lines_deg", where);
   const std::optional<TSeamSide> side = SeamSideNamed(Text(options, "seam_side", where));

@@ -32,7 +32,7 @@ constexpr std::array<TOptionChoice, 4> kPapers{{
 
 // clang-format off
 constexpr std::array<TOptionField, kOptionCount> kOptionFields{{
-  {kSheetOption, "sheet", QT_TRANSLATE_NOOP("OptionField", "Sheet thickness"), QT_TRANSLATE_NOOP("OptionField", "mm"),
+  {kThicknessOption, "sheet", QT_TRANSLATE_NOOP("OptionField", "Sheet thickness"), QT_TRANSLATE_NOOP("OptionField", "mm"),
    {}, "0", QT_TRANSLATE_NOOP("OptionField", "A thickness from 0 to 20 mm, such as 1.5")},
   {kSeamOption, "seam", QT_TRANSLATE_NOOP("OptionField", "Seam width"), QT_TRANSLATE_NOOP("OptionField", "mm"),
    {}, "0", QT_TRANSLATE_NOOP("OptionField", "A width from 0 to 50 mm; 0 for a butt weld")},
@@ -60,13 +60,13 @@ std::string SizeText(const QString& text) {
   return plain.toStdString();
 }
 
-bool ReadSize(const QString& text, char32_t separator, std::optional<TSheetSize>& size) {
+bool ReadSize(const QString& text, char32_t separator, std::optional<TFlatSize>& size) {
   if (text.trimmed().isEmpty()) {
     size.reset();
     return true;
   }
-  TSheetSize read;
-  if (!ReadSheetSize("--size", SizeText(text), separator, read).empty()) return false;
+  TFlatSize read;
+  if (!ReadFlatSize("--size", SizeText(text), separator, read).empty()) return false;
   size = read;
   return true;
 }
@@ -86,7 +86,7 @@ TOptionsCheck CheckOptions(const std::array<QString, kOptionCount>& texts, char3
   TOptionsCheck check;
   TWorkshopOptions& o = check.options;
   auto text = [&texts](TOptionIndex index) { return texts[index].trimmed().toStdString(); };
-  check.refused[kSheetOption] = !ReadSheetThickness(text(kSheetOption), separator, o.sheet).empty();
+  check.refused[kThicknessOption] = !ReadThickness(text(kThicknessOption), separator, o.thickness).empty();
   check.refused[kSeamOption] = !ReadSeamWidth(text(kSeamOption), separator, o.seam).empty();
   check.refused[kRollingLinesOption] = !ReadRollingLines(text(kRollingLinesOption), separator, o.rolling_lines).empty();
   check.refused[kMaxPartOption] = !ReadSize(texts[kMaxPartOption], separator, o.max_part);
@@ -119,11 +119,11 @@ QString NumberText(double value, char32_t separator) {
 }
 
 std::array<QString, kOptionCount> OptionTexts(const TWorkshopOptions& options, TPaper paper, char32_t separator) {
-  auto size = [separator](const std::optional<TSheetSize>& s) {
+  auto size = [separator](const std::optional<TFlatSize>& s) {
     return s ? NumberText(s->width, separator) + QLatin1Char('x') + NumberText(s->height, separator) : QString();
   };
   std::array<QString, kOptionCount> texts;
-  texts[kSheetOption] = NumberText(options.sheet, separator);
+  texts[kThicknessOption] = NumberText(options.thickness, separator);
   texts[kSeamOption] = NumberText(options.seam, separator);
   texts[kSeamSideOption] = options.seam_side == TSeamSide::Outside ? QStringLiteral("outside")
                            : options.seam_side == TSeamSide::Top   ? QStringLiteral("top")

@@ -15,7 +15,7 @@
 namespace zelvanor {
 
 enum TOptionIndex : std::size_t {
-  kSheetOption,
+  kThicknessOption,
   kSeamOption,
   kSeamSideOption,
   kRollingLinesOption,

@@ -32,11 +32,11 @@ TDesignFile EveryMemberSet() {
   design.inputs[4] = "2,75";
   design.inputs[9] = "not a number \"quoted\" é";
   TWorkshopOptions& o = design.options;
-  o.sheet = 1.5;
+  o.thickness = 1.5;
   o.seam = 0.1 + 0.2;
   o.rolling_lines = 7.5;
-  o.max_part = TSheetSize{1250, 2500.25};
-  o.stock = TSheetSize{1000, 2000};
+  o.max_part = TFlatSize{1250, 2500.25};
+  o.stock = TFlatSize{1000, 2000};
   o.name = "Tuned \u00e9\u0151 pipe \\ 1";
   o.units = TUnits::Inches;
   o.seam_side = TSeamSide::Top;

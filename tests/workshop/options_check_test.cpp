@@ -43,12 +43,12 @@ const std::string kTooLongName(81, 'n');
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, OptionCheckTest,
-    testing::Values(TOptionCase{"sheet_20", kSheetOption, "20", U'.', true},
-                    TOptionCase{"sheet_over_20", kSheetOption, "20.01", U'.', false},
-                    TOptionCase{"sheet_negative", kSheetOption, "-1", U'.', false},
-                    TOptionCase{"sheet_with_comma", kSheetOption, "1,5", U',', true},
-                    TOptionCase{"sheet_with_exponent", kSheetOption, "1e0", U'.', false},
-                    TOptionCase{"sheet_empty", kSheetOption, "", U'.', false},
+    testing::Values(TOptionCase{"sheet_20", kThicknessOption, "20", U'.', true},
+                    TOptionCase{"sheet_over_20", kThicknessOption, "20.01", U'.', false},
+                    TOptionCase{"sheet_negative", kThicknessOption, "-1", U'.', false},
+                    TOptionCase{"sheet_with_comma", kThicknessOption, "1,5", U',', true},
+                    TOptionCase{"sheet_with_exponent", kThicknessOption, "1e0", U'.', false},
+                    TOptionCase{"sheet_empty", kThicknessOption, "", U'.', false},
                     TOptionCase{"seam_50", kSeamOption, "50", U'.', true},
                     TOptionCase{"seam_over_50", kSeamOption, "50.5", U'.', false},
                     TOptionCase{"rolling_none", kRollingLinesOption, "0", U'.', true},
@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OptionCheckTest, FillsTheWorkshopOptions) {
   TWorkshopDesign design = DefaultWorkshopDesign(U',');
-  design.options[kSheetOption] = "1,5";
+  design.options[kThicknessOption] = "1,5";
   design.options[kSeamOption] = "6";
   design.options[kMaxPartOption] = "1250x2500";
   design.options[kUnitsOption] = "in";
   design.options[kPaperOption] = "A3";
   const TOptionsCheck check = CheckOptions(design.options, U',');
   ASSERT_TRUE(check.Ok());
-  EXPECT_EQ(check.options.sheet, 1.5);
+  EXPECT_EQ(check.options.thickness, 1.5);
   EXPECT_EQ(check.options.seam, 6);
   EXPECT_EQ(check.options.rolling_lines, 15);
   ASSERT_TRUE(check.options.max_part.has_value());
@@ -132,7 +132,7 @@ TEST(RouteRowTest, ARouteFileBecomesRowsAndABadLineIsNamed) {
 TEST(DesignConversionTest, ADesignFileShowsAsTheTextsItWasMadeFrom) {
   TWorkshopDesign design = DefaultWorkshopDesign(U',');
   design.inputs[0] = "6500";
-  design.options[kSheetOption] = "1,25";
+  design.options[kThicknessOption] = "1,25";
   design.options[kStockOption] = "1000x2000,5";
   design.options[kSeamSideOption] = "outside";
   design.options[kNameOption] = "Tuned";

@@ -220,10 +220,10 @@ void WorkshopWindowTest::negativeBellyWarningIsReadable() {
 }
 
 void WorkshopWindowTest::refusedOptionIsNamedBesideItsField() {
-  auto* sheet = qobject_cast<QLineEdit*>(window_->OptionsDock()->Field(kSheetOption));
-  Retype(sheet, QStringLiteral("25"));
-  QVERIFY(window_->OptionsDock()->Message(kSheetOption)->isVisibleTo(window_.get()));
-  QVERIFY(window_->OptionsDock()->Message(kSheetOption)->text().contains(QStringLiteral("20")));
+  auto* thickness = qobject_cast<QLineEdit*>(window_->OptionsDock()->Field(kThicknessOption));
+  Retype(thickness, QStringLiteral("25"));
+  QVERIFY(window_->OptionsDock()->Message(kThicknessOption)->isVisibleTo(window_.get()));
+  QVERIFY(window_->OptionsDock()->Message(kThicknessOption)->text().contains(QStringLiteral("20")));
   QVERIFY(!window_->OptionsDock()->Message(kSeamOption)->isVisibleTo(window_.get()));
   // A design with a refused option is not written.
   QVERIFY(!window_->SaveDesign(QString::fromStdString(files_->File("refused.json"))));
@@ -342,7 +342,7 @@ void WorkshopWindowTest::failedSaveShowsItsReason() {
 
 void WorkshopWindowTest::designFileRoundTripAndRefusal() {
   Retype(InputField("ford"), QStringLiteral("8000"));
-  Retype(qobject_cast<QLineEdit*>(window_->OptionsDock()->Field(kSheetOption)), QStringLiteral("1,5"));
+  Retype(qobject_cast<QLineEdit*>(window_->OptionsDock()->Field(kThicknessOption)), QStringLiteral("1,5"));
   Retype(qobject_cast<QLineEdit*>(window_->OptionsDock()->Field(kNameOption)), QStringLiteral("Tuned"));
   window_->RouteDock()->Button("addBend")->click();
   window_->RouteDock()->Table()->item(0, 0)->setText(QStringLiteral("300"));
@@ -422,7 +422,7 @@ void WorkshopWindowTest::everyControlIsNamedAndTabbedInOrder() {
     QCOMPARE(QApplication::focusWidget(), InputField(kInputFields[i].name.data()));
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), window_->OptionsDock()->Field(kSheetOption));
+  QCOMPARE(QApplication::focusWidget(), window_->OptionsDock()->Field(kThicknessOption));
 }
 
 QTEST_MAIN(WorkshopWindowTest)
