@@ -388,10 +388,12 @@ int WriteWholeOutput(const std::string& path, std::string_view bytes) {
   return error;
 }
 
+void PrintOutputMessage(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+}
+
 void PrintOutputWarnings(const std::vector<std::string>& warnings) {
-  for (const std::string& warning : warnings) {
-    std::fprintf(stderr, "%s: warning: %s\n", program_invocation_short_name, warning.c_str());
-  }
+  for (const std::string& warning : warnings) PrintOutputMessage("warning: " + warning);
 }
 
 std::string OutputName(const std::string& path) { return OwnDescriptorNamed(path) == 1 ? "standard output" : path; }

@@ -88,7 +88,11 @@ int WriteWholeOutput(const std::string& path, std::string_view bytes, std::vecto
 // The same, with the warnings on standard error.
 int WriteWholeOutput(const std::string& path, std::string_view bytes);
 
-// Each warning as a line on standard error, after the program's name.
+// A line on standard error after the program's name, like the programs'
+// own messages.
+void PrintOutputMessage(const std::string& text);
+
+// Each warning as such a line.
 void PrintOutputWarnings(const std::vector<std::string>& warnings);
 
 // The output's name for a message: "standard output" for the program's

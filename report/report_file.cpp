@@ -47,7 +47,7 @@ void TReportFile::Open() {
     // which link was not followed.
     std::string link;
     if (error == EACCES && FollowOutputLinks(path_, link) == EACCES) {
-      PrintOutputWarnings({path_ + ": " + OutputFailureReason(path_, error)});
+      PrintOutputMessage("cannot write " + path_ + ": " + OutputFailureReason(path_, error));
     }
     return;
   }
