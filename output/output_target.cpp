@@ -4,8 +4,8 @@
 #include <limits.h>
 #include <pthread.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,15 +87,16 @@ std::string TemporaryName() {
   return name;
 }
 
-std::string Described(const char* what, unsigned long number) { return std::string(what) + " " + std::to_string(number); }
+std::string Described(const char* what, unsigned long number) {
+  return std::string(what) + " " + std::to_string(number);
+}
 
 // The replacement takes the owner, group and mode bits of the file it
 // replaces, as far as the process may give them; a set-user-ID or
 // set-group-ID bit only with the owner or group it was set for, since
 // otherwise it would lend this process's identity. What is not kept becomes
 // a warning naming `shown`.
-int KeepOwnerAndMode(int handle, const struct stat& old, const std::string& shown,
-                     std::vector<std::string>& warnings) {
+int KeepOwnerAndMode(int handle, const struct stat& old, const std::string& shown, std::vector<std::string>& warnings) {
   struct stat now {};
   if (::fstat(handle, &now) != 0) return errno;
   bool owner_kept = now.st_uid == old.st_uid;
@@ -158,8 +159,7 @@ int OpenFolder(const std::string& folder, bool& flushes) {
 // A new file in the target's folder. `old` is the existing target, whose
 // owner and mode the replacement keeps; a new name gets the usual 0666 less
 // the umask.
-int OpenReplacement(const std::string& path, const std::string& final, const struct stat* old,
-                    TOutputTarget& target) {
+int OpenReplacement(const std::string& path, const std::string& final, const struct stat* old, TOutputTarget& target) {
   TFolderAndName parts = SplitFolder(final);
   // A name ending in a slash names a folder; so do "." and "..".
   if (parts.name.empty() || parts.name == "." || parts.name == "..") return EISDIR;

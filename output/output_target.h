@@ -42,12 +42,12 @@ namespace zelvanor {
 inline constexpr int kUnwritableKind = -1;
 
 struct TOutputTarget {
-  int handle = -1;        // where the bytes go; the caller closes it
-  int folder = -1;        // the replaced file's folder; -1 when written directly
+  int handle = -1;              // where the bytes go; the caller closes it
+  int folder = -1;              // the replaced file's folder; -1 when written directly
   bool folder_flushes = false;  // a folder this process may not read is not flushed
-  std::string temporary;  // the temporary file's name in `folder`
-  std::string name;       // the target's name in `folder`
-  int signal_slot = -1;   // the temporary file's place in output/temporary_files.h
+  std::string temporary;        // the temporary file's name in `folder`
+  std::string name;             // the target's name in `folder`
+  int signal_slot = -1;         // the temporary file's place in output/temporary_files.h
   // Sentences that name the target, each saying what the replacement could
   // not keep of the file it replaces.
   std::vector<std::string> warnings;

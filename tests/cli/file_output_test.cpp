@@ -3,12 +3,12 @@
 // and that nothing beside it changed.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
@@ -99,6 +99,32 @@ TProcessResult CliAs(std::optional<uid_t> user, const std::vector<std::string>& 
   command.insert(command.end(), arguments.begin(), arguments.end());
   setup.unset_environment.push_back("XDG_RUNTIME_DIR");
   return RunProcess("/usr/bin/setpriv", command, setup);
+}
+
+// The error number of opening `path` as `user` (0 when it opens), or of
+// its run: what the kernel itself decides.
+int OpenErrorAs(uid_t user, const std::string& path, bool run = false) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(255);
+    if (run) _exit(access(path.c_str(), X_OK) == 0 ? 0 : errno);
+    const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    _exit(handle >= 0 ? 0 : errno);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// Why the driver cannot run as another user here; none when it can.
+std::optional<std::string> CannotRunAsAnotherUser() {
+  if (geteuid() != 0) return "the driver runs as another user, which needs root";
+  if (OpenErrorAs(kUser, ZELVANOR_CLI, true) != 0) {
+    return std::string("user ") + std::to_string(kUser) + " may not run " + ZELVANOR_CLI +
+           ": its folders are closed to other users";
+  }
+  return std::nullopt;
 }
 
 struct stat StatOf(const std::string& path) {
@@ -199,8 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, WriteFailure, testing::ValuesIn(kWriteFailures
 struct THostileRun {
   const Scratch& scratch;
   TChildSetup setup;
-  int reader = -1;  // the read end of a FIFO, when a case opens one
-  ino_t inode = 0;  // of a file a case looks at again
+  int reader = -1;            // the read end of a FIFO, when a case opens one
+  ino_t inode = 0;            // of a file a case looks at again
   std::optional<uid_t> user;  // the driver runs as this user; none: as the test
 };
 
@@ -375,7 +401,7 @@ const THostileCase kHostileTargets[] = {
     // new file to root, and so keeps none of its set-ID bits.
     {"SetIdBitsThatCannotBeKeptAreAWarning",
      [](THostileRun& run) {
-       if (geteuid() != 0) GTEST_SKIP() << "the driver runs as another user, which needs root";
+       if (const auto reason = CannotRunAsAnotherUser()) GTEST_SKIP() << *reason;
        run.scratch.LetOthersIn(0777);
        WriteWholeFile(run.scratch.Path("x.svg"), "old");
        ASSERT_EQ(chmod(run.scratch.Path("x.svg").c_str(), 06666), 0);
@@ -397,7 +423,7 @@ const THostileCase kHostileTargets[] = {
     // The sticky bit needs no owner and is kept.
     {"SetUserIdBitOfTheReportThatCannotBeKeptIsAWarning",
      [](THostileRun& run) {
-       if (geteuid() != 0) GTEST_SKIP() << "the driver runs as another user, which needs root";
+       if (const auto reason = CannotRunAsAnotherUser()) GTEST_SKIP() << *reason;
        run.scratch.LetOthersIn(0777);
        WriteWholeFile(run.scratch.Path("r.txt"), "old");
        ASSERT_EQ(chmod(run.scratch.Path("r.txt").c_str(), 05666), 0);
@@ -665,21 +691,6 @@ class TProtectedSymlinksOn {
   bool on_ = false;
 };
 
-// The error number of opening `path` as `user` (0 when it opens): what the
-// kernel itself decides.
-int OpenErrorAs(uid_t user, const std::string& path) {
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(255);
-    const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    _exit(handle >= 0 ? 0 : errno);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
-}
-
 struct TSharedLinkCase {
   const char* name;
   std::vector<std::string> arguments;  // "@" is the link
@@ -699,7 +710,7 @@ class SharedFolderLink : public testing::TestWithParam<TSharedLinkCase> {};
 // another user cannot send the user's output over the user's own file.
 TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
   const TSharedLinkCase& c = GetParam();
-  if (geteuid() != 0) GTEST_SKIP() << "the driver runs as other users, which needs root";
+  if (const auto reason = CannotRunAsAnotherUser()) GTEST_SKIP() << *reason;
   const TProtectedSymlinksOn protection;
   const Scratch scratch;
   scratch.LetOthersIn(01777);
@@ -730,8 +741,8 @@ TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
   if (c.refused) {
-    const std::string refusal = "zelvanor-cli: cannot write " + out + ": the symbolic link " +
-                                scratch.Path(c.refused) + " is in a sticky folder that everybody may write";
+    const std::string refusal = "zelvanor-cli: cannot write " + out + ": the symbolic link " + scratch.Path(c.refused) +
+                                " is in a sticky folder that everybody may write";
     EXPECT_NE(run.err.find(refusal), std::string::npos) << run.err;
     EXPECT_EQ(ReadWholeFile(precious), "the user's own");
   } else {
@@ -785,8 +796,8 @@ TEST_P(SignalDuringAWrite, RemovesTheTemporaryFileAndEndsAsUsual) {
   const std::string mesh = scratch.Path("m.stl");
   const std::string script = std::string(c.ignored ? "trap '' " + std::string(sigabbrev_np(c.signal)) + "; " : "") +
                              "exec \"$0\" \"$@\" >/dev/null 2>&1";
-  const std::vector<std::string> arguments = {"/bin/sh", "-c",   script,       ZELVANOR_CLI, "--separator", ",",
-                                              "--route", scratch.Path("route.txt"), "--mesh", mesh};
+  const std::vector<std::string> arguments = {
+      "/bin/sh", "-c", script, ZELVANOR_CLI, "--separator", ",", "--route", scratch.Path("route.txt"), "--mesh", mesh};
   std::vector<char*> argv;
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -912,7 +923,9 @@ TEST_P(FifoInput, WaitsForALateWriter) {
 }
 
 const TFifoInputCase kFifoInputs[] = {
-    {"RouteDrawsTheBentChamber", {"--separator", ",", "--route", "@", "--svg", "out.svg"}, "200:30\n400:20:90\n",
+    {"RouteDrawsTheBentChamber",
+     {"--separator", ",", "--route", "@", "--svg", "out.svg"},
+     "200:30\n400:20:90\n",
      "out.svg"},
     {"Batch", {"--batch", "@"}, "ford,szog\n6000,142\n9000,180\n", nullptr},
 };

@@ -210,9 +210,8 @@ TEST_F(ReportFileTest, ShortWriteGoesOnWithTheRest) {
 }
 
 TEST_F(ReportFileTest, WriteThatTakesNothingIsAFailure) {
-  TReportFile file(
-      {[](int, const void*, std::size_t) -> ssize_t { return 0; }, recorder_.Calls().close, recorder_.Calls().fstat,
-       recorder_.Calls().fsync});
+  TReportFile file({[](int, const void*, std::size_t) -> ssize_t { return 0; }, recorder_.Calls().close,
+                    recorder_.Calls().fstat, recorder_.Calls().fsync});
   file.Reset(directory_.File("r.txt"));
   file.Open();
   file.WriteBytes(Bytes(128, 'a'));
@@ -383,8 +382,6 @@ TEST_P(SignalDuringSave, RemovesTheTemporaryFileAndEndsByTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringSave, testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
-                         });
+                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
