@@ -38,11 +38,11 @@ class TReadHandle {
 std::string ReadReportFile(const std::string& path) { return ReadBoundedFile(path, kReportFileLimit, "a report"); }
 
 std::string ReadBoundedFile(const std::string& path, std::size_t limit, const std::string& what) {
-  // Opened without waiting for a writer, as a FIFO's open would; reads wait
-  // again afterwards, so a pipe that is being written is read whole.
+  // A FIFO's open waits for its writer, as any reader's does: a writer that
+  // comes late is not taken for an empty file.
   int opened;
   do {
-    opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    opened = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
   } while (opened < 0 && errno == EINTR);
   if (opened < 0) Refuse(path, errno);
   const TReadHandle handle(opened);
@@ -52,8 +52,6 @@ std::string ReadBoundedFile(const std::string& path, std::size_t limit, const st
   if (S_ISREG(info.st_mode) && info.st_size > static_cast<off_t>(limit)) {
     TooLarge(path, std::to_string(info.st_size) + " bytes", limit, what);
   }
-  const int flags = ::fcntl(handle.Get(), F_GETFL);
-  if (flags < 0 || ::fcntl(handle.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) Refuse(path, errno);
 
   // One byte beyond the limit tells a stream that goes on from one that ends there.
   std::string bytes(limit + 1, '\0');

@@ -20,8 +20,8 @@ class EReportFile : public Exception {
 
 // All bytes of the file at `path` (the system's bytes of its name). A larger
 // regular file is refused from its size before anything is read; a stream as
-// soon as it passes the limit. A FIFO that nobody writes into reads as empty
-// instead of waiting for a writer.
+// soon as it passes the limit. A FIFO is read from its writer's open to its
+// close, however late the writer comes.
 std::string ReadReportFile(const std::string& path);
 
 // The same for any small file: `what` names it in the messages ("a route").

@@ -14,6 +14,7 @@ TFileSystemCalls PosixFileSystemCalls() {
       [](int handle, const void* bytes, std::size_t count) { return ::write(handle, bytes, count); },
       [](int handle) { return ::close(handle); },
       [](int handle, struct stat* info) { return ::fstat(handle, info); },
+      PosixSync(),
   };
 }
 
@@ -41,6 +42,12 @@ void TReportFile::Open() {
   if (const int error = OpenOutputTarget(path_, target); error != 0) {
     PendingIoError = error == kUnwritableKind ? TPendingIoError{kUnknownFileKind, false}
                                               : IoErrorFromErrno(error, TFileOperation::kCreate);
+    // The error box says only that access is denied; standard error says
+    // which link was not followed.
+    std::string link;
+    if (error == EACCES && FollowOutputLinks(path_, link) == EACCES) {
+      PrintOutputMessage("cannot write " + path_ + ": " + OutputFailureReason(path_, error));
+    }
     return;
   }
   struct stat info {};
@@ -101,16 +108,17 @@ void TReportFile::Close() {
     return;
   }
   open_ = false;
-  int error = FlushOutputTarget(target_);
+  int error = FlushOutputTarget(target_, calls_.fsync);
   if (calls_.close(std::exchange(target_.handle, -1)) != 0) error = errno;
   if (error != 0 || block_lost_) {
     DiscardOutputTarget(target_);
     if (error != 0) PendingIoError = IoErrorFromErrno(error, TFileOperation::kClose);
     return;
   }
-  if (const int commit_error = CommitOutputTarget(target_); commit_error != 0) {
+  if (const int commit_error = CommitOutputTarget(target_, calls_.fsync); commit_error != 0) {
     PendingIoError = IoErrorFromErrno(commit_error, TFileOperation::kClose);
   }
+  PrintOutputWarnings(target_.warnings);
 }
 
 void TReportFile::Abandon() {

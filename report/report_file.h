@@ -6,7 +6,9 @@
 // The report reaches its target as output/output_target.h describes: a
 // regular file is replaced only by a complete report, so a Save that fails
 // leaves the earlier report as it was and no file of its own behind; a
-// character device or a FIFO gets the blocks directly.
+// character device or a FIFO gets the blocks directly. What the replacement
+// could not keep of the earlier file goes to standard error alone, never
+// into the window; so does the link that a refused Open would not follow.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/in_out_error.h"
 #include "output/output_target.h"
@@ -23,11 +26,13 @@
 namespace zelvanor {
 
 // The system calls behind the output, replaceable so that tests can make a
-// write or a close fail where the real file system would not.
+// write, a flush or a close fail where the real file system would not. The
+// flush is asked for the file and, after the rename, for its folder.
 struct TFileSystemCalls {
   std::function<ssize_t(int handle, const void* bytes, std::size_t count)> write;
   std::function<int(int handle)> close;
   std::function<int(int handle, struct stat* info)> fstat;
+  TSyncCall fsync;
 };
 
 TFileSystemCalls PosixFileSystemCalls();

@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/messages.h"
 #include "report/report_layout.h"
@@ -387,8 +389,8 @@ void PrintTo(const TSourceCase& c, std::ostream* os) { *os << c.name; }
 
 class FromReportSource : public testing::TestWithParam<TSourceCase> {};
 
-// Whatever the source, no more than a report's worth is read, nothing waits
-// for a writer that never comes, and nothing is drawn from what is refused.
+// Whatever the source, no more than a report's worth is read, a FIFO's
+// writer is waited for, and nothing is drawn from what is refused.
 TEST_P(FromReportSource, ReadsAReportsWorthAtMost) {
   const TOutputs out;
   const std::string report = SavedReport(out, {});
@@ -434,14 +436,18 @@ const TSourceCase kSources[] = {
        return path;
      },
      nullptr, 0, ""},
-    {"FifoWithoutWriter",
-     [](const TOutputs& out, const std::string&) {
+    // The writer opens the FIFO a second after the run started waiting.
+    {"FifoWithALateWriter",
+     [](const TOutputs& out, const std::string& report) {
        const std::string path = out.File("fifo");
        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+       std::thread([path, bytes = ReadAll(report)] {
+         std::this_thread::sleep_for(std::chrono::seconds(1));
+         std::ofstream(path, std::ios::binary) << bytes;
+       }).detach();
        return path;
      },
-     nullptr, kExitFileError,
-     "zelvanor-cli: @: line 1 does not fit a report: the file ends before it; a report has 42 lines\n"},
+     nullptr, 0, ""},
     {"Folder", [](const TOutputs& out, const std::string&) { return out.dir.path().toStdString(); }, nullptr,
      kExitFileError, "zelvanor-cli: cannot read @: Is a directory\n"},
     {"ReportThroughAPipe", nullptr, "cat \"$1\"", 0, ""},

@@ -3,28 +3,41 @@
 // and that nothing beside it changed.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/whole_file.h"
+
+extern char** environ;
 
 using namespace zelvanor;
 
@@ -50,6 +63,12 @@ class Scratch {
 
   const std::string& Folder() const { return folder_; }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+  // Another user may reach the folder, and do in it what `mode` allows.
+  void LetOthersIn(mode_t mode) const {
+    if (chmod(outer_.c_str(), 0755) != 0 || chmod(folder_.c_str(), mode) != 0) {
+      throw std::runtime_error("chmod failed");
+    }
+  }
   std::set<std::string> Names() const { return Listing(folder_); }
   void ExpectNothingOutsideChanged() const {
     EXPECT_EQ(Listing(outer_), (std::set<std::string>{"neighbour.txt", "scratch"}));
@@ -65,6 +84,53 @@ class Scratch {
 
 TProcessResult Cli(const std::vector<std::string>& arguments, const TChildSetup& setup) {
   return RunProcess(ZELVANOR_CLI, arguments, setup);
+}
+
+// Users without accounts: the system needs only their numbers.
+constexpr uid_t kUser = 60001;
+constexpr uid_t kOtherUser = 60002;
+
+// The driver run as `user` with its group of the same number and no other,
+// as a login of that user would; the test's runtime folder is not its.
+TProcessResult CliAs(std::optional<uid_t> user, const std::vector<std::string>& arguments, TChildSetup setup) {
+  if (!user) return Cli(arguments, setup);
+  const std::string id = std::to_string(*user);
+  std::vector<std::string> command = {"--reuid=" + id, "--regid=" + id, "--clear-groups", ZELVANOR_CLI};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  setup.unset_environment.push_back("XDG_RUNTIME_DIR");
+  return RunProcess("/usr/bin/setpriv", command, setup);
+}
+
+// The error number of opening `path` as `user` (0 when it opens), or of
+// its run: what the kernel itself decides.
+int OpenErrorAs(uid_t user, const std::string& path, bool run = false) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(255);
+    if (run) _exit(access(path.c_str(), X_OK) == 0 ? 0 : errno);
+    const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    _exit(handle >= 0 ? 0 : errno);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// Why the driver cannot run as another user here; none when it can.
+std::optional<std::string> CannotRunAsAnotherUser() {
+  if (geteuid() != 0) return "the driver runs as another user, which needs root";
+  if (OpenErrorAs(kUser, ZELVANOR_CLI, true) != 0) {
+    return std::string("user ") + std::to_string(kUser) + " may not run " + ZELVANOR_CLI +
+           ": its folders are closed to other users";
+  }
+  return std::nullopt;
+}
+
+struct stat StatOf(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) throw std::runtime_error("cannot stat " + path);
+  return info;
 }
 
 std::vector<std::string> WithTarget(std::vector<std::string> arguments, const std::string& target) {
@@ -159,8 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Writers, WriteFailure, testing::ValuesIn(kWriteFailures
 struct THostileRun {
   const Scratch& scratch;
   TChildSetup setup;
-  int reader = -1;  // the read end of a FIFO, when a case opens one
-  ino_t inode = 0;  // of a file a case looks at again
+  int reader = -1;            // the read end of a FIFO, when a case opens one
+  ino_t inode = 0;            // of a file a case looks at again
+  std::optional<uid_t> user;  // the driver runs as this user; none: as the test
 };
 
 struct THostileCase {
@@ -208,11 +275,11 @@ class HostileTarget : public testing::TestWithParam<THostileCase> {};
 TEST_P(HostileTarget, OutcomeAndNothingElseChanged) {
   const THostileCase& c = GetParam();
   const Scratch scratch;
-  THostileRun run{scratch, {}};
+  THostileRun run{scratch, {}, -1, 0, std::nullopt};
   run.setup.working_directory = scratch.Folder();
   if (c.prepare) c.prepare(run);
   if (HasFatalFailure() || IsSkipped()) return;
-  const TProcessResult result = Cli(c.arguments, run.setup);
+  const TProcessResult result = CliAs(run.user, c.arguments, run.setup);
   EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
   if (c.message == nullptr) {
     EXPECT_EQ(result.err, "");
@@ -310,6 +377,66 @@ const THostileCase kHostileTargets[] = {
        ASSERT_EQ(stat(run.scratch.Path("x.svg").c_str(), &info), 0);
        EXPECT_EQ(info.st_mode & 07777, 0604u);
        EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.svg")).rfind("<?xml", 0), 0u);
+     }},
+    {"UsersFileReplacedByRootKeepsOwnerGroupAndSetIdBits",
+     [](THostileRun& run) {
+       if (geteuid() != 0) GTEST_SKIP() << "only root may make a file another user's";
+       const std::string path = run.scratch.Path("x.svg");
+       WriteWholeFile(path, "old");
+       ASSERT_EQ(chown(path.c_str(), kUser, kOtherUser), 0);
+       ASSERT_EQ(chmod(path.c_str(), 06750), 0);
+     },
+     Plus(kDefault, {"--svg", "x.svg"}),
+     0,
+     nullptr,
+     {"x.svg"},
+     [](THostileRun& run, const TProcessResult&) {
+       const struct stat info = StatOf(run.scratch.Path("x.svg"));
+       EXPECT_EQ(info.st_uid, kUser);
+       EXPECT_EQ(info.st_gid, kOtherUser);
+       EXPECT_EQ(info.st_mode & 07777, 06750u) << "the set-ID bits outlive the change of owner";
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.svg")).rfind("<?xml", 0), 0u);
+     }},
+    // A user replacing root's file in a folder open to all cannot give the
+    // new file to root, and so keeps none of its set-ID bits.
+    {"SetIdBitsThatCannotBeKeptAreAWarning",
+     [](THostileRun& run) {
+       if (const auto reason = CannotRunAsAnotherUser()) GTEST_SKIP() << *reason;
+       run.scratch.LetOthersIn(0777);
+       WriteWholeFile(run.scratch.Path("x.svg"), "old");
+       ASSERT_EQ(chmod(run.scratch.Path("x.svg").c_str(), 06666), 0);
+       run.user = kUser;
+     },
+     Plus(kDefault, {"--svg", "x.svg"}),
+     0,
+     "zelvanor-cli: warning: the new x.svg is without the set-user-ID and set-group-ID bits of the file it replaces",
+     {"x.svg"},
+     [](THostileRun& run, const TProcessResult& result) {
+       EXPECT_NE(result.err.find("zelvanor-cli: warning: the new x.svg belongs to user 60001, not to user 0"),
+                 std::string::npos)
+           << result.err;
+       const struct stat info = StatOf(run.scratch.Path("x.svg"));
+       EXPECT_EQ(info.st_uid, kUser);
+       EXPECT_EQ(info.st_mode & 07777, 0666u);
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("x.svg")).rfind("<?xml", 0), 0u);
+     }},
+    // The sticky bit needs no owner and is kept.
+    {"SetUserIdBitOfTheReportThatCannotBeKeptIsAWarning",
+     [](THostileRun& run) {
+       if (const auto reason = CannotRunAsAnotherUser()) GTEST_SKIP() << *reason;
+       run.scratch.LetOthersIn(0777);
+       WriteWholeFile(run.scratch.Path("r.txt"), "old");
+       ASSERT_EQ(chmod(run.scratch.Path("r.txt").c_str(), 05666), 0);
+       run.user = kUser;
+     },
+     Plus(kDefault, {"--report", "r.txt"}),
+     0,
+     "zelvanor-cli: warning: the new r.txt is without the set-user-ID bit of the file it replaces",
+     {"r.txt"},
+     [](THostileRun& run, const TProcessResult& result) {
+       EXPECT_EQ(result.out.find("warning"), std::string::npos) << "the results are as they always are";
+       EXPECT_EQ(StatOf(run.scratch.Path("r.txt")).st_mode & 07777, 01666u);
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("r.txt")).size(), 967u);
      }},
     {"DirectoryIsRefused",
      [](THostileRun& run) { std::filesystem::create_directory(run.scratch.Path("dir")); },
@@ -532,6 +659,281 @@ const THostileCase kHostileTargets[] = {
 
 INSTANTIATE_TEST_SUITE_P(Targets, HostileTarget, testing::ValuesIn(kHostileTargets),
                          [](const testing::TestParamInfo<THostileCase>& info) { return std::string(info.param.name); });
+
+// --- Links planted in a shared folder ---------------------------------------
+
+// fs.protected_symlinks on while the object lives, and its old value back
+// afterwards. The setting is the whole system's, so tests that change it
+// take turns through a lock file.
+class TProtectedSymlinksOn {
+ public:
+  TProtectedSymlinksOn() {
+    lock_ = open("/tmp/zelvanor-test-protected-symlinks.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ < 0 || flock(lock_, LOCK_EX) != 0) return;
+    std::ifstream(kSetting) >> old_;
+    std::ofstream set(kSetting);
+    set << "1\n";
+    set.close();
+    on_ = set.good();
+  }
+  ~TProtectedSymlinksOn() {
+    if (on_ && !old_.empty()) std::ofstream(kSetting) << old_ << "\n";
+    if (lock_ >= 0) close(lock_);
+  }
+  TProtectedSymlinksOn(const TProtectedSymlinksOn&) = delete;
+  TProtectedSymlinksOn& operator=(const TProtectedSymlinksOn&) = delete;
+  bool On() const { return on_; }
+
+ private:
+  static constexpr const char* kSetting = "/proc/sys/fs/protected_symlinks";
+  int lock_ = -1;
+  std::string old_;
+  bool on_ = false;
+};
+
+struct TSharedLinkCase {
+  const char* name;
+  std::vector<std::string> arguments;  // "@" is the link
+  uid_t link_owner;                    // of "out", which leads to the user's file
+  bool through_a_second_link;          // "out" is the user's and leads to "mid", which is link_owner's
+  int exit_code;
+  const char* refused;  // the link named in the refusal; null: followed
+  const char* message;  // standard error also holds it
+};
+
+void PrintTo(const TSharedLinkCase& c, std::ostream* os) { *os << c.name; }
+
+class SharedFolderLink : public testing::TestWithParam<TSharedLinkCase> {};
+
+// In a sticky folder that everybody may write, owned by root like /tmp, a
+// user's run follows a link only where the kernel's protection would:
+// another user cannot send the user's output over the user's own file.
+TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
+  const TSharedLinkCase& c = GetParam();
+  if (const auto reason = CannotRunAsAnotherUser()) GTEST_SKIP() << *reason;
+  const TProtectedSymlinksOn protection;
+  const Scratch scratch;
+  scratch.LetOthersIn(01777);
+  const std::string precious = scratch.Path("precious.txt");
+  WriteWholeFile(precious, "the user's own");
+  ASSERT_EQ(chown(precious.c_str(), kUser, kUser), 0);
+  const std::string out = scratch.Path("out");
+  std::set<std::string> names = {"out", "precious.txt"};
+  if (c.through_a_second_link) {
+    Symlink("precious.txt", scratch.Path("mid"));
+    ASSERT_EQ(lchown(scratch.Path("mid").c_str(), c.link_owner, c.link_owner), 0);
+    Symlink("mid", out);
+    ASSERT_EQ(lchown(out.c_str(), kUser, kUser), 0);
+    names.insert("mid");
+  } else {
+    Symlink("precious.txt", out);
+    ASSERT_EQ(lchown(out.c_str(), c.link_owner, c.link_owner), 0);
+  }
+  if (protection.On()) {
+    EXPECT_EQ(OpenErrorAs(kUser, out), c.refused ? EACCES : 0) << "the kernel decides otherwise";
+  }
+
+  TChildSetup setup;
+  setup.working_directory = scratch.Folder();
+  const TProcessResult run = CliAs(kUser, WithTarget(c.arguments, out), setup);
+  EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+  if (c.message) {
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  if (c.refused) {
+    const std::string refusal = "zelvanor-cli: cannot write " + out + ": the symbolic link " + scratch.Path(c.refused) +
+                                " is in a sticky folder that everybody may write";
+    EXPECT_NE(run.err.find(refusal), std::string::npos) << run.err;
+    EXPECT_EQ(ReadWholeFile(precious), "the user's own");
+  } else {
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(ReadWholeFile(precious), "the user's own");
+    EXPECT_EQ(StatOf(precious).st_uid, kUser);
+  }
+  EXPECT_EQ(KindOf(out), S_IFLNK);
+  EXPECT_EQ(scratch.Names(), names) << "no temporary file is left";
+  scratch.ExpectNothingOutsideChanged();
+}
+
+const TSharedLinkCase kSharedLinks[] = {
+    {"AnotherUsersLinkIsRefused", Plus(kDefault, {"--svg", "@"}), kOtherUser, false, kExitFileError, "out", nullptr},
+    {"AnotherUsersLinkIsRefusedForTheReport", Plus(kDefault, {"--report", "@"}), kOtherUser, false, kExitFileError,
+     "out", "File access denied."},
+    {"AnotherUsersLinkFurtherOnIsRefused", Plus(kDefault, {"--dxf", "@"}), kOtherUser, true, kExitFileError, "mid",
+     nullptr},
+    {"OwnLinkIsFollowed", Plus(kDefault, {"--svg", "@"}), kUser, false, 0, nullptr, nullptr},
+    {"FolderOwnersLinkIsFollowed", Plus(kDefault, {"--report", "@"}), 0, false, 0, nullptr, nullptr},
+    {"OwnLinkToTheFolderOwnersLinkIsFollowed", Plus(kDefault, {"--svg", "@"}), 0, true, 0, nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, SharedFolderLink, testing::ValuesIn(kSharedLinks),
+                         [](const testing::TestParamInfo<TSharedLinkCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// --- A signal during a write ------------------------------------------------
+
+struct TSignalCase {
+  const char* name;
+  int signal;
+  bool ignored;  // by whoever started the driver, as nohup does with HUP
+};
+
+void PrintTo(const TSignalCase& c, std::ostream* os) { *os << c.name; }
+
+class SignalDuringAWrite : public testing::TestWithParam<TSignalCase> {};
+
+bool IsTemporary(const std::string& name) { return name.rfind(".zelvanor-", 0) == 0; }
+
+// The driver writes a mesh over an earlier one. When its temporary file
+// appears the driver is stopped; if the file is still there, the signal is
+// sent and the driver goes on. A stop that comes after the rename proves
+// nothing, so such a run is tried again.
+TEST_P(SignalDuringAWrite, RemovesTheTemporaryFileAndEndsAsUsual) {
+  const TSignalCase& c = GetParam();
+  const Scratch scratch;
+  WriteWholeFile(scratch.Path("route.txt"), "150:30\n450:20:90\n700:15\n");
+  const std::string mesh = scratch.Path("m.stl");
+  const std::string script = std::string(c.ignored ? "trap '' " + std::string(sigabbrev_np(c.signal)) + "; " : "") +
+                             "exec \"$0\" \"$@\" >/dev/null 2>&1";
+  const std::vector<std::string> arguments = {
+      "/bin/sh", "-c", script, ZELVANOR_CLI, "--separator", ",", "--route", scratch.Path("route.txt"), "--mesh", mesh};
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  bool struck = false;
+  for (int attempt = 0; attempt < 30 && !struck; ++attempt) {
+    WriteWholeFile(mesh, "earlier mesh");
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, scratch.Folder().c_str(), IN_CREATE), 0);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, "/bin/sh", nullptr, nullptr, argv.data(), environ), 0);
+    bool done = false;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+      pollfd events{watch, POLLIN, 0};
+      if (poll(&events, 1, 10) > 0) {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t n = read(watch, buffer, sizeof buffer);
+        bool temporary = false;
+        for (ssize_t at = 0; at < n;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+          if (event->len > 0 && IsTemporary(event->name)) temporary = true;
+          at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        if (temporary && !struck && kill(child, SIGSTOP) == 0) {
+          ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+          if (WIFSTOPPED(status)) {
+            const std::set<std::string> now = scratch.Names();
+            struck = std::any_of(now.begin(), now.end(), IsTemporary);
+            if (struck) kill(child, c.signal);
+            kill(child, SIGCONT);
+          } else {
+            done = true;  // it ended before the stop
+          }
+        }
+      }
+      if (!done && waitpid(child, &status, WNOHANG) == child) done = true;
+    }
+    close(watch);
+    if (!done) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      FAIL() << "the driver did not end";
+    }
+    if (!struck) continue;
+    if (c.ignored) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+      EXPECT_NE(ReadWholeFile(mesh), "earlier mesh");
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
+      EXPECT_EQ(ReadWholeFile(mesh), "earlier mesh");
+    }
+    EXPECT_EQ(scratch.Names(), (std::set<std::string>{"m.stl", "route.txt"})) << "no temporary file is left";
+  }
+  EXPECT_TRUE(struck) << "no run was caught with its temporary file";
+  scratch.ExpectNothingOutsideChanged();
+}
+
+const TSignalCase kSignals[] = {
+    {"Term", SIGTERM, false},
+    {"Int", SIGINT, false},
+    {"Hup", SIGHUP, false},
+    {"HupIgnoredByTheStarter", SIGHUP, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAWrite, testing::ValuesIn(kSignals),
+                         [](const testing::TestParamInfo<TSignalCase>& info) { return std::string(info.param.name); });
+
+// --- Inputs from a FIFO -------------------------------------------------------
+
+struct TFifoInputCase {
+  const char* name;
+  std::vector<std::string> arguments;  // "@" is the input
+  const char* input;
+  const char* output;  // in the scratch folder; null: standard output
+};
+
+void PrintTo(const TFifoInputCase& c, std::ostream* os) { *os << c.name; }
+
+class FifoInput : public testing::TestWithParam<TFifoInputCase> {};
+
+// An input read from a FIFO whose writer opens it a second late is waited
+// for and read whole: the run's output is the one from a file of the same
+// bytes, not the one from an empty file.
+TEST_P(FifoInput, WaitsForALateWriter) {
+  const TFifoInputCase& c = GetParam();
+  const Scratch scratch;
+  TChildSetup setup;
+  setup.working_directory = scratch.Folder();
+  const auto outcome = [&](const std::string& input) {
+    const TProcessResult run = Cli(WithTarget(c.arguments, input), setup);
+    std::string output = run.out;
+    if (c.output) {
+      output = std::filesystem::exists(scratch.Path(c.output)) ? ReadWholeFile(scratch.Path(c.output)) : "";
+      std::filesystem::remove(scratch.Path(c.output));
+    }
+    return std::make_pair(run.exit_code, output);
+  };
+  WriteWholeFile(scratch.Path("given.txt"), c.input);
+  const auto from_file = outcome("given.txt");
+  ASSERT_EQ(from_file.first, 0);
+  WriteWholeFile(scratch.Path("empty.txt"), "");
+  ASSERT_NE(outcome("empty.txt"), from_file) << "an empty input must be told from the given one";
+
+  const std::string fifo = scratch.Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&fifo, &c] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::ofstream(fifo, std::ios::binary) << c.input;
+  });
+  const auto started = std::chrono::steady_clock::now();
+  const auto from_fifo = outcome("fifo");
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900)) << "the run did not wait";
+  // A run that never opened the FIFO leaves the writer waiting for a reader.
+  const int release = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  writer.join();
+  if (release >= 0) close(release);
+  EXPECT_EQ(from_fifo, from_file);
+  EXPECT_EQ(scratch.Names(), (std::set<std::string>{"empty.txt", "fifo", "given.txt"}));
+  scratch.ExpectNothingOutsideChanged();
+}
+
+const TFifoInputCase kFifoInputs[] = {
+    {"RouteDrawsTheBentChamber",
+     {"--separator", ",", "--route", "@", "--svg", "out.svg"},
+     "200:30\n400:20:90\n",
+     "out.svg"},
+    {"Batch", {"--batch", "@"}, "ford,szog\n6000,142\n9000,180\n", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FifoInput, testing::ValuesIn(kFifoInputs),
+                         [](const testing::TestParamInfo<TFifoInputCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A drawing run says nothing on standard error, also where the environment
 // names no runtime folder.

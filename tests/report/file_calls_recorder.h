@@ -3,8 +3,10 @@
 // System calls for the report output that pass through to the real ones,
 // record every write, and fail where a test asks them to.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <string>
@@ -21,8 +23,13 @@ struct TFileCallsRecorder {
   int write_errno = ENOSPC;
   int close_errno = 0;  // a close that fails with it after closing
   int fstat_errno = 0;  // fstat fails with it
+  // The first flush of the file, or of its folder, fails with it after
+  // flushing.
+  int file_fsync_errno = 0;
+  int folder_fsync_errno = 0;
   std::vector<std::string> writes;
   int closes = 0;
+  std::vector<char> fsyncs;  // 'f' for the file, 'd' for its folder, in order
 
   TFileSystemCalls Calls() {
     return {
@@ -49,6 +56,20 @@ struct TFileCallsRecorder {
             return -1;
           }
           return ::fstat(handle, info);
+        },
+        [this](int handle) {
+          struct stat info {};
+          if (::fstat(handle, &info) != 0) return -1;
+          const char kind = S_ISDIR(info.st_mode) ? 'd' : 'f';
+          const bool first = std::count(fsyncs.begin(), fsyncs.end(), kind) == 0;
+          fsyncs.push_back(kind);
+          const int result = ::fsync(handle);
+          const int fails_with = kind == 'd' ? folder_fsync_errno : file_fsync_errno;
+          if (result == 0 && first && fails_with != 0) {
+            errno = fails_with;
+            return -1;
+          }
+          return result;
         },
     };
   }

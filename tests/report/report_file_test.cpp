@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,7 +196,7 @@ TEST_F(ReportFileTest, ShortWriteGoesOnWithTheRest) {
     asked.push_back(count);
     return ::write(handle, bytes, 1);
   };
-  TReportFile file({one_byte, recorder_.Calls().close, recorder_.Calls().fstat});
+  TReportFile file({one_byte, recorder_.Calls().close, recorder_.Calls().fstat, recorder_.Calls().fsync});
   file.Reset(path);
   file.Open();
   file.WriteBytes(Bytes(200, 'a'));
@@ -206,8 +210,8 @@ TEST_F(ReportFileTest, ShortWriteGoesOnWithTheRest) {
 }
 
 TEST_F(ReportFileTest, WriteThatTakesNothingIsAFailure) {
-  TReportFile file(
-      {[](int, const void*, std::size_t) -> ssize_t { return 0; }, recorder_.Calls().close, recorder_.Calls().fstat});
+  TReportFile file({[](int, const void*, std::size_t) -> ssize_t { return 0; }, recorder_.Calls().close,
+                    recorder_.Calls().fstat, recorder_.Calls().fsync});
   file.Reset(directory_.File("r.txt"));
   file.Open();
   file.WriteBytes(Bytes(128, 'a'));
@@ -269,5 +273,115 @@ TEST_F(ReportFileTest, ResetAbandonsALeftOverFileWithoutWritingItsBuffer) {
   EXPECT_EQ(ReadWholeFile(directory_.File("other.txt")), "fresh") << "no bytes carried over";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 1) << "no temporary file";
 }
+
+std::set<std::string> Names(const TTemporaryDirectory& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+struct TFlushCase {
+  const char* name;
+  bool earlier_report;
+  int file_errno;
+  int folder_errno;
+  TPendingIoError error;
+  std::vector<char> flushes;  // 'f' the file, 'd' its folder
+  bool replaced;              // the new report has the name afterwards
+};
+
+void PrintTo(const TFlushCase& c, std::ostream* os) { *os << c.name; }
+
+class FlushFailure : public testing::TestWithParam<TFlushCase> {
+ protected:
+  void SetUp() override { PendingIoError = {}; }
+  void TearDown() override { PendingIoError = {}; }
+};
+
+// The file is flushed before the rename and its folder after it; a failed
+// flush of the file keeps the earlier report, one of the folder comes after
+// the new report took its name and is reported all the same.
+TEST_P(FlushFailure, KeepsOrReportsAsTheStepDemands) {
+  const TFlushCase& c = GetParam();
+  TTemporaryDirectory directory;
+  const std::string path = directory.File("r.txt");
+  if (c.earlier_report) WriteWholeFile(path, "earlier report");
+  TFileCallsRecorder recorder;
+  recorder.file_fsync_errno = c.file_errno;
+  recorder.folder_fsync_errno = c.folder_errno;
+  TReportFile file(recorder.Calls());
+  file.Reset(path);
+  file.Open();
+  file.WriteBytes("new report");
+  file.Close();
+  EXPECT_EQ(PendingIoError, c.error);
+  EXPECT_EQ(recorder.fsyncs, c.flushes);
+  EXPECT_TRUE(IsClosed(file));
+  EXPECT_EQ(recorder.closes, 1);
+  const std::set<std::string> none;
+  const std::set<std::string> report{"r.txt"};
+  EXPECT_EQ(Names(directory), c.replaced || c.earlier_report ? report : none) << "no temporary file is left";
+  if (c.replaced) {
+    EXPECT_EQ(ReadWholeFile(path), "new report");
+  } else if (c.earlier_report) {
+    EXPECT_EQ(ReadWholeFile(path), "earlier report");
+  }
+}
+
+const TFlushCase kFlushCases[] = {
+    {"BothFlushedOverAReport", true, 0, 0, {}, {'f', 'd'}, true},
+    {"BothFlushedForANewFile", false, 0, 0, {}, {'f', 'd'}, true},
+    {"FileFlushFailsOverAReport", true, EIO, 0, {EIO, true}, {'f'}, false},
+    {"FileFlushFailsForANewFile", false, ENOSPC, 0, {ENOSPC, true}, {'f'}, false},
+    {"FolderFlushFailsAfterTheRename", true, 0, EIO, {EIO, true}, {'f', 'd'}, true},
+    {"FileFlushIsRepeatedAfterAnInterruption", true, EINTR, 0, {}, {'f', 'f', 'd'}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, FlushFailure, testing::ValuesIn(kFlushCases),
+                         [](const testing::TestParamInfo<TFlushCase>& info) { return std::string(info.param.name); });
+
+// A signal that ends the program in the middle of a report removes the
+// temporary file first and ends it with the usual status; the earlier report
+// is untouched. The Save runs in a child that signals itself from its
+// second write.
+class SignalDuringSave : public testing::TestWithParam<int> {};
+
+TEST_P(SignalDuringSave, RemovesTheTemporaryFileAndEndsByTheSignal) {
+  const int signal = GetParam();
+  struct sigaction current {};
+  ASSERT_EQ(::sigaction(signal, nullptr, &current), 0);
+  if (current.sa_handler == SIG_IGN) GTEST_SKIP() << "the tests were started with signal " << signal << " ignored";
+  TTemporaryDirectory directory;
+  const std::string path = directory.File("r.txt");
+  WriteWholeFile(path, "earlier report");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int writes = 0;
+    TFileSystemCalls calls = PosixFileSystemCalls();
+    const auto write = calls.write;
+    calls.write = [&writes, write, signal](int handle, const void* bytes, std::size_t count) {
+      if (++writes == 2) ::raise(signal);
+      return write(handle, bytes, count);
+    };
+    TReportFile file(calls);
+    file.Reset(path);
+    file.Open();
+    file.WriteBytes(Bytes(1000, 'a'));
+    file.Close();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended with status " << status;
+  EXPECT_EQ(WTERMSIG(status), signal);
+  EXPECT_EQ(Names(directory), std::set<std::string>{"r.txt"}) << "no temporary file is left";
+  EXPECT_EQ(ReadWholeFile(path), "earlier report");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringSave, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace

@@ -60,6 +60,10 @@ mode_t KindOf(const std::string& path) {
   return info.st_mode & S_IFMT;
 }
 
+// Users without accounts: the system needs only their numbers.
+constexpr uid_t kUser = 60001;
+constexpr uid_t kOtherUser = 60002;
+
 struct TSaveTarget {
   TTemporaryDirectory& directory;
   std::string path;  // what the chooser answers
@@ -126,6 +130,39 @@ const TSaveTargetCase kSaveTargets[] = {
      [](TSaveTarget& t) {
        EXPECT_EQ(KindOf(t.path), S_IFLNK);
        EXPECT_EQ(ReadWholeFile(t.directory.File("new.txt")), ReadFixture("worked_report.txt"));
+     }},
+    // As in /tmp: a sticky folder that everybody may write, owned by root.
+    // Another user's link there is not followed, not even by root.
+    {"AnotherUsersLinkInASharedFolderIsRefused",
+     [](TSaveTarget& t) {
+       if (::geteuid() != 0) GTEST_SKIP() << "only root may make a link another user's";
+       WriteWholeFile(t.directory.File("real.txt"), "old report");
+       ASSERT_EQ(::chmod(t.directory.path().c_str(), 01777), 0);
+       ASSERT_EQ(::symlink("real.txt", t.path.c_str()), 0);
+       ASSERT_EQ(::lchown(t.path.c_str(), kOtherUser, kOtherUser), 0);
+     },
+     "File access denied",
+     {"r.txt", "real.txt"},
+     [](TSaveTarget& t) {
+       EXPECT_EQ(KindOf(t.path), S_IFLNK);
+       EXPECT_EQ(ReadWholeFile(t.directory.File("real.txt")), "old report");
+     }},
+    {"UsersFileKeepsItsOwnerGroupAndSetIdBits",
+     [](TSaveTarget& t) {
+       if (::geteuid() != 0) GTEST_SKIP() << "only root may make a file another user's";
+       WriteWholeFile(t.path, "old report");
+       ASSERT_EQ(::chown(t.path.c_str(), kUser, kOtherUser), 0);
+       ASSERT_EQ(::chmod(t.path.c_str(), 06640), 0);
+     },
+     "",
+     {"r.txt"},
+     [](TSaveTarget& t) {
+       struct stat info {};
+       ASSERT_EQ(::stat(t.path.c_str(), &info), 0);
+       EXPECT_EQ(info.st_uid, kUser);
+       EXPECT_EQ(info.st_gid, kOtherUser);
+       EXPECT_EQ(info.st_mode & 07777, 06640u);
+       EXPECT_EQ(ReadWholeFile(t.path), ReadFixture("worked_report.txt"));
      }},
     {"SymlinkLoop",
      [](TSaveTarget& t) {
