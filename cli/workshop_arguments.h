@@ -18,6 +18,9 @@ inline constexpr double kWidestSeam = 50;           // mm
 inline constexpr double kWidestRollingLines = 180;  // degrees
 inline constexpr int kLongestDesignName = 80;       // characters
 
+// The units --units offers, each by its name in parts/dimension_text.h.
+inline constexpr TUnits kEveryUnit[] = {TUnits::Millimetres, TUnits::Inches};
+
 std::string ReadSheetThickness(std::string_view text, char32_t separator, double& thickness);
 std::string ReadSeamWidth(std::string_view text, char32_t separator, double& width);
 // 0 for none, else from 1 to kWidestRollingLines degrees.
