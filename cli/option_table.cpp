@@ -246,7 +246,7 @@ const std::vector<TOption> kOptions = {
      .value_name = "FILE",
      .values = TValueKind::File,
      .job = TJob::Plot,
-     .help = "With one --sweep: draw the results against the swept input into FILE, SVG, PDF or PNG by its "
+     .help = "Draw the results of a sweep of one input against it into FILE, SVG, PDF or PNG by its "
              "ending, the designs without valid results shaded.",
      .goes_with = {kSweep}},
     {.name = kPlotValues,
