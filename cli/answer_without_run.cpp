@@ -8,7 +8,7 @@ namespace zelvanor {
 
 std::optional<int> AnswerWithoutRun(const QCommandLineParser& parser, const TCommandLine& command) {
   QCoreApplication::setApplicationVersion(ZELVANOR_VERSION);
-  if (!command.problem.isEmpty()) return UsageError(parser, command.problem);
+  if (!command.problem.isEmpty()) return UsageError(command.problem);
   if (command.version) {
     const QString version = QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n';
     return WriteStandardOutput(version.toStdString()) ? kExitSuccess : kExitFileError;

@@ -42,7 +42,8 @@ struct TCommandLine {
 // problem found ends the parse.
 TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv);
 
-// The problem and the help text on standard error; the usage status.
-int UsageError(const QCommandLineParser& parser, const QString& problem);
+// The problem and where to find help, on standard error as GNU tools give
+// them; the usage status.
+int UsageError(const QString& problem);
 
 }  // namespace zelvanor

@@ -6,7 +6,7 @@
 
 namespace zelvanor {
 
-std::optional<int> ReadRouteFile(const QCommandLineParser& parser, TCommandLine& command) {
+std::optional<int> ReadRouteFile(const QCommandLineParser& /*parser*/, TCommandLine& command) {
   if (!command.drawing.route_file) return std::nullopt;
   const std::string& name = *command.drawing.route_file;
   std::string text;
@@ -17,7 +17,7 @@ std::optional<int> ReadRouteFile(const QCommandLineParser& parser, TCommandLine&
     return kExitFileError;
   }
   if (const std::optional<std::string> problem = ReadRoute(text, command.separator, command.drawing.workshop.route)) {
-    return UsageError(parser, ToQString("--route " + name + ": " + *problem));
+    return UsageError(ToQString("--route " + name + ": " + *problem));
   }
   return std::nullopt;
 }

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "parts/largest_drawing.h"
+#include "cli/option_table.h"
 #include "engine/decimal_separator.h"
+#include "parts/dimension_text.h"
+#include "parts/largest_drawing.h"
 
 namespace zelvanor {
 
@@ -100,14 +102,13 @@ std::string ReadFlatSize(std::string_view option, std::string_view text, char32_
 }
 
 std::string ReadUnits(std::string_view text, TUnits& units) {
-  if (text == "mm") {
-    units = TUnits::Millimetres;
-  } else if (text == "in") {
-    units = TUnits::Inches;
-  } else {
-    return "--units needs mm or in, not " + Quoted(text);
+  for (const TUnits each : kEveryUnit) {
+    if (text == UnitName(each)) {
+      units = each;
+      return {};
+    }
   }
-  return {};
+  return "--units needs " + Alternatives(OptionChoices(TValueKind::Units)) + ", not " + Quoted(text);
 }
 
 std::string ReadDesignName(std::string_view text, std::string& name) {

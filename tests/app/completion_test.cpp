@@ -1,6 +1,7 @@
-// Bash completion of zelvanor-cli, run in a real bash against the built
-// driver: the ten input fields as NAME=, the options the driver takes, file
-// names after an option that takes a FILE, and papers the driver accepts.
+// Bash completion of zelvanor-cli as the build writes it, run in a real bash
+// against the built driver: the ten input fields as NAME=, each once, the
+// options the driver takes, file names after an option that takes a FILE,
+// and the values of the options with a fixed list, which the driver accepts.
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "engine/input_fields.h"
+#include "engine/result_fields.h"
 
 using namespace zelvanor;
 
@@ -119,6 +121,58 @@ class CompletionTest : public QObject {
       if (option == "--route") arguments << work.filePath("route.txt") << "--mesh" << work.filePath("out");
       QVERIFY2(RunCli(arguments) != 64, qPrintable(option + " is a usage error"));
     }
+  }
+
+  // A field already given is not offered again, however it was typed.
+  void givenFieldsAreNotOfferedAgain() {
+    QCOMPARE(Complete({"d3=2.5", "--json", "d"}), (QStringList{"d1=", "d5=", "dsz="}));
+    QCOMPARE(Complete({"d1", "=", "40", "--report", "d5=x", "d"}), (QStringList{"d3=", "d5=", "dsz="}));
+    QCOMPARE(Complete({"ford=1", "--", "ksz=2", "--pdf", ""}).size(), 8);
+  }
+
+  void givenOptionsAreNotOfferedAgainUnlessRepeatable() {
+    QCOMPARE(Complete({"--plot", "p.svg", "--plot"}), (QStringList{"--plot-size", "--plot-values"}));
+    QCOMPARE(
+        Complete({"--sweep", "ford=1:2:1", "--bend", "1:2", "--units=in", "--s"}),
+        (QStringList{"--seam", "--seam-side", "--separator", "--sheet", "--solve", "--stock", "--svg", "--sweep"}));
+    QCOMPARE(Complete({"--units", "in", "--u"}), QStringList{});
+  }
+
+  void valuesOfFixedListsAreOnesTheDriverAccepts() {
+    QCOMPARE(Complete({"--seam-side", ""}), (QStringList{"inside", "outside", "top"}));
+    QCOMPARE(Complete({"--seam-side=o"}), QStringList{"--seam-side=outside"});
+    QCOMPARE(Complete({"--units", "=", "m"}), QStringList{"mm"});
+    QCOMPARE(Complete({"--solve", "d"}), (QStringList{"d1", "d3", "d5", "dsz"}));
+    QCOMPARE(Complete({"--sweep", "l"}), (QStringList{"l1=", "l5="}));
+    QCOMPARE(Complete({"--for", "ebeta"}), (QStringList{"ebetad=", "ebetak="}));
+    QStringList results;
+    for (const TResultField& field : kResultFields) {
+      results << "el2,er," + QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size()));
+    }
+    results.removeAll("el2,er,el2");
+    results.removeAll("el2,er,er");
+    results.sort();
+    QCOMPARE(Complete({"--plot-values", "el2,er,"}), results);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    for (const QString& side : Complete({"--seam-side", ""})) {
+      QVERIFY2(RunCli({"--seam-side", side, "--cut-list", work.filePath(side + ".csv")}) == 0, qPrintable(side));
+    }
+    QVERIFY(RunCli({"--seam-side", "bottom", "--cut-list", work.filePath("bottom.csv")}) == 64);
+  }
+
+  // A report is a .txt file; folders lead to one.
+  void fromReportCompletesReportsAndFolders() {
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    for (const char* name : {"kipufogo.txt", "kipufogo.csv", "kipufogo.pdf"}) {
+      QFile file(work.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(work.path()).mkdir("kipufogok"));
+    QCOMPARE(Complete({"--from-report", "kip"}, work.path()), (QStringList{"kipufogo.txt", "kipufogok"}));
+    QCOMPARE(Complete({"--pdf", "kip"}, work.path()),
+             (QStringList{"kipufogo.csv", "kipufogo.pdf", "kipufogo.txt", "kipufogok"}));
   }
 
   void fileOptionsCompleteFileNames() {

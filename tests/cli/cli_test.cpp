@@ -13,6 +13,7 @@
 #include "engine/messages.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/usage_message.h"
 #include "tests/support/whole_file.h"
 #include "tests/support/worked_example.h"
 
@@ -186,7 +187,12 @@ TEST(CliUsage, ErrorsExitWith64) {
                                                     {"--report", ""}}) {
     const TProcessResult run = Cli(arguments);
     EXPECT_EQ(run.exit_code, 64) << arguments[0];
-    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+    // One line of reason, then the pointer to --help; never the help itself.
+    ASSERT_GT(run.err.size(), kUsageHint.size()) << run.err;
+    const std::string reason = run.err.substr(0, run.err.size() - kUsageHint.size());
+    EXPECT_EQ(run.err.substr(reason.size()), kUsageHint) << run.err;
+    EXPECT_EQ(reason.rfind("zelvanor-cli: ", 0), 0u) << run.err;
+    EXPECT_EQ(reason.find('\n'), reason.size() - 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
 }
@@ -212,7 +218,7 @@ TEST_P(CliSeparator, TakesOnlyACharacterThatCannotBePartOfANumber) {
     EXPECT_EQ(run.err, "");
   } else {
     EXPECT_EQ(run.exit_code, 64);
-    EXPECT_EQ(run.err.rfind("zelvanor-cli: " + GetParam().problem + "\n\nUsage:", 0), 0u) << run.err;
+    EXPECT_EQ(run.err, UsageMessage(GetParam().problem));
     EXPECT_EQ(run.out, "");
   }
 }
@@ -255,7 +261,7 @@ class CliUsageProblem : public testing::TestWithParam<TUsageCase> {};
 TEST_P(CliUsageProblem, NamesTheCulprit) {
   const TProcessResult run = Cli(GetParam().arguments);
   EXPECT_EQ(run.exit_code, 64);
-  EXPECT_EQ(run.err.rfind("zelvanor-cli: " + GetParam().problem + "\n\nUsage:", 0), 0u) << run.err;
+  EXPECT_EQ(run.err, UsageMessage(GetParam().problem));
   EXPECT_EQ(run.out, "");
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/design_for.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/usage_message.h"
 #include "tests/support/whole_file.h"
 
 using namespace zelvanor;
@@ -220,7 +221,7 @@ class CliWorkshopUsage : public testing::TestWithParam<TUsageCase> {};
 TEST_P(CliWorkshopUsage, IsRefusedWithItsReason) {
   const TProcessResult run = Cli(GetParam().arguments);
   EXPECT_EQ(run.exit_code, 64);
-  EXPECT_EQ(run.err.rfind("zelvanor-cli: " + GetParam().problem + "\n\nUsage:", 0), 0u) << run.err;
+  EXPECT_EQ(run.err, UsageMessage(GetParam().problem));
   EXPECT_EQ(run.out, "");
 }
 
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "--stock needs WIDTHxHEIGHT in mm, both above 0, such as 1250x2500, not \"0x0\""},
         TUsageCase{"UnknownUnits", {"--units", "cm", "--pdf", "out.pdf"}, "--units needs mm or in, not \"cm\""},
         TUsageCase{"EmptyName", {"--name", "", "--pdf", "out.pdf"}, "--name needs a text"},
-        TUsageCase{"SheetWithoutADrawing", {"--sheet", "1"}, "--sheet goes with --pdf, --svg, --dxf or --cut-list"},
+        TUsageCase{"SheetWithoutADrawing", {"--sheet", "1"}, "--sheet goes with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"},
         TUsageCase{"CutListWithoutName", {"--cut-list", ""}, "--cut-list needs a file name"},
         TUsageCase{"CutListOverThePdf",
                    {"--pdf", "same.out", "--cut-list", "same.out"},
@@ -257,11 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
             "CutListWithBatch", {"--batch", "-", "--cut-list", "out.csv"}, "--batch does not go with --cut-list"},
         TUsageCase{"CutListWithSolve",
                    {"--solve", "ford", "--for", "er=1000", "--cut-list", "out.csv"},
-                   "--solve prints the Calculate only: run again with the printed NAME=TEXT for a report or a "
-                   "drawing"},
+                   "--solve does not go with --cut-list: it prints the Calculate only; run again with the "
+                   "printed NAME=TEXT for a report or a drawing"},
         TUsageCase{"ReportWithoutAnOutput",
                    {"--from-report", "saved.txt", "--sheet", "1"},
-                   "--from-report needs --pdf, --svg, --dxf, --cut-list, --geometry or --mesh"}),
+                   "--sheet goes with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"}),
     [](const testing::TestParamInfo<TUsageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "engine/messages.h"
 #include "tests/support/run_process.h"
+#include "tests/support/usage_message.h"
 
 using namespace zelvanor;
 
@@ -188,7 +189,7 @@ class CliSolveUsage : public testing::TestWithParam<TSolveUsageCase> {};
 TEST_P(CliSolveUsage, NamesTheCulprit) {
   const TProcessResult run = Cli(GetParam().arguments);
   EXPECT_EQ(run.exit_code, 64);
-  EXPECT_EQ(run.err.rfind("zelvanor-cli: " + GetParam().problem + "\n\nUsage:", 0), 0U) << run.err;
+  EXPECT_EQ(run.err, UsageMessage(GetParam().problem));
   EXPECT_EQ(run.out, "");
 }
 
@@ -209,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "ford is solved for and takes no text"},
         TSolveUsageCase{"WithReport",
                         {"--solve", "ford", "--for", "er=1000", "--report", "chamber.txt"},
-                        "--solve prints the Calculate only: run again with the printed NAME=TEXT for a report or a "
-                        "drawing"}),
+                        "--solve does not go with --report: it prints the Calculate only; run again with the "
+                        "printed NAME=TEXT for a report or a drawing"}),
     [](const testing::TestParamInfo<TSolveUsageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
