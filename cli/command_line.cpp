@@ -177,13 +177,13 @@ void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command
   TWorkshopOptions& options = command.drawing.workshop;
   const auto text = [&](std::string_view name) { return Value(parser, name).toStdString(); };
   const char32_t separator = command.separator;
-  if (IsSet(parser, kSheet)) Take(ReadSheetThickness(text(kSheet), separator, options.sheet));
+  if (IsSet(parser, kSheet)) Take(ReadThickness(text(kSheet), separator, options.thickness));
   if (IsSet(parser, kSeam)) Take(ReadSeamWidth(text(kSeam), separator, options.seam));
   if (IsSet(parser, kRollingLines)) Take(ReadRollingLines(text(kRollingLines), separator, options.rolling_lines));
   for (const auto& [name, size] : {std::pair{kMaxPart, &options.max_part}, std::pair{kStock, &options.stock}}) {
     if (!IsSet(parser, name)) continue;
-    TSheetSize read;
-    Take(ReadSheetSize(Dashed(name), text(name), separator, read));
+    TFlatSize read;
+    Take(ReadFlatSize(Dashed(name), text(name), separator, read));
     *size = read;
   }
   if (IsSet(parser, kUnits)) Take(ReadUnits(text(kUnits), options.units));

@@ -13,7 +13,7 @@
 
 namespace zelvanor {
 
-inline constexpr double kThickestSheet = 20;        // mm
+inline constexpr double kMaxThickness = 20;         // mm
 inline constexpr double kWidestSeam = 50;           // mm
 inline constexpr double kWidestRollingLines = 180;  // degrees
 inline constexpr int kLongestDesignName = 80;       // characters
@@ -21,12 +21,12 @@ inline constexpr int kLongestDesignName = 80;       // characters
 // The units --units offers, each by its name in parts/dimension_text.h.
 inline constexpr TUnits kEveryUnit[] = {TUnits::Millimetres, TUnits::Inches};
 
-std::string ReadSheetThickness(std::string_view text, char32_t separator, double& thickness);
+std::string ReadThickness(std::string_view text, char32_t separator, double& thickness);
 std::string ReadSeamWidth(std::string_view text, char32_t separator, double& width);
 // 0 for none, else from 1 to kWidestRollingLines degrees.
 std::string ReadRollingLines(std::string_view text, char32_t separator, double& degrees);
 // WIDTHxHEIGHT in mm, both above 0: "1250x2500".
-std::string ReadSheetSize(std::string_view option, std::string_view text, char32_t separator, TSheetSize& size);
+std::string ReadFlatSize(std::string_view option, std::string_view text, char32_t separator, TFlatSize& size);
 std::string ReadUnits(std::string_view text, TUnits& units);
 // One line of printable text, at most kLongestDesignName characters.
 std::string ReadDesignName(std::string_view text, std::string& name);
