@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   TCommandLine command = ParseCommandLine(parser, argc, argv);
   const auto app = MakeApplication(argv[0], command.problem.isEmpty() && command.drawing.Any());
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
-  if (const std::optional<int> status = ReadRouteFile(parser, command)) return *status;
+  if (const std::optional<int> status = ReadRouteFile(command)) return *status;
   if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
   if (!command.sweep.empty()) return RunSweep(command, WriteSweepPlot);
   return RunCalculate(command, WriteDrawings);

@@ -6,7 +6,7 @@
 
 namespace zelvanor {
 
-std::optional<int> ReadRouteFile(const QCommandLineParser& /*parser*/, TCommandLine& command) {
+std::optional<int> ReadRouteFile(TCommandLine& command) {
   if (!command.drawing.route_file) return std::nullopt;
   const std::string& name = *command.drawing.route_file;
   std::string text;
