@@ -16,14 +16,6 @@ namespace zelvanor {
 
 namespace {
 
-// The papers in the order the help offers them; their names are the paper
-// table's own.
-constexpr std::array kEveryPaper = {TPaper::A4, TPaper::A3, TPaper::Letter, TPaper::Tabloid};
-
-// parts/route.h reads a side from its name and keeps no list of them; the
-// table test reads each back through it.
-constexpr std::array<std::string_view, 3> kSeamSideNames = {"inside", "outside", "top"};
-
 // Every output that draws the chamber's parts: what the options shaping the
 // parts need one of.
 const std::vector<std::string_view> kPartOutputs = {kPdf, kSvg, kDxf, kGeometry, kMesh, kCutList};
@@ -320,7 +312,7 @@ std::vector<std::string> OptionChoices(TValueKind values) {
       for (const TUnits units : kEveryUnit) choices.emplace_back(UnitName(units));
       break;
     case TValueKind::SeamSide:
-      for (const std::string_view side : kSeamSideNames) choices.emplace_back(side);
+      for (const TSeamSideName& side : kSeamSideNames) choices.emplace_back(side.name);
       break;
     case TValueKind::InputField:
     case TValueKind::InputRange:

@@ -26,18 +26,6 @@ bool SameRoute(const TRoute& a, const TRoute& b) {
   return true;
 }
 
-QString SeamSideName(TSeamSide side) {
-  switch (side) {
-    case TSeamSide::Inside:
-      return QStringLiteral("inside");
-    case TSeamSide::Outside:
-      return QStringLiteral("outside");
-    case TSeamSide::Top:
-      return QStringLiteral("top");
-  }
-  return QStringLiteral("inside");
-}
-
 QJsonValue SizeJson(const std::optional<TFlatSize>& size) {
   if (!size) return QJsonValue::Null;
   return QJsonObject{{QStringLiteral("width_mm"), size->width}, {QStringLiteral("height_mm"), size->height}};
@@ -63,7 +51,7 @@ QByteArray DesignJson(const TDesignFile& design) {
   const QJsonObject options{
       {QStringLiteral("sheet_mm"), o.thickness},
       {QStringLiteral("seam_mm"), o.seam},
-      {QStringLiteral("seam_side"), SeamSideName(o.seam_side)},
+      {QStringLiteral("seam_side"), QString::fromUtf8(SeamSideName(o.seam_side))},
       {QStringLiteral("rolling_lines_deg"), o.rolling_lines},
       {QStringLiteral("max_part"), SizeJson(o.max_part)},
       {QStringLiteral("stock"), SizeJson(o.stock)},

@@ -3,7 +3,7 @@
 namespace zelvanor {
 
 std::optional<TPaper> PaperNamed(const QString& name) {
-  for (const TPaper paper : {TPaper::A4, TPaper::A3, TPaper::Letter, TPaper::Tabloid}) {
+  for (const TPaper paper : kEveryPaper) {
     if (name.compare(PaperName(paper), Qt::CaseInsensitive) == 0) return paper;
   }
   return std::nullopt;

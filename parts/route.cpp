@@ -27,10 +27,17 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 std::optional<TSeamSide> SeamSideNamed(std::string_view name) {
-  if (name == "inside") return TSeamSide::Inside;
-  if (name == "outside") return TSeamSide::Outside;
-  if (name == "top") return TSeamSide::Top;
+  for (const TSeamSideName& row : kSeamSideNames) {
+    if (row.name == name) return row.side;
+  }
   return std::nullopt;
+}
+
+std::string_view SeamSideName(TSeamSide side) {
+  for (const TSeamSideName& row : kSeamSideNames) {
+    if (row.side == side) return row.name;
+  }
+  return kSeamSideNames[0].name;
 }
 
 std::string BendName(int number, const TBend& bend) {

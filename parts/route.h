@@ -4,6 +4,7 @@
 // and which way. Read from the command line ("POS:ANGLE[:ROLL]") or from a
 // file of such lines.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,20 @@ using TRoute = std::vector<TBend>;
 // first bend: its inside, its outside, or a quarter turn from the inside.
 enum class TSeamSide { Inside, Outside, Top };
 
+// The names --seam-side and the design file give the sides, the default
+// first.
+struct TSeamSideName {
+  TSeamSide side;
+  std::string_view name;
+};
+inline constexpr std::array<TSeamSideName, 3> kSeamSideNames{{
+    {TSeamSide::Inside, "inside"},
+    {TSeamSide::Outside, "outside"},
+    {TSeamSide::Top, "top"},
+}};
+
 std::optional<TSeamSide> SeamSideNamed(std::string_view name);
+std::string_view SeamSideName(TSeamSide side);
 
 // A route that cannot be built; the message names the bend.
 class ERouteError : public Exception {

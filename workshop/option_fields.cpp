@@ -125,9 +125,7 @@ std::array<QString, kOptionCount> OptionTexts(const TWorkshopOptions& options, T
   std::array<QString, kOptionCount> texts;
   texts[kThicknessOption] = NumberText(options.thickness, separator);
   texts[kSeamOption] = NumberText(options.seam, separator);
-  texts[kSeamSideOption] = options.seam_side == TSeamSide::Outside ? QStringLiteral("outside")
-                           : options.seam_side == TSeamSide::Top   ? QStringLiteral("top")
-                                                                   : QStringLiteral("inside");
+  texts[kSeamSideOption] = QString::fromUtf8(SeamSideName(options.seam_side));
   texts[kRollingLinesOption] = NumberText(options.rolling_lines, separator);
   texts[kMaxPartOption] = size(options.max_part);
   texts[kStockOption] = size(options.stock);
