@@ -41,7 +41,7 @@ const char* StatusName(int status) {
   }
 }
 
-void AppendCsvRow(std::string& out, long long line, int status, TTerminalWindow& window,
+void AppendCsvRow(std::string& out, long long line, int status, const TTerminalWindow& window,
                   const std::optional<std::string>& error) {
   out += std::to_string(line);
   out += ',';
@@ -56,13 +56,13 @@ void AppendCsvRow(std::string& out, long long line, int status, TTerminalWindow&
   out += ',';
   if (error) AppendCsvValue(out, *error);
   out += window.Warning() ? ",true" : ",false";
-  for (const TInputField& field : kInputFields) {
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) {
     out += ',';
-    AppendCsvValue(out, window.ReadFieldText(field.name));
+    AppendCsvValue(out, window.InputTextAt(i));
   }
-  for (const TResultField& field : kResultFields) {
+  for (std::size_t i = 0; i < kResultFields.size(); ++i) {
     out += ',';
-    if (const std::optional<std::string>& text = window.ResultText(field.name)) AppendCsvValue(out, *text);
+    if (const std::optional<std::string>& text = window.ResultTextAt(i)) AppendCsvValue(out, *text);
   }
   out += '\n';
 }
@@ -99,7 +99,7 @@ int TDesignLines::Calculate(TDesign& design, long long line) {
   }
   const int status = error ? kExitFault : design.window.Messages().empty() ? kExitSuccess : kExitMessageShown;
   if (json_) {
-    buffer_ += JsonLine({design.window, design.state, error, exhaust_}, line);
+    AppendJsonLine(buffer_, {design.window, design.state, error, exhaust_}, line);
   } else {
     AppendCsvRow(buffer_, line, status, design.window, error);
   }
@@ -108,7 +108,7 @@ int TDesignLines::Calculate(TDesign& design, long long line) {
 
 void TDesignLines::Unreadable(long long line, const std::string& error) {
   if (json_) {
-    buffer_ += UnreadableJsonLine(line, error);
+    AppendUnreadableJsonLine(buffer_, line, error);
   } else {
     AppendUnreadableCsvRow(buffer_, line, error);
   }
