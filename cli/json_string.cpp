@@ -43,6 +43,11 @@ void AppendThroughQt(std::string& out, std::string_view text) {
 
 void AppendJsonString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
+  // Qt's conversion drops a leading byte order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    AppendThroughQt(out, text);
+    return;
+  }
   const std::size_t start = out.size();
   out += '"';
   for (std::size_t i = 0; i < text.size();) {
