@@ -1,19 +1,19 @@
 #include "cli/calculate_output.h"
 
-#include <QJsonArray>
+#include <QByteArray>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QString>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <tuple>
 
+#include "cli/json_string.h"
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
 #include "engine/input_fields.h"
 #include "engine/number_text.h"
 #include "engine/result_fields.h"
-#include "qt_text/to_qstring.h"
 
 namespace zelvanor {
 
@@ -30,66 +30,132 @@ std::string TextOf(const TTerminalWindow& window, std::string_view field) {
   return window.ResultText(field).value_or(std::string());
 }
 
-QJsonValue Text(const std::string& text) { return ToQString(text); }
-QJsonValue Number(long double value) { return Text(ShortestText(value)); }
-
-QJsonObject ConeJson(const TConePattern& p) {
-  QJsonObject cone;
-  for (const TConeField& field : kConeFields) {
-    cone.insert(ToQString(LetterOf(field)), Number(p.*field.value));
-  }
-  return cone;
+// The places of a table's fields in the order of their JSON keys: Qt's
+// JSON objects keep their keys sorted, and the lines keep Qt's bytes.
+template <typename TTable, typename TName>
+constexpr auto KeyOrder(const TTable& table, TName name) {
+  std::array<std::size_t, std::tuple_size_v<TTable>> places{};
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+  std::sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) { return name(table[a]) < name(table[b]); });
+  return places;
 }
 
-QJsonObject StateJson(const TDesignState& state) {
-  QJsonObject inputs;
-  for (const TInputField& field : kInputFields) {
-    inputs.insert(ToQString(field.name), Number(state.inputs.*field.value));
-  }
-  QJsonObject results;
-  for (const TChamberField& field : kChamberFields) {
-    results.insert(ToQString(field.symbol), Number(state.results.*field.value));
-  }
-  for (const TCone& cone : kCones) {
-    results.insert(ToQString(cone.member), ConeJson(state.results.*cone.pattern));
-  }
-  return {
-      {"inputs", inputs}, {"results", results}, {"ParseFailed", state.ParseFailed}, {"OutOfRange", state.OutOfRange}};
+constexpr auto kInputKeys = KeyOrder(kInputFields, [](const TInputField& f) { return f.name; });
+constexpr auto kResultKeys = KeyOrder(kResultFields, [](const TResultField& f) { return f.name; });
+constexpr auto kChamberKeys = KeyOrder(kChamberFields, [](const TChamberField& f) { return f.symbol; });
+constexpr auto kConeKeys = KeyOrder(kConeFields, [](const TConeField& f) { return LetterOf(f); });
+constexpr auto kConeMemberKeys = KeyOrder(kCones, [](const TCone& c) { return c.member; });
+
+// The state's results hold the chamber's lengths and then the cones.
+static_assert(kChamberFields[kChamberKeys.back()].symbol < kCones[kConeMemberKeys.front()].member);
+
+// Keys are the tables' own names, which need no escaping.
+void AppendKey(std::string& out, std::string_view key, bool first = false) {
+  if (!first) out += ',';
+  out += '"';
+  out += key;
+  out += "\":";
 }
 
-QJsonObject ExhaustGasJson(const TExhaustGas& gas, char32_t separator) {
-  return {{"formula", "seb = sqrt(gamma * R * T), T = celsius + 273.15 K"},
-          {"celsius", Number(gas.celsius)},
-          {"kelvin", Number(Kelvin(gas))},
-          {"gamma", Number(gas.gamma)},
-          {"R", Number(gas.gas_constant)},
-          {"seb", Text(WaveSpeedText(gas, separator))}};
+void AppendNumber(std::string& out, long double value) {
+  char text[kShortestTextSize];
+  out += '"';
+  out.append(text, WriteShortestText(value, text));
+  out += '"';
 }
 
-QJsonObject OutcomeJson(const TCalculateOutcome& outcome) {
-  QJsonArray messages;
-  for (const std::string& message : outcome.window.Messages()) messages.append(Text(message));
-  QJsonValue results = QJsonValue::Null;
-  if (outcome.window.HasResults()) {
-    QJsonObject texts;
-    for (const TResultField& field : kResultFields) {
-      if (const std::optional<std::string>& text = outcome.window.ResultText(field.name)) {
-        texts.insert(ToQString(field.name), Text(*text));
+void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+void AppendState(std::string& out, const TDesignState& state) {
+  out += '{';
+  AppendKey(out, "OutOfRange", true);
+  AppendBool(out, state.OutOfRange);
+  AppendKey(out, "ParseFailed");
+  AppendBool(out, state.ParseFailed);
+  AppendKey(out, "inputs");
+  out += '{';
+  for (const std::size_t i : kInputKeys) {
+    AppendKey(out, kInputFields[i].name, i == kInputKeys.front());
+    AppendNumber(out, state.inputs.*kInputFields[i].value);
+  }
+  out += '}';
+  AppendKey(out, "results");
+  out += '{';
+  for (const std::size_t i : kChamberKeys) {
+    AppendKey(out, kChamberFields[i].symbol, i == kChamberKeys.front());
+    AppendNumber(out, state.results.*kChamberFields[i].value);
+  }
+  for (const std::size_t c : kConeMemberKeys) {
+    AppendKey(out, kCones[c].member);
+    out += '{';
+    const TConePattern& pattern = state.results.*kCones[c].pattern;
+    for (const std::size_t i : kConeKeys) {
+      AppendKey(out, LetterOf(kConeFields[i]), i == kConeKeys.front());
+      AppendNumber(out, pattern.*kConeFields[i].value);
+    }
+    out += '}';
+  }
+  out += "}}";
+}
+
+void AppendExhaustGas(std::string& out, const TExhaustGas& gas, char32_t separator) {
+  out += "{\"R\":";
+  AppendNumber(out, gas.gas_constant);
+  out += ",\"celsius\":";
+  AppendNumber(out, gas.celsius);
+  out += ",\"formula\":\"seb = sqrt(gamma * R * T), T = celsius + 273.15 K\",\"gamma\":";
+  AppendNumber(out, gas.gamma);
+  out += ",\"kelvin\":";
+  AppendNumber(out, Kelvin(gas));
+  out += ",\"seb\":";
+  AppendJsonString(out, WaveSpeedText(gas, separator));
+  out += '}';
+}
+
+// The object of one Calculate on one line, with "line" when `line` is given.
+void AppendOutcome(std::string& out, const TCalculateOutcome& outcome, const long long* line) {
+  const TTerminalWindow& window = outcome.window;
+  out += "{\"error\":";
+  if (outcome.error) {
+    AppendJsonString(out, *outcome.error);
+  } else {
+    out += "null";
+  }
+  if (outcome.exhaust) {
+    AppendKey(out, "exhaust_gas");
+    AppendExhaustGas(out, *outcome.exhaust, window.Separator());
+  }
+  if (line) {
+    AppendKey(out, "line");
+    out += std::to_string(*line);
+  }
+  AppendKey(out, "messages");
+  out += '[';
+  for (const std::string& message : window.Messages()) {
+    if (&message != &window.Messages().front()) out += ',';
+    AppendJsonString(out, message);
+  }
+  out += ']';
+  AppendKey(out, "results");
+  if (window.HasResults()) {
+    out += '{';
+    bool first = true;
+    for (const std::size_t i : kResultKeys) {
+      if (const std::optional<std::string>& text = window.ResultTextAt(i)) {
+        AppendKey(out, kResultFields[i].name, first);
+        AppendJsonString(out, *text);
+        first = false;
       }
     }
-    results = texts;
+    out += '}';
+  } else {
+    out += "null";
   }
-  QJsonObject root{{"messages", messages},
-                   {"error", outcome.error ? Text(*outcome.error) : QJsonValue(QJsonValue::Null)},
-                   {"results", results},
-                   {"warning", outcome.window.Warning()},
-                   {"state", StateJson(outcome.state)}};
-  if (outcome.exhaust) root.insert("exhaust_gas", ExhaustGasJson(*outcome.exhaust, outcome.window.Separator()));
-  return root;
-}
-
-std::string OneLine(const QJsonObject& object) {
-  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
+  AppendKey(out, "state");
+  AppendState(out, outcome.state);
+  AppendKey(out, "warning");
+  AppendBool(out, window.Warning());
+  out += '}';
 }
 
 }  // namespace
@@ -114,22 +180,21 @@ std::string PlainResults(const TCalculateOutcome& outcome) {
 }
 
 std::string JsonOutcome(const TCalculateOutcome& outcome) {
-  return QJsonDocument(OutcomeJson(outcome)).toJson(QJsonDocument::Indented).toStdString();
+  // Qt indents the object that the lines write on one line.
+  std::string line;
+  AppendOutcome(line, outcome, nullptr);
+  return QJsonDocument::fromJson(QByteArray::fromStdString(line)).toJson(QJsonDocument::Indented).toStdString();
 }
 
-std::string JsonLine(const TCalculateOutcome& outcome, long long line) {
-  QJsonObject object = OutcomeJson(outcome);
-  object.insert("line", static_cast<qint64>(line));
-  return OneLine(object);
+void AppendJsonLine(std::string& out, const TCalculateOutcome& outcome, long long line) {
+  AppendOutcome(out, outcome, &line);
+  out += '\n';
 }
 
-std::string UnreadableJsonLine(long long line, const std::string& error) {
-  return OneLine({{"line", static_cast<qint64>(line)},
-                  {"messages", QJsonArray()},
-                  {"error", Text(error)},
-                  {"results", QJsonValue::Null},
-                  {"warning", false},
-                  {"state", QJsonValue::Null}});
+void AppendUnreadableJsonLine(std::string& out, long long line, const std::string& error) {
+  out += "{\"error\":";
+  AppendJsonString(out, error);
+  out += ",\"line\":" + std::to_string(line) + ",\"messages\":[],\"results\":null,\"state\":null,\"warning\":false}\n";
 }
 
 }  // namespace zelvanor

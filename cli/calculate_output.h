@@ -25,12 +25,12 @@ std::string PlainResults(const TCalculateOutcome& outcome);
 
 std::string JsonOutcome(const TCalculateOutcome& outcome);
 
-// The same object on one line, after "line": the number of the line of the
-// batch it was read from.
-std::string JsonLine(const TCalculateOutcome& outcome, long long line);
+// Appends the same object on one line, after "line": the number of the
+// line of the batch it was read from.
+void AppendJsonLine(std::string& out, const TCalculateOutcome& outcome, long long line);
 
-// The line of a batch that could not be read: its problem as the error, no
-// results and no state.
-std::string UnreadableJsonLine(long long line, const std::string& error);
+// Appends the line of a batch that could not be read: its problem as the
+// error, no results and no state.
+void AppendUnreadableJsonLine(std::string& out, long long line, const std::string& error);
 
 }  // namespace zelvanor

@@ -42,18 +42,22 @@ std::optional<std::string> SplitCsvLine(std::string_view line, std::vector<std::
   }
 }
 
-void AppendCsvValue(std::string& out, std::string_view text) {
+char* WriteCsvValue(char* out, std::string_view text) {
   const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-  if (std::none_of(text.begin(), text.end(), special)) {
-    out.append(text);
-    return;
-  }
-  out += '"';
+  if (std::none_of(text.begin(), text.end(), special)) return std::copy(text.begin(), text.end(), out);
+  *out++ = '"';
   for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+    if (c == '"') *out++ = '"';
+    *out++ = c;
   }
-  out += '"';
+  *out++ = '"';
+  return out;
+}
+
+void AppendCsvValue(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out.resize(start + CsvValueRoom(text));
+  out.resize(static_cast<std::size_t>(WriteCsvValue(out.data() + start, text) - out.data()));
 }
 
 }  // namespace zelvanor

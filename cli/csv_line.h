@@ -20,4 +20,10 @@ std::optional<std::string> SplitCsvLine(std::string_view line, std::vector<std::
 // a comma, a quote or a line end.
 void AppendCsvValue(std::string& out, std::string_view text);
 
+// The most that WriteCsvValue writes for `text`.
+inline std::size_t CsvValueRoom(std::string_view text) { return 2 * text.size() + 2; }
+
+// Writes `text` as AppendCsvValue appends it, from `out`; returns the end.
+char* WriteCsvValue(char* out, std::string_view text);
+
 }  // namespace zelvanor

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 
 #include "cli/calculate_output.h"
 #include "cli/csv_line.h"
@@ -41,9 +42,10 @@ const char* StatusName(int status) {
   }
 }
 
-void AppendCsvRow(std::string& out, long long line, int status, TTerminalWindow& window,
+void AppendCsvRow(std::string& out, long long line, int status, const TTerminalWindow& window,
                   const std::optional<std::string>& error) {
-  out += std::to_string(line);
+  char number[24];
+  out.append(number, std::to_chars(number, number + sizeof number, line).ptr);
   out += ',';
   out += StatusName(status);
   out += ',';
@@ -56,15 +58,26 @@ void AppendCsvRow(std::string& out, long long line, int status, TTerminalWindow&
   out += ',';
   if (error) AppendCsvValue(out, *error);
   out += window.Warning() ? ",true" : ",false";
-  for (const TInputField& field : kInputFields) {
-    out += ',';
-    AppendCsvValue(out, window.ReadFieldText(field.name));
+  // The 35 texts in one piece: room for the most each can take, written,
+  // and the rest cut off.
+  std::size_t room = 1;
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) room += 1 + CsvValueRoom(window.InputTextAt(i));
+  for (std::size_t i = 0; i < kResultFields.size(); ++i) {
+    room += 1 + (window.ResultTextAt(i) ? CsvValueRoom(*window.ResultTextAt(i)) : 0);
   }
-  for (const TResultField& field : kResultFields) {
-    out += ',';
-    if (const std::optional<std::string>& text = window.ResultText(field.name)) AppendCsvValue(out, *text);
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* end = out.data() + start;
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+    *end++ = ',';
+    end = WriteCsvValue(end, window.InputTextAt(i));
   }
-  out += '\n';
+  for (std::size_t i = 0; i < kResultFields.size(); ++i) {
+    *end++ = ',';
+    if (const std::optional<std::string>& text = window.ResultTextAt(i)) end = WriteCsvValue(end, *text);
+  }
+  *end++ = '\n';
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void AppendUnreadableCsvRow(std::string& out, long long line, const std::string& error) {
@@ -90,25 +103,30 @@ bool TDesignLines::Open() {
   return true;
 }
 
-int TDesignLines::Calculate(TDesign& design, long long line) {
+int AppendDesignLine(std::string& out, TDesign& design, long long line, bool json, char32_t separator,
+                     const TExhaustGas* exhaust) {
   std::optional<std::string> error;
   try {
-    CalculateCommand(design.window, design.state, separator_);
+    CalculateCommand(design.window, design.state, separator);
   } catch (const Exception& fault) {
     error = ErrorBoxText(fault.Message());
   }
   const int status = error ? kExitFault : design.window.Messages().empty() ? kExitSuccess : kExitMessageShown;
-  if (json_) {
-    buffer_ += JsonLine({design.window, design.state, error, exhaust_}, line);
+  if (json) {
+    AppendJsonLine(out, {design.window, design.state, error, exhaust}, line);
   } else {
-    AppendCsvRow(buffer_, line, status, design.window, error);
+    AppendCsvRow(out, line, status, design.window, error);
   }
   return status;
 }
 
+int TDesignLines::Calculate(TDesign& design, long long line) {
+  return AppendDesignLine(buffer_, design, line, json_, separator_, exhaust_);
+}
+
 void TDesignLines::Unreadable(long long line, const std::string& error) {
   if (json_) {
-    buffer_ += UnreadableJsonLine(line, error);
+    AppendUnreadableJsonLine(buffer_, line, error);
   } else {
     AppendUnreadableCsvRow(buffer_, line, error);
   }

@@ -20,6 +20,12 @@ struct TDesign {
   TDesignState state;
 };
 
+// Runs the Calculate of `design` as the window does and appends its line,
+// numbered `line`, to `out`: CSV, or with `json` a JSON line; the design's
+// status (cli/exit_codes.h). `exhaust` as for TDesignLines.
+int AppendDesignLine(std::string& out, TDesign& design, long long line, bool json, char32_t separator,
+                     const TExhaustGas* exhaust = nullptr);
+
 class TDesignLines {
  public:
   // `exhaust`, when given, is where every design's seb came from; it must

@@ -61,6 +61,10 @@ std::string Problem(const TSolveRequest& request, const TSolveOutcome& outcome, 
   const std::string searched = request.input + " from " + text(outcome.range.low) + " to " + text(outcome.range.high);
   const std::string wanted = request.result + " = " + TargetText(request, outcome, separator);
   if (!outcome.lowest) return "no " + searched + " makes a valid Calculate with the other inputs";
+  if (!outcome.depends) {
+    return request.result + " does not depend on " + request.input + ": it shows " + text(*outcome.lowest) +
+           " for every " + searched;
+  }
   if (outcome.solutions.empty()) {
     return "no " + searched + " gives " + wanted + ": " + request.result + " shows " + text(*outcome.lowest) + " to " +
            text(*outcome.highest) + " there";
@@ -73,13 +77,18 @@ std::string Problem(const TSolveRequest& request, const TSolveOutcome& outcome, 
     found += (i == 0 ? "" : ", ") + outcome.solutions[i].text;
   }
   if (outcome.solutions.size() > kNamed) found += " and " + std::to_string(outcome.solutions.size() - kNamed) + " more";
+  if (outcome.more) {
+    return "more than " + std::to_string(outcome.solutions.size()) + " separated values of " + searched + " give " +
+           wanted + ", which the result flickers across: " + found + "; the list stops at the " +
+           std::to_string(outcome.solutions.size()) + "th";
+  }
   return std::to_string(outcome.solutions.size()) + " separated values of " + searched + " give " + wanted + ": " +
          found;
 }
 
 int StatusOf(const TSolveOutcome& outcome) {
   if (!outcome.lowest) return kExitMessageShown;
-  if (outcome.solutions.empty()) return kExitNotReached;
+  if (!outcome.depends || outcome.solutions.empty()) return kExitNotReached;
   return kExitSeveralSolutions;
 }
 
@@ -100,7 +109,7 @@ int RunSolve(const TCommandLine& command) {
 
   const TSolveOutcome outcome = SolveInput(given.inputs, InputNamed(request.input), ResultNamed(request.result),
                                            request.target, command.separator);
-  if (outcome.solutions.size() != 1) {
+  if (outcome.solutions.size() != 1 || outcome.more || !outcome.depends) {
     const std::string problem = Problem(request, outcome, command.separator);
     PrintFailure(problem);
     std::string out;

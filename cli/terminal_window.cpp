@@ -23,6 +23,13 @@ std::size_t PlaceOf(const TTable& table, std::string_view name) {
   return i;
 }
 
+// The same, trying `next` first and leaving it after the place found.
+template <typename TTable>
+std::size_t PlaceOf(const TTable& table, std::string_view name, std::size_t& next) {
+  if (next >= table.size() || !SameName(table[next].name, name)) next = PlaceOf(table, name);
+  return next++;
+}
+
 }  // namespace
 
 TTerminalWindow::TTerminalWindow(char32_t separator) : separator_(separator) {
@@ -48,11 +55,11 @@ void TTerminalWindow::SetInputText(std::string_view name, std::string text) {
 }
 
 std::string TTerminalWindow::ReadFieldText(std::string_view field) {
-  return input_texts_.at(PlaceOf(kInputFields, field));
+  return input_texts_.at(PlaceOf(kInputFields, field, next_input_));
 }
 
 void TTerminalWindow::WriteFieldText(std::string_view field, const std::string& text) {
-  result_texts_.at(PlaceOf(kResultFields, field)) = text;
+  result_texts_.at(PlaceOf(kResultFields, field, next_result_)) = text;
 }
 
 void TTerminalWindow::SetFontColor(std::string_view control, TColor color) {

@@ -5,6 +5,7 @@
 // messages are collected in the order they were shown.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ class TTerminalWindow : public TWindowOperations {
 
   // The text a result field shows; nothing before a Calculate has shown it.
   const std::optional<std::string>& ResultText(std::string_view field) const;
+  // The texts of the fields by their places in kInputFields and
+  // kResultFields.
+  const std::string& InputTextAt(std::size_t place) const { return input_texts_[place]; }
+  const std::optional<std::string>& ResultTextAt(std::size_t place) const { return result_texts_[place]; }
   bool HasResults() const;
   const std::vector<std::string>& Messages() const { return messages_; }
   // Before the next Calculate in the same window: the messages shown were
@@ -47,6 +52,10 @@ class TTerminalWindow : public TWindowOperations {
   char32_t separator_;
   std::array<std::string, kInputFields.size()> input_texts_;
   std::array<std::optional<std::string>, kResultFields.size()> result_texts_;
+  // The Calculate reads and writes the fields in the tables' order: the
+  // places after the last ones named are tried first.
+  std::size_t next_input_ = 0;
+  std::size_t next_result_ = 0;
   // Only the colour of the first warning label is ever asked for.
   std::optional<TColor> warning_color_;
   std::vector<std::string> messages_;

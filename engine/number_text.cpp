@@ -34,7 +34,10 @@ std::string Fixed(Real value, int decimals) {
 }  // namespace
 
 std::string ShortestText(double value) { return Shortest(value); }
-std::string ShortestText(long double value) { return Shortest(value); }
+std::string ShortestText(long double value) {
+  char buffer[kShortestTextSize];
+  return std::string(buffer, WriteShortestText(value, buffer));
+}
 
 std::string ExactFixed(double value, int decimals) { return Fixed(value, decimals); }
 std::string ExactFixed(long double value, int decimals) { return Fixed(value, decimals); }

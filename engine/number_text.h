@@ -16,6 +16,14 @@ namespace zelvanor {
 std::string ShortestText(double value);
 std::string ShortestText(long double value);
 
+// Room for the longest text WriteShortestText writes.
+inline constexpr int kShortestTextSize = 64;
+
+// The extended value's shortest text as above, as std::to_chars writes it
+// (fixed or exponent notation, whichever is shorter, fixed on a tie), from
+// `out`; returns its end. For printing many values without a string each.
+char* WriteShortestText(long double value, char* out);
+
 // `decimals` (0 or more) after a point, from the exact binary value rounded
 // to nearest, a tie to even, as printf's "%.*f" has it; a set sign bit
 // shows, so -0.04 at one decimal is "-0.0".

@@ -106,6 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 "el2",
                                 "350",
                                 [](long double dsz) { return (75 - 30) / (2 * std::tan(Radians(dsz))); }},
+                    // L is the sum of the rounded sections, and only L3
+                    // moves with the speed.
+                    TSolvedCase{"TotalLengthAgainstRpm",
+                                {},
+                                '.',
+                                "ford",
+                                "el",
+                                "1213.8",
+                                [](long double ford) {
+                                  const auto tenths = [](long double x) { return std::round(x * 10) / 10; };
+                                  const long double l2 = (75 - 30) / (2 * std::tan(Radians(3.5L)));
+                                  const long double l4 = (75 - 18.6L) / (2 * std::tan(Radians(7)));
+                                  const long double l3 = 540 * 142 / (12 * ford) * 1000 - l4 / 2 - l2 - 300;
+                                  return 300 + tenths(l2) + tenths(l3) + tenths(l4) + 186;
+                                }},
                     TSolvedCase{"KonfuzorAngleInTenths",
                                 {"--separator", ","},
                                 ',',
@@ -134,6 +149,20 @@ TEST(CliSolve, SeparatedSolutionsAreListedAndEachShowsTheTarget) {
   }
   const QJsonObject json = Json(Cli({"--json", "--solve", "dsz", "--for", "ecd=20"}).out);
   EXPECT_EQ(json["solve"].toObject()["solutions"].toArray().size(), 2);
+}
+
+TEST(CliSolve, FlickeringTotalListsTheFirstValuesAndSaysThereAreMore) {
+  // L2 and L3 trade the diffuser's length between them, so their rounded
+  // sum flickers between two values over the whole range.
+  const TProcessResult run = Cli({"--solve", "dsz", "--for", "el=1365.9"});
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.err.rfind("zelvanor-cli: more than 100 separated values of dsz from 0.1 to 85 give el = 1365.9", 0), 0U)
+      << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 100U) << run.out;
+  for (const std::string& line : {lines.front(), lines.back()}) {
+    EXPECT_EQ(Json(Cli({"--json", line}).out)["results"].toObject()["el"].toString(), "1365.9") << line;
+  }
 }
 
 struct TUnsolvedCase {
@@ -166,6 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"d5=3", "--solve", "d3", "--for", "ed3=60"},
                       4,
                       "zelvanor-cli: no d3 from 1.1 to 20 gives ed3 = 60: ed3 shows 93 to 600 there\n"},
+        TUnsolvedCase{"ResultIndependentOfTheInput",
+                      {"--solve", "dsz", "--for", "el1=300"},
+                      4,
+                      "zelvanor-cli: el1 does not depend on dsz: it shows 300 for every dsz from 0.1 to 85\n"},
         TUnsolvedCase{"OtherInputOutOfRange",
                       {"d1=200", "--solve", "ford", "--for", "er=1000"},
                       1,

@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <functional>
+#include <map>
+#include <random>
 #include <string>
 
+#include "engine/calculate_command.h"
 #include "engine/parse_input_number.h"
+#include "engine/validate_inputs.h"
 #include "tests/support/default_inputs.h"
+#include "tests/support/recording_window.h"
 
 using namespace zelvanor;
 
@@ -60,8 +66,11 @@ TEST_P(SolveClosedForm, MeetsTheClosedFormAndItsTextShowsTheTarget) {
   c.given(in);
   const TSolveOutcome outcome = SolveInput(in, Input(c.input), Result(c.result), c.target, kSeparator);
   ASSERT_EQ(outcome.solutions.size(), 1U);
+  // The exact crossing lies in the stretch found, within the closed form's
+  // own rounding.
   const long double expected = c.solution(in, c.target);
-  EXPECT_NEAR(outcome.solutions[0].value, expected, expected * 1e-15L);
+  EXPECT_LE(outcome.solutions[0].low, expected * (1 + 1e-15L));
+  EXPECT_GE(outcome.solutions[0].high, expected * (1 - 1e-15L));
 
   const std::optional<long double> read = ParseInputNumber(outcome.solutions[0].text, kSeparator);
   ASSERT_TRUE(read) << outcome.solutions[0].text;
@@ -112,7 +121,7 @@ TEST(SolveInput, SeparatedSolutionsOfAResultThatTurnsBack) {
     EXPECT_TRUE(Shows(DiffuserOuterEnd(at), 20)) << solution.text;
   }
   TDesignInputs between = in;
-  between.dsz = (outcome.solutions[0].value + outcome.solutions[1].value) / 2;
+  between.dsz = (outcome.solutions[0].high + outcome.solutions[1].low) / 2;
   EXPECT_LT(DiffuserOuterEnd(between), 0);
 }
 
@@ -160,5 +169,156 @@ TEST(SolveInput, RangeOfTheTailpipeFactorFollowsTheBelly) {
   ASSERT_EQ(outcome.solutions.size(), 1U);
   EXPECT_EQ(outcome.solutions[0].text, "1");
 }
+
+
+// Random designs, each input solved for every result: a target taken from
+// what a Calculate shows at a random value of the input is found, in a
+// stretch that holds that value unless the list stopped early, and every
+// text found shows the target when a Calculate reads it.
+class SolveFindsEveryShownValue : public testing::TestWithParam<TInputField> {};
+
+}  // namespace
+
+namespace zelvanor {
+void PrintTo(const TInputField& field, std::ostream* os) { *os << field.name; }
+}  // namespace zelvanor
+
+namespace {
+
+constexpr int kDesigns = 200;
+
+// `value` as the shortest text that reads back to it, or with only a few
+// digits, as a person would type it.
+std::string TextOf(long double value, bool short_text) {
+  char buffer[64];
+  const auto end = short_text ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3)
+                              : std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end.ptr);
+}
+
+// The window reads digits beyond the 19th not always to the nearest
+// extended number: a text that it reads as `value` exactly, if one of up to
+// 25 digits is.
+std::optional<std::string> TextReadAs(long double value) {
+  for (int digits = 18; digits <= 25; ++digits) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    const std::string text(buffer, end.ptr);
+    if (ParseInputNumber(text, U'.') == value) return text;
+  }
+  return std::nullopt;
+}
+
+long double Uniform(std::mt19937_64& random, TInputRange range) {
+  return std::uniform_real_distribution<long double>(range.low, range.high)(random);
+}
+
+// The inputs at random within their ranges, as texts of four digits.
+std::map<std::string, std::string> RandomDesign(std::mt19937_64& random) {
+  for (;;) {
+    std::map<std::string, std::string> texts;
+    TDesignInputs in = DefaultInputs();
+    for (const TInputField& field : kInputFields) {
+      char buffer[64];
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, Uniform(random, InputRange(field, in)),
+                                     std::chars_format::general, 4);
+      texts[std::string(field.name)] = std::string(buffer, end.ptr);
+      in.*field.value = *ParseInputNumber(texts[std::string(field.name)], U'.');
+    }
+    // Four digits may round just past a bound.
+    if (!InputsOutOfRange(in)) return texts;
+  }
+}
+
+TDesignInputs InputsOf(const std::map<std::string, std::string>& texts) {
+  TDesignInputs in;
+  for (const TInputField& field : kInputFields) in.*field.value = *ParseInputNumber(texts.at(std::string(field.name)), U'.');
+  return in;
+}
+
+// The result texts of a Calculate from `texts`; empty after a message.
+std::map<std::string, std::string> Calculated(const std::map<std::string, std::string>& texts) {
+  TRecordingWindow window;
+  window.inputs = texts;
+  TDesignState state;
+  CalculateCommand(window, state, U'.');
+  if (!window.messages.empty()) return {};
+  return window.texts;
+}
+
+// The results at a random value of `input` in `range` that makes a valid
+// Calculate, which `texts` take; empty when a hundred tries do not.
+std::map<std::string, std::string> AtRandomValue(std::mt19937_64& random, std::map<std::string, std::string>& texts,
+                                                 const TInputField& input, TInputRange range, bool short_text) {
+  std::map<std::string, std::string> shown;
+  for (int attempt = 0; attempt < 100 && shown.empty(); ++attempt) {
+    texts[std::string(input.name)] = TextOf(Uniform(random, range), short_text);
+    shown = Calculated(texts);
+  }
+  return shown;
+}
+
+std::string Described(const std::map<std::string, std::string>& texts) {
+  std::string out;
+  for (const auto& [name, text] : texts) out += name + "=" + text + " ";
+  return out;
+}
+
+TEST_P(SolveFindsEveryShownValue, ForEveryResult) {
+  const TInputField& input = GetParam();
+  const std::string name(input.name);
+  const auto place = std::find_if(kInputFields.begin(), kInputFields.end(),
+                                  [&](const TInputField& f) { return f.name == input.name; }) - kInputFields.begin();
+  std::mt19937_64 random(20240611 + static_cast<unsigned>(place));
+  for (int design = 0; design < kDesigns; ++design) {
+    std::map<std::string, std::string> texts = RandomDesign(random);
+    const TInputScan scan = ScanInput(InputsOf(texts), input);
+    ASSERT_LE(scan.range.low, scan.range.high) << Described(texts);
+    // Between the valid values at the ends of the grid: d3 must also stay
+    // above d5.
+    const auto valid = [](const TScanPoint& p) { return p.valid; };
+    const TInputRange valid_range{std::find_if(scan.grid.begin(), scan.grid.end(), valid)->x,
+                                  std::find_if(scan.grid.rbegin(), scan.grid.rend(), valid)->x};
+    const std::map<std::string, std::string> shown = AtRandomValue(random, texts, input, valid_range, design % 2 == 0);
+    ASSERT_FALSE(shown.empty()) << Described(texts);
+    const long double at = *ParseInputNumber(texts[name], U'.');
+
+    for (const TResultField& result : kResultFields) {
+      const std::string& target = shown.at(std::string(result.name));
+      SCOPED_TRACE(Described(texts) + "--solve " + name + " --for " + std::string(result.name) + "=" + target);
+      const TSolveOutcome outcome = SolveInput(scan, result, *ParseInputNumber(target, U'.'), U'.');
+      if (!outcome.depends) {
+        std::map<std::string, std::string> elsewhere = texts;
+        EXPECT_EQ(AtRandomValue(random, elsewhere, input, valid_range, false)[std::string(result.name)], target)
+            << elsewhere[name];
+        continue;
+      }
+      ASSERT_FALSE(outcome.solutions.empty());
+      bool holds_the_value = false;
+      for (const TSolution& solution : outcome.solutions) {
+        holds_the_value |= solution.low <= at && at <= solution.high;
+        const long double read = *ParseInputNumber(solution.text, U'.');
+        EXPECT_TRUE(solution.low <= read && read <= solution.high) << solution.text;
+        std::map<std::string, std::string> solved = texts;
+        solved[name] = solution.text;
+        EXPECT_EQ(Calculated(solved)[std::string(result.name)], target) << solution.text;
+      }
+      EXPECT_TRUE(holds_the_value || outcome.more);
+      // The stretches end where the target stops showing.
+      for (const long double outside : {std::nextafter(outcome.solutions.front().low, -1.0L),
+                                        std::nextafter(outcome.solutions.back().high, 1e9L)}) {
+        if (outside < scan.range.low || outside > scan.range.high) continue;
+        std::map<std::string, std::string> beyond = texts;
+        const std::optional<std::string> text = TextReadAs(outside);
+        if (!text) continue;
+        beyond[name] = *text;
+        EXPECT_NE(Calculated(beyond)[std::string(result.name)], target) << beyond[name];
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SolveFindsEveryShownValue, testing::ValuesIn(kInputFields),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
