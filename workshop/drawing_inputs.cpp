@@ -6,22 +6,16 @@
 
 namespace zelvanor {
 
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("DrawingInputs", text); }
-
-}  // namespace
-
 TDrawingInputsCheck DrawingInputs(const TCalculation& calculation, const TWorkshopDesign& design, char32_t separator) {
   TDrawingInputsCheck check;
   check.route = CheckRoute(design.route, separator);
   const TOptionsCheck options = CheckOptions(design.options, separator);
   if (!calculation.Valid()) {
-    check.problem = Tr("the design's texts are not a valid design");
+    check.problem = QCoreApplication::translate("DrawingInputs", "the design's texts are not a valid design");
   } else if (!options.Ok()) {
-    check.problem = Tr("a builder's option is refused");
+    check.problem = QCoreApplication::translate("DrawingInputs", "a builder's option is refused");
   } else if (!check.route.problems.empty()) {
-    check.problem = Tr("a bend of the route is refused");
+    check.problem = QCoreApplication::translate("DrawingInputs", "a bend of the route is refused");
   } else {
     TDrawingInputs inputs{calculation.state, options.options, options.paper};
     inputs.options.route = check.route.route;

@@ -81,8 +81,7 @@ bool TWorkshopWindow::Print(QPrinter& printer) {
     return false;
   }
   ClearFileMessage();
-  statusBar()->showMessage(tr("%n page(s) sent to the printer.", nullptr, static_cast<int>(drawn->book.pages.size())),
-                           10000);
+  statusBar()->showMessage(tr("Pages sent to the printer: %1.").arg(drawn->book.pages.size()), 10000);
   return true;
 }
 

@@ -37,6 +37,9 @@ class TZoomView : public QWidget {
   void ZoomOut();
   void Fit();
   double PixelsPerMm() const { return pixels_per_mm_; }
+  // The scene's point (mm) under a point of the widget.
+  QPointF SceneAt(QPointF widget_point) const { return (widget_point - offset_) / pixels_per_mm_; }
+  bool Stale() const { return stale_; }
   const QRectF& Scene() const { return scene_; }
   // The problem met while drawing, or empty.
   const QString& DrawProblem() const { return draw_problem_; }
