@@ -157,7 +157,7 @@ TChamberFigureDrawn DrawChamberFigure(TPageCanvas& canvas, const TChamberModel& 
     const TRouteViewsDrawn routed =
         DrawRouteViews(canvas, RouteChamber(model), options.route, QRectF(area.topLeft(), QSizeF(area.width(), room)));
     return {routed.scale, true, routed.bottom,
-            QRectF(content.left(), area.top(), content.width(), routed.bottom - area.top())};
+            QRectF(area.left(), area.top(), routed.right - area.left(), routed.bottom - area.top())};
   }
   DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
   return {n, false, view_top + view.bounds.height(),

@@ -1,6 +1,7 @@
 #include "workshop/parts_view.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,7 +24,10 @@ constexpr double kSceneMargin = 10;  // mm around the pattern
 
 enum TColumn { kNameColumn, kFlatColumn, kDimensionsColumn, kPagesColumn, kColumnCount };
 
-QString Length(double mm, TUnits units) { return ToQString(LengthFigure(mm, units)); }
+// The figures of the pages, with the decimal separator the window reads.
+QString Length(double mm, TUnits units) {
+  return ToQString(LengthFigure(mm, units)).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
 
 QString FlatSize(const TCutListRow& row, TUnits units) {
   return TPartsView::tr("%1 × %2 %3").arg(Length(row.width, units), Length(row.height, units), UnitName(units));
@@ -37,7 +41,7 @@ QString Dimensions(const TFlatPart& part, TUnits units) {
   }
   return TPartsView::tr("inside Ø %1 to %2 %4, length %3 %4, sweep %5°")
       .arg(Length(part.inside_from, units), Length(part.inside_to, units), Length(part.length, units), unit)
-      .arg(part.sweep, 0, 'f', 1);
+      .arg(QString::number(part.sweep, 'f', 1).replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
 }
 
 QString Pages(const TPartPages& pages) {
