@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <vector>
 
 #include "cli/exit_codes.h"
 #include "drawing/output_file.h"
@@ -15,6 +16,7 @@
 #include "parts/chamber_model.h"
 #include "parts/cut_list.h"
 #include "parts/drawing_error.h"
+#include "parts/model_contents.h"
 #include "parts/route_outputs.h"
 
 namespace zelvanor {
@@ -31,13 +33,15 @@ void WriteCutList(const TChamberModel& model, const std::string& path) {
   }
 }
 
-// Only what the request writes: what it does not write cannot refuse it.
 TModelContents ContentsFor(const TDrawingRequest& request) {
-  TModelContents contents;
-  contents.flat_parts = request.pdf || request.svg || request.dxf || request.cut_list;
-  contents.nesting = request.pdf.has_value();
-  contents.straight_pie_chamber = request.geometry || request.mesh;
-  return contents;
+  std::vector<TModelOutput> outputs;
+  if (request.pdf) outputs.push_back(TModelOutput::Pdf);
+  if (request.svg) outputs.push_back(TModelOutput::Svg);
+  if (request.dxf) outputs.push_back(TModelOutput::Dxf);
+  if (request.cut_list) outputs.push_back(TModelOutput::CutList);
+  if (request.geometry) outputs.push_back(TModelOutput::Geometry);
+  if (request.mesh) outputs.push_back(TModelOutput::Mesh);
+  return ContentsFor(outputs);
 }
 
 }  // namespace

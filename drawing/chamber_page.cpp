@@ -70,6 +70,12 @@ double NextScale(double n) {
   return 10 * decade;
 }
 
+// Where the figure stands: the upper half of the content, clear of the
+// header and of the dimension texts' room at the right.
+QRectF FigureArea(const QRectF& content) {
+  return {content.left() + 6, content.top() + 8, content.width() - 40, content.height() * kDrawingShare - 8};
+}
+
 }  // namespace
 
 double SideViewScale(double length, double diameter, double width, double height) {
@@ -99,8 +105,8 @@ QStringList Conventions(const TWorkshopOptions& options) {
                          "unchanged).")};
 }
 
-void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
-                     const QStringList& contents, const QStringList& wave_speed_note) {
+TChamberFigureDrawn DrawChamberFigure(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
+                                      int note_lines) {
   const TDesignState& state = model.state;
   const TWorkshopOptions& options = model.options;
   const TDesignInputs& in = state.inputs;
@@ -120,9 +126,9 @@ void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPag
   // The view takes the upper half of the page; when its dimensions need more
   // tiers it may grow down to the tables, and failing that a smaller scale
   // is tried.
-  const QRectF area(content.left() + 6, content.top() + 8, content.width() - 40, content.height() * kDrawingShare - 8);
+  const QRectF area = FigureArea(content);
   const double warning_height = r.L3 < 0 ? kRowHeight * 1.5 : 0;
-  const double note_height = wave_speed_note.isEmpty() ? 0 : (wave_speed_note.size() + 0.5) * kRowHeight;
+  const double note_height = note_lines == 0 ? 0 : (note_lines + 0.5) * kRowHeight;
   const double tables_height = kRowHeight * 1.4 + kTableRows * kRowHeight + note_height;
   const double room = content.bottom() - tables_height - warning_height - kTableGap - area.top();
   const TTextMeasure measure = [&canvas](const QString& text, double em) { return canvas.TextSize(text, em); };
@@ -147,25 +153,38 @@ void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPag
   const double spare = area.height() - view.bounds.height();
   const double view_top = area.top() + std::max(0.0, spare / 2);
   // A bent chamber shows its plan and elevation in the side view's place.
-  std::optional<TRouteViewsDrawn> routed;
   if (!options.route.empty()) {
-    routed = DrawRouteViews(canvas, RouteChamber(model), options.route,
-                            QRectF(area.topLeft(), QSizeF(area.width(), room)));
-    n = routed->scale;
-  } else {
-    DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
+    const TRouteViewsDrawn routed =
+        DrawRouteViews(canvas, RouteChamber(model), options.route, QRectF(area.topLeft(), QSizeF(area.width(), room)));
+    return {routed.scale, true, routed.bottom,
+            QRectF(area.left(), area.top(), routed.right - area.left(), routed.bottom - area.top())};
   }
+  DrawSideView(canvas, view, {area.left(), view_top - view.bounds.top()});
+  return {n, false, view_top + view.bounds.height(),
+          QRectF(area.left() + view.bounds.left(), view_top, view.bounds.width(), view.bounds.height())};
+}
+
+void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
+                     const QStringList& contents, const QStringList& wave_speed_note) {
+  const TDesignState& state = model.state;
+  const TWorkshopOptions& options = model.options;
+  const TDesignInputs& in = state.inputs;
+  const TDesignResults& r = state.results;
+  const QRectF& content = zones.content;
+  const TChamberFigureDrawn figure =
+      DrawChamberFigure(canvas, model, zones, static_cast<int>(wave_speed_note.size()));
+  const double n = figure.scale;
 
   const TUnits units = options.units;
   canvas.Text(zones.header.topLeft(),
               QString::fromStdString(DesignName(options)) +
                   QStringLiteral(" \u2014 expansion chamber \u2014 %1, scale 1:%2 \u2014 dimensions in %3")
-                      .arg(routed ? QStringLiteral("plan and elevation") : QStringLiteral("side view"))
+                      .arg(figure.routed ? QStringLiteral("plan and elevation") : QStringLiteral("side view"))
                       .arg(n)
                       .arg(units == TUnits::Inches ? QStringLiteral("inches") : QStringLiteral("mm")),
               kTitleEm, Qt::AlignLeft | Qt::AlignTop, kLineColor);
 
-  double y = std::max(area.bottom(), routed ? routed->bottom : view_top + view.bounds.height()) + kTableGap;
+  double y = std::max(FigureArea(content).bottom(), figure.bottom) + kTableGap;
   if (r.L3 < 0) {
     canvas.Text({content.left(), y}, NegativeBellyWarning(r, units), kTextEm, Qt::AlignLeft | Qt::AlignTop,
                 WarningColor());

@@ -4,8 +4,7 @@ namespace zelvanor {
 
 namespace {
 
-// Most printers leave 4 to 6 mm at the edges unprinted.
-constexpr double kPrinterMargin = 8;
+constexpr double kPrinterMargin = kPageEdgeMargin;
 constexpr double kHeaderHeight = 9;
 constexpr double kFooterHeight = 13;
 constexpr double kSideWidth = 9;

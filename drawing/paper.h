@@ -12,6 +12,10 @@ namespace zelvanor {
 
 QPageSize PageSizeOf(TPaper paper);
 
+// Mm at every edge of a page that nothing is drawn in: most printers leave
+// 4 to 6 mm at the edges unprinted.
+inline constexpr double kPageEdgeMargin = 8;
+
 // A PDF of `paper` at `dpi`, landscape, with no printer margins of Qt's
 // own: every page lays out its own zones.
 void SetUpPdf(QPdfWriter& writer, TPaper paper, int dpi, const QString& title);

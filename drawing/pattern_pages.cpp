@@ -333,25 +333,20 @@ int PageCount(const TPatternPlan& plan) {
   return 1 + static_cast<int>(plan.tiling->tiles.size());
 }
 
-void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_page, const TPatternPlan& plan,
-                      const TPageZones& zones, TPaper paper) {
+void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, const TPageZones& zones, TPaper paper) {
   if (!plan.tiling) {
-    next_page();
     DrawTooLargePage(canvas, plan, zones, paper);
     return;
   }
   const TTiling& tiling = *plan.tiling;
-  std::set<std::pair<int, int>> printed;
-  for (const TTile& tile : tiling.tiles) printed.insert({tile.row, tile.column});
-  if (!tiling.single_page) {
-    next_page();
+  if (!tiling.single_page && page == 0) {
     DrawMapPage(canvas, plan, zones);
+    return;
   }
-  int page_in_plan = 0;
-  for (const TTile& tile : tiling.tiles) {
-    next_page();
-    DrawTilePage(canvas, plan, tile, zones, printed, ++page_in_plan);
-  }
+  const int tile = tiling.single_page ? page : page - 1;
+  std::set<std::pair<int, int>> printed;
+  for (const TTile& one : tiling.tiles) printed.insert({one.row, one.column});
+  DrawTilePage(canvas, plan, tiling.tiles.at(static_cast<std::size_t>(tile)), zones, printed, tile + 1);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 #include "drawing/page_canvas.h"
@@ -49,9 +48,9 @@ int PageCount(const TPatternPlan& plan);
 // lengths with theirs once at the end.
 QString ValuesLine(const TConePattern& values, TUnits units = TUnits::Millimetres);
 
-// Draws the plan's pages; `next_page` starts each page, the first included.
-void DrawPatternPages(TPageCanvas& canvas, const std::function<void()>& next_page, const TPatternPlan& plan,
-                      const TPageZones& zones, TPaper paper);
+// Draws page `page` (from 0, below PageCount) of the plan: the map of a
+// tiled pattern first, then its tiles.
+void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, const TPageZones& zones, TPaper paper);
 
 // The two 100 mm bars, across and along the page, that tell whether the
 // printer kept the scale both ways: in the footer and the side strip of a

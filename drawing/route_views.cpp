@@ -274,6 +274,7 @@ TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber,
   const double n = side_by_side ? beside : stacked;
 
   TViewsDrawing drawing(canvas, n);
+  double right = area.left();
   const QColor label_color = InkColor(TInk::Annotation);
   const auto draw = [&](const TView& view, const QRectF& bounds, QPointF room_top_left) {
     canvas.Text(room_top_left, view.name, kLabelEm, Qt::AlignLeft | Qt::AlignTop, label_color);
@@ -281,6 +282,7 @@ TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber,
     const QPointF origin = drawing_top_left - bounds.topLeft() / n;
     drawing.Draw(view, edges, centreline, joints, origin);
     drawing.Reach(drawing_top_left.y() + bounds.height() / n);
+    right = std::max(right, drawing_top_left.x() + bounds.width() / n + kMargin);
   };
   // The elevation above the plan, or left of it, as views are set out
   // in first-angle projection; stacked, they share their z.
@@ -294,7 +296,7 @@ TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber,
     draw(elevation, elevation_room, area.topLeft());
     draw(plan, plan_room, area.topLeft() + QPointF(0, room_extra + elevation_bounds.height() / n + kViewGap));
   }
-  return {n, drawing.Bottom()};
+  return {n, drawing.Bottom(), right};
 }
 
 }  // namespace zelvanor

@@ -23,6 +23,7 @@ namespace zelvanor {
 struct TRouteViewsDrawn {
   double scale = 1;   // 1:n
   double bottom = 0;  // page mm, the lowest thing drawn
+  double right = 0;   // page mm, the right of both views' rooms
 };
 
 // Both views at the largest scale SideViewScale's steps give that fits them

@@ -178,7 +178,7 @@ std::string FitText(const TPlacedSection& placed, double tilt) {
 }
 
 [[noreturn]] void Refuse(int number, const TBend& bend, const std::string& why) {
-  throw ERouteError(BendName(number, bend) + ": " + why);
+  throw ERouteError(BendName(number, bend) + ": " + why, number, why);
 }
 
 // The section a bend falls in, after the checks that need no geometry.

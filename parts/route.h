@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/errors.h"
@@ -44,9 +45,21 @@ inline constexpr std::array<TSeamSideName, 3> kSeamSideNames{{
 std::optional<TSeamSide> SeamSideNamed(std::string_view name);
 std::string_view SeamSideName(TSeamSide side);
 
-// A route that cannot be built; the message names the bend.
+// A route that cannot be built; the message names the bend, and a window
+// that lists the bends marks the one at fault.
 class ERouteError : public Exception {
+ public:
   using Exception::Exception;
+  ERouteError(std::string message, int bend, std::string reason)
+      : Exception(std::move(message)), bend_(bend), reason_(std::move(reason)) {}
+  // The bend at fault, numbered from 1; 0 when no one bend is.
+  int Bend() const { return bend_; }
+  // The message without the bend's name; the message itself when no bend.
+  const std::string& Reason() const { return bend_ > 0 ? reason_ : Message(); }
+
+ private:
+  int bend_ = 0;
+  std::string reason_;
 };
 
 // "bend 2 (300 mm, 40°)", numbered from 1 in the route's order.

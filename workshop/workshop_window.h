@@ -14,20 +14,27 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <memory>
 #include <optional>
 
+#include "parts/model_contents.h"
 #include "workshop/design_calculation.h"
+#include "workshop/drawn_design.h"
 #include "workshop/workshop_design.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QTabWidget;
 
 namespace zelvanor {
 
+class TChamberView;
 class TDesignDock;
 class TOptionsDock;
+class TPagesView;
+class TPartsView;
 class TResultsDock;
 class TRouteDock;
 
@@ -66,6 +73,23 @@ class TWorkshopWindow : public QMainWindow {
   TRouteDock* RouteDock() const { return route_dock_; }
   QTabWidget* Views() const { return views_; }
   QLabel* StaleBanner() const { return banner_; }
+
+  // The drawings (workshop_window_views.cpp, _print.cpp, _export.cpp): one
+  // model of the last design that could be drawn, and every view, print and
+  // export drawn from it.
+  const std::shared_ptr<const TDrawnDesign>& Drawn() const { return drawn_; }
+  // The drawings are not of the current texts and options; the reason says why.
+  bool DrawingsStale() const { return !drawings_problem_.isEmpty(); }
+  const QString& DrawingsProblem() const { return drawings_problem_; }
+  TChamberView* ChamberView() const { return chamber_view_; }
+  TPartsView* PartsView() const { return parts_view_; }
+  TPagesView* PagesView() const { return pages_view_; }
+  // Prints every page at true scale on a printer already chosen; false
+  // after a refusal, whose reason the window shows.
+  bool Print(QPrinter& printer);
+  // Writes the output as zelvanor-cli writes it for the same design and
+  // options; false after a failure, whose reason a box shows.
+  bool Export(TModelOutput output, const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +133,11 @@ class TWorkshopWindow : public QMainWindow {
   QString AskFile(bool save, const QString& title, const QString& filter, const QString& suffix);
   // True when the changes were saved or may be dropped.
   bool MayDropChanges();
+  // The drawings.
+  void BuildViews();
+  void RebuildDrawings();
+  void AskPrint();
+  void AskExport(TModelOutput output);
 
   char32_t separator_ = U'.';
   TWorkshopDesign design_;
@@ -127,6 +156,13 @@ class TWorkshopWindow : public QMainWindow {
   QLabel* file_message_ = nullptr;
   QLabel* status_ = nullptr;
   QMenu* recent_menu_ = nullptr;
+
+  std::shared_ptr<const TDrawnDesign> drawn_;
+  QString drawings_problem_;
+  QString drawings_refusal_;  // a refusal that is not a bend's, for the banner
+  TChamberView* chamber_view_ = nullptr;
+  TPartsView* parts_view_ = nullptr;
+  TPagesView* pages_view_ = nullptr;
 };
 
 }  // namespace zelvanor

@@ -55,6 +55,7 @@ void TWorkshopWindow::Recalculate() {
   if (last_valid_) results_dock_->ShowResults(*last_valid_);
   options_dock_->ShowCheck(CheckOptions(design_.options, separator_));
   route_dock_->ShowCheck(CheckRoute(design_.route, separator_));
+  RebuildDrawings();
   ShowStale();
 }
 
@@ -71,8 +72,14 @@ void TWorkshopWindow::ShowStale() {
     stale_reason_ = tr("the Calculate met an arithmetic fault: %1").arg(ToQString(*calculation_.fault));
   }
   if (stale_reason_.isEmpty()) {
-    banner_->hide();
     status_->setText(tr("The design is valid."));
+    if (drawings_refusal_.isEmpty()) {
+      banner_->hide();
+    } else {
+      banner_->setText(tr("The drawings were not made: %1").arg(drawings_refusal_) + QLatin1Char('\n') +
+                       tr("They show the last design that could be drawn."));
+      banner_->show();
+    }
     return;
   }
   const QString shown = last_valid_ ? tr("The results are those of the last valid design.")

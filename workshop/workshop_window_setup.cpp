@@ -51,6 +51,7 @@ TWorkshopWindow::TWorkshopWindow(QWidget* parent) : QMainWindow(parent) {
   BuildCentralArea();
   BuildDocks();
   BuildMenus();
+  BuildViews();
   BuildTabOrder();
   Wire();
   RestoreSettings();

@@ -15,7 +15,7 @@
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
-#include "tests/drawing/calibration_measure.h"
+#include "tests/support/calibration_measure.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/drawing/pattern_measure.h"
 #include "tests/support/pdf_tools.h"

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DrawingInputs</name>
+    <message>
+        <source>the design&apos;s texts are not a valid design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a builder&apos;s option is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a bend of the route is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EngineMessage</name>
     <message>
         <source>Csak számot adj meg!  Elképzelhető az is, hogy a tizedes pontokat tizedes vesszőkre kellene átírni vagy fordítva.</source>
@@ -187,6 +202,59 @@
     </message>
 </context>
 <context>
+    <name>PartName</name>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfuzor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailpipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintArea</name>
+    <message>
+        <source>The printer&apos;s paper (%1 × %2 mm) is smaller than the design&apos;s %3 (%4 × %5 mm): the pages would print cut off. Choose %3 paper in the print dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer leaves %1 mm of the paper&apos;s edge unprinted, and the pages draw up to %2 mm from it: the edges of the drawings and of the 100 mm calibration bars would be lost. Choose a printer or a borderless setting that prints within %2 mm of the edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TChamberView</name>
+    <message>
+        <source>Chamber drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no design to draw yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chamber cannot be drawn: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TDesignDock</name>
     <message>
         <source>%1: unit</source>
@@ -225,6 +293,68 @@
     </message>
     <message>
         <source>no nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TPagesView</name>
+    <message>
+        <source>Pages of the PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no design to draw yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TPartsView</name>
+    <message>
+        <source>%1 × %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inside Ø %1 %3, length %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inside Ø %1 to %2 %4, length %3 %4, sweep %5°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat pattern of the selected part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no design to draw yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -622,6 +752,189 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawings were not made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They show the last design that could be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the SVG sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG (*.svg);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the DXF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF (*.dxf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the cut list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the mesh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STL (*.stl);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design is stale: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the drawings are stale (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no design to draw yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print at true scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages were not printed whole: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer did not take every page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PDF (pages to print)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SVG (parts for cutting)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;DXF (parts for cutting)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;TL mesh…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut list (CSV)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Geometry (JSON)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Chamber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;arts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages sent to the printer: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TZoomView</name>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in (+, or the wheel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out (−, or the wheel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit the drawing to the view (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 px/mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This drawing cannot be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale: the drawing is of the last design that could be drawn.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>DrawingInputs</name>
+    <message>
+        <source>the design&apos;s texts are not a valid design</source>
+        <translation>a terv szövegei nem adnak érvényes tervet</translation>
+    </message>
+    <message>
+        <source>a builder&apos;s option is refused</source>
+        <translation>egy készítési beállítás hibás</translation>
+    </message>
+    <message>
+        <source>a bend of the route is refused</source>
+        <translation>az útvonal egy hajlítása hibás</translation>
+    </message>
+</context>
+<context>
     <name>EngineMessage</name>
     <message>
         <source>Csak számot adj meg!  Elképzelhető az is, hogy a tizedes pontokat tizedes vesszőkre kellene átírni vagy fordítva.</source>
@@ -187,6 +202,59 @@
     </message>
 </context>
 <context>
+    <name>PartName</name>
+    <message>
+        <source>Header</source>
+        <translation>Leömlőcső</translation>
+    </message>
+    <message>
+        <source>Diffuser</source>
+        <translation>Diffúzor</translation>
+    </message>
+    <message>
+        <source>Belly</source>
+        <translation>Hengeres középrész</translation>
+    </message>
+    <message>
+        <source>Konfuzor</source>
+        <translation>Konfúzor</translation>
+    </message>
+    <message>
+        <source>Tailpipe</source>
+        <translation>Kifúvócső</translation>
+    </message>
+    <message>
+        <source>%1 %2/%3</source>
+        <translation>%1 %2/%3</translation>
+    </message>
+</context>
+<context>
+    <name>PrintArea</name>
+    <message>
+        <source>The printer&apos;s paper (%1 × %2 mm) is smaller than the design&apos;s %3 (%4 × %5 mm): the pages would print cut off. Choose %3 paper in the print dialog.</source>
+        <translation>A nyomtató papírja (%1 × %2 mm) kisebb a terv %3 papírjánál (%4 × %5 mm): az oldalak levágva nyomtatódnának. Válassz %3 papírt a nyomtatási ablakban.</translation>
+    </message>
+    <message>
+        <source>The printer leaves %1 mm of the paper&apos;s edge unprinted, and the pages draw up to %2 mm from it: the edges of the drawings and of the 100 mm calibration bars would be lost. Choose a printer or a borderless setting that prints within %2 mm of the edge.</source>
+        <translation>A nyomtató a papír szélén %1 mm-t üresen hagy, az oldalak pedig a széltől %2 mm-ig rajzolnak: a rajzok és a 100 mm-es ellenőrző vonalzók széle elveszne. Válassz olyan nyomtatót vagy szegély nélküli beállítást, amely a széltől %2 mm-en belül is nyomtat.</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TChamberView</name>
+    <message>
+        <source>Chamber drawing</source>
+        <translation>A rezonátor rajza</translation>
+    </message>
+    <message>
+        <source>There is no design to draw yet.</source>
+        <translation>Még nincs megrajzolható terv.</translation>
+    </message>
+    <message>
+        <source>The chamber cannot be drawn: %1</source>
+        <translation>A rezonátor nem rajzolható meg: %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TDesignDock</name>
     <message>
         <source>%1: unit</source>
@@ -226,6 +294,68 @@
     <message>
         <source>no nesting</source>
         <translation>nincs elrendezés</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TPagesView</name>
+    <message>
+        <source>Pages of the PDF</source>
+        <translation>A PDF oldalai</translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation>A kiválasztott oldal</translation>
+    </message>
+    <message>
+        <source>There is no design to draw yet.</source>
+        <translation>Még nincs megrajzolható terv.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1. oldal</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TPartsView</name>
+    <message>
+        <source>%1 × %2 %3</source>
+        <translation>%1 × %2 %3</translation>
+    </message>
+    <message>
+        <source>inside Ø %1 %3, length %2 %3</source>
+        <translation>belső Ø %1 %3, hossz %2 %3</translation>
+    </message>
+    <message>
+        <source>inside Ø %1 to %2 %4, length %3 %4, sweep %5°</source>
+        <translation>belső Ø %1 – %2 %4, hossz %3 %4, középponti szög %5°</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Darabok</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Darab</translation>
+    </message>
+    <message>
+        <source>Flat size</source>
+        <translation>Kiterített méret</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Méretek</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF oldalak</translation>
+    </message>
+    <message>
+        <source>Flat pattern of the selected part</source>
+        <translation>A kiválasztott darab kiterített rajza</translation>
+    </message>
+    <message>
+        <source>There is no design to draw yet.</source>
+        <translation>Még nincs megrajzolható terv.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +757,189 @@ GPL-3.0-or-later</translation>
     <message>
         <source>Redo</source>
         <translation>Újra</translation>
+    </message>
+    <message>
+        <source>The drawings were not made: %1</source>
+        <translation>A rajzok nem készültek el: %1</translation>
+    </message>
+    <message>
+        <source>They show the last design that could be drawn.</source>
+        <translation>Az utolsó megrajzolható tervet mutatják.</translation>
+    </message>
+    <message>
+        <source>Export the PDF</source>
+        <translation>A PDF exportálása</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;All files (*)</source>
+        <translation>PDF (*.pdf);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>Export the SVG sheet</source>
+        <translation>Az SVG lap exportálása</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg);;All files (*)</source>
+        <translation>SVG (*.svg);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>Export the DXF</source>
+        <translation>A DXF exportálása</translation>
+    </message>
+    <message>
+        <source>DXF (*.dxf);;All files (*)</source>
+        <translation>DXF (*.dxf);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>Export the cut list</source>
+        <translation>A szabásjegyzék exportálása</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;All files (*)</source>
+        <translation>CSV (*.csv);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>Export the geometry</source>
+        <translation>A geometria exportálása</translation>
+    </message>
+    <message>
+        <source>JSON (*.json);;All files (*)</source>
+        <translation>JSON (*.json);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>Export the mesh</source>
+        <translation>A háló exportálása</translation>
+    </message>
+    <message>
+        <source>STL (*.stl);;All files (*)</source>
+        <translation>STL (*.stl);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>A(z) %1 nem készült el.</translation>
+    </message>
+    <message>
+        <source>The design is stale: %1.</source>
+        <translation>A terv elavult: %1.</translation>
+    </message>
+    <message>
+        <source>Exported %1.</source>
+        <translation>Exportálva: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the drawings are stale (%1).</source>
+        <translation>Nem történt nyomtatás: a rajzok elavultak (%1).</translation>
+    </message>
+    <message>
+        <source>there is no design to draw yet</source>
+        <translation>még nincs megrajzolható terv</translation>
+    </message>
+    <message>
+        <source>Print at true scale</source>
+        <translation>Nyomtatás valódi méretben</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: %1</source>
+        <translation>Nem történt nyomtatás: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the printer could not be started.</source>
+        <translation>Nem történt nyomtatás: a nyomtató nem indult el.</translation>
+    </message>
+    <message>
+        <source>The pages were not printed whole: %1</source>
+        <translation>Az oldalak nem nyomtatódtak ki teljesen: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take every page.</source>
+        <translation>A nyomtató nem vette át az összes oldalt.</translation>
+    </message>
+    <message>
+        <source>&amp;PDF (pages to print)…</source>
+        <translation>&amp;PDF (nyomtatandó oldalak)…</translation>
+    </message>
+    <message>
+        <source>&amp;SVG (parts for cutting)…</source>
+        <translation>&amp;SVG (darabok vágáshoz)…</translation>
+    </message>
+    <message>
+        <source>&amp;DXF (parts for cutting)…</source>
+        <translation>&amp;DXF (darabok vágáshoz)…</translation>
+    </message>
+    <message>
+        <source>S&amp;TL mesh…</source>
+        <translation>S&amp;TL háló…</translation>
+    </message>
+    <message>
+        <source>&amp;Cut list (CSV)…</source>
+        <translation>S&amp;zabásjegyzék (CSV)…</translation>
+    </message>
+    <message>
+        <source>&amp;Geometry (JSON)…</source>
+        <translation>&amp;Geometria (JSON)…</translation>
+    </message>
+    <message>
+        <source>&amp;Chamber</source>
+        <translation>&amp;Rezonátor</translation>
+    </message>
+    <message>
+        <source>P&amp;arts</source>
+        <translation>&amp;Darabok</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges</source>
+        <translation>&amp;Oldalak</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Nyomtatás…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportálás</translation>
+    </message>
+    <message>
+        <source>Pages sent to the printer: %1.</source>
+        <translation>A nyomtatóra került oldalak: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TZoomView</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+, or the wheel)</source>
+        <translation>Nagyítás (+ vagy a görgő)</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (−, or the wheel)</source>
+        <translation>Kicsinyítés (− vagy a görgő)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Egész</translation>
+    </message>
+    <message>
+        <source>Fit the drawing to the view (0)</source>
+        <translation>Az egész rajz a nézetben (0)</translation>
+    </message>
+    <message>
+        <source>%1 px/mm</source>
+        <translation>%1 képpont/mm</translation>
+    </message>
+    <message>
+        <source>This drawing cannot be made: %1</source>
+        <translation>Ez a rajz nem készíthető el: %1</translation>
+    </message>
+    <message>
+        <source>Stale: the drawing is of the last design that could be drawn.</source>
+        <translation>Elavult: a rajz az utolsó megrajzolható tervé.</translation>
     </message>
 </context>
 </TS>

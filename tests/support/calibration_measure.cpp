@@ -1,4 +1,4 @@
-#include "tests/drawing/calibration_measure.h"
+#include "tests/support/calibration_measure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,158 @@
+#include "drawing/pdf_book.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include "drawing/belly_warning.h"
+#include "drawing/chamber_page.h"
+#include "drawing/cut_list_pages.h"
+#include "drawing/number_text.h"
+#include "drawing/page_labels.h"
+#include "drawing/part_figure.h"
+#include "drawing/part_labels.h"
+
+namespace zelvanor {
+
+namespace {
+
+QString PageRange(int first, int count) {
+  return count == 1 ? QString::number(first) : QStringLiteral("%1\u2013%2").arg(first).arg(first + count - 1);
+}
+
+// One line of the first page's list of pages.
+QString Contents(const TPatternPlan& plan) {
+  const int pages = PageCount(plan);
+  const QString range = PageRange(plan.first_page, pages);
+  if (!plan.tiling) return QStringLiteral("%1: %2, too large to print").arg(range, plan.figure.name);
+  if (plan.tiling->single_page) return QStringLiteral("%1: %2, on one page").arg(range, plan.figure.name);
+  return QStringLiteral("%1: %2, map and %3").arg(range, plan.figure.name, CountOf(pages - 1, "tile", "tiles"));
+}
+
+// A cone's own values label it when it is developed exactly as the design
+// shows it: no sheet thickness, and not split.
+const TConePattern* ShownValues(const TFlatPart& part, const TDesignResults& results, const TWorkshopOptions& options) {
+  if (part.shape != TPartShape::Cone || options.sheet != 0 || part.segments != 1) return nullptr;
+  return part.section == TSection::Diffuzor ? &results.diffuzor : &results.konfuzor;
+}
+
+// Each stock sheet on the page turned its way.
+QPageLayout::Orientation StockOrientation(const TWorkshopOptions& options) {
+  return options.stock && options.stock->width < options.stock->height ? QPageLayout::Portrait
+                                                                       : QPageLayout::Landscape;
+}
+
+}  // namespace
+
+TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& measure,
+                  const QStringList& wave_speed_note) {
+  const TDesignState& state = model.state;
+  const TWorkshopOptions& options = model.options;
+  const std::vector<TFlatPart>& parts = ModelParts(model);
+  const TCutList& cut_list = ModelCutList(model);
+  const std::vector<TStockSheet>& stock_sheets = ModelStockSheets(model);
+
+  TPdfBook book;
+  book.paper = paper;
+  book.wave_speed_note = wave_speed_note;
+  book.design = QString::fromStdString(DesignName(options));
+  book.warning = NegativeBellyWarning(state.results, options.units);
+  const TPartLabelling labelling{book.design, InputsOnPage(state.inputs, options.units), options.units};
+  const auto header = [&](const TFlatPart& part, const TConePattern* shown) {
+    return QStringList{book.design + QStringLiteral(" \u2014 ") + QString::fromStdString(PartName(part)) + ": " +
+                           KeyDimensions(part, options.units, shown),
+                       QStringLiteral("Inputs: ") + labelling.inputs};
+  };
+  // Every part's pages have room for its two header lines and the warning.
+  const int small_lines = 2 + (book.warning.isEmpty() ? 0 : 1);
+  book.tile_zones = WithHeaderLines(TrueScaleZones(paper), small_lines - 1);
+  book.pages.push_back({TBookPageKind::Chamber, 0, 0, QPageLayout::Landscape});
+  int next_first_page = 2;
+  for (const TFlatPart& part : parts) {
+    const TConePattern* shown = ShownValues(part, state.results, options);
+    const QString values = part.shape == TPartShape::Cone
+                               ? ValuesLine(shown ? *shown : PartPattern(part), options.units) + "\n" +
+                                     KeyDimensions(part, options.units, shown)
+                               : KeyDimensions(part, options.units);
+    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part),
+                                   header(part, shown), book.tile_zones, measure);
+    plan.warning = book.warning;
+    plan.units = options.units;
+    plan.first_page = next_first_page;
+    next_first_page += PageCount(plan);
+    book.contents << Contents(plan);
+    for (int page = 0; page < PageCount(plan); ++page) {
+      book.pages.push_back({TBookPageKind::Pattern, static_cast<int>(book.plans.size()), page, QPageLayout::Portrait});
+    }
+    book.plans.push_back(std::move(plan));
+  }
+  book.list_zones = PageZones(paper, QPageLayout::Portrait);
+  const int list_pages = CutListPageCount(cut_list, book.list_zones);
+  book.contents << QStringLiteral("%1: cut list").arg(PageRange(next_first_page, list_pages));
+  for (int page = 0; page < list_pages; ++page) {
+    book.pages.push_back({TBookPageKind::CutList, page, 0, QPageLayout::Portrait});
+  }
+  if (!stock_sheets.empty()) {
+    book.contents << QStringLiteral("%1: %2, nested")
+                         .arg(PageRange(next_first_page + list_pages, static_cast<int>(stock_sheets.size())),
+                              CountOf(static_cast<long long>(stock_sheets.size()), "stock sheet", "stock sheets"));
+  }
+  if (options.stock) {
+    for (std::size_t i = 0; i < stock_sheets.size(); ++i) {
+      book.pages.push_back({TBookPageKind::StockSheet, static_cast<int>(i), 0, StockOrientation(options)});
+    }
+  }
+  return book;
+}
+
+TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const QStringList& wave_speed_note) {
+  QBuffer nowhere;
+  nowhere.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&nowhere);
+  SetUpPdf(writer, paper, kPdfDpi, QString());
+  return PlanBook(model, paper, MeasureOn(writer), wave_speed_note);
+}
+
+TPartPages PagesOfPart(const TPdfBook& book, std::size_t part) {
+  const TPatternPlan& plan = book.plans.at(part);
+  return {plan.first_page, PageCount(plan)};
+}
+
+QSizeF BookPageSize(const TPdfBook& book, std::size_t page) {
+  return PageZones(book.paper, book.pages.at(page).orientation).page;
+}
+
+void DrawBookPage(TPageCanvas& canvas, const TChamberModel& model, const TPdfBook& book, std::size_t page) {
+  const TBookPage& which = book.pages.at(page);
+  const TWorkshopOptions& options = model.options;
+  switch (which.kind) {
+    case TBookPageKind::Chamber:
+      DrawChamberPage(canvas, model, PageZones(book.paper, QPageLayout::Landscape), book.contents,
+                      book.wave_speed_note);
+      return;
+    case TBookPageKind::Pattern:
+      DrawPatternPage(canvas, book.plans.at(static_cast<std::size_t>(which.item)), which.page, book.tile_zones,
+                      book.paper);
+      return;
+    case TBookPageKind::CutList:
+      DrawCutListPage(canvas, ModelCutList(model), which.item, book.list_zones, book.design, options.units,
+                      book.warning);
+      return;
+    case TBookPageKind::StockSheet: {
+      const std::vector<TStockSheet>& sheets = ModelStockSheets(model);
+      DrawStockSheetPage(canvas, ModelParts(model), sheets.at(static_cast<std::size_t>(which.item)), which.item,
+                         static_cast<int>(sheets.size()), *options.stock,
+                         PageZones(book.paper, which.orientation), book.design, options.units, book.warning);
+      return;
+    }
+  }
+}
+
+void DrawBook(TPageCanvas& canvas, const TChamberModel& model, const TPdfBook& book,
+              const std::function<void(const TBookPage&)>& next_page) {
+  for (std::size_t page = 0; page < book.pages.size(); ++page) {
+    if (page > 0) next_page(book.pages[page]);
+    DrawBookPage(canvas, model, book, page);
+  }
+}
+
+}  // namespace zelvanor

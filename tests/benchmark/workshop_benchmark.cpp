@@ -1,0 +1,76 @@
+// One edit in the workshop window as the builder makes it: the input
+// changes, the model is built again and every view is drawn from it. Run
+// offscreen: QT_QPA_PLATFORM=offscreen build/bin/workshop_benchmark
+
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+
+#include "tests/support/temporary_directory.h"
+#include "workshop/workshop_window.h"
+
+using namespace zelvanor;
+
+class WorkshopBenchmark : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void editRebuildsAndRedrawsEveryView_data();
+  void editRebuildsAndRedrawsEveryView();
+
+ private:
+  TTemporaryDirectory home_;
+};
+
+void WorkshopBenchmark::initTestCase() {
+  qputenv("HOME", QByteArray::fromStdString(home_.path().string()));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_.path().string() + "/.config"));
+  QSettings().clear();
+}
+
+void WorkshopBenchmark::editRebuildsAndRedrawsEveryView_data() {
+  QTest::addColumn<bool>("bent");
+  QTest::newRow("default design") << false;
+  QTest::newRow("ten bends, every builder option") << true;
+}
+
+void WorkshopBenchmark::editRebuildsAndRedrawsEveryView() {
+  QFETCH(bool, bent);
+  TWorkshopWindow window;
+  window.resize(1600, 1000);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  TWorkshopDesign design = window.Design();
+  if (bent) {
+    design.options[kSheetOption] = QStringLiteral("1.5");
+    design.options[kSeamOption] = QStringLiteral("5");
+    design.options[kMaxPartOption] = QStringLiteral("300x300");
+    design.options[kStockOption] = QStringLiteral("1250x625");
+    for (int bend = 0; bend < 10; ++bend) {
+      design.route.push_back({QString::number(120 + 115 * bend), QString::number(12 + bend % 3 * 4),
+                              QString::number(bend % 2 ? 30 : 0)});
+    }
+  }
+  window.Edit(design, QStringLiteral("set up"), -1);
+  QVERIFY2(!window.DrawingsStale(), qPrintable(window.DrawingsProblem()));
+  QTabWidget* views = window.Views();
+  // Every tab seen once, as the builder has looked at each.
+  for (int tab = 0; tab < views->count(); ++tab) {
+    views->setCurrentIndex(tab);
+    views->currentWidget()->grab();
+  }
+  const std::size_t ford = 0;
+  int edit = 0;
+  QBENCHMARK {
+    TWorkshopDesign next = window.Design();
+    next.inputs[ford] = ++edit % 2 ? QStringLiteral("6100") : QStringLiteral("6000");
+    window.Edit(next, QStringLiteral("edit"), -1);
+    for (int tab = 0; tab < views->count(); ++tab) views->widget(tab)->grab();
+  }
+  QVERIFY(!window.DrawingsStale());
+  window.UndoStack().setClean();
+}
+
+QTEST_MAIN(WorkshopBenchmark)
+#include "workshop_benchmark.moc"
