@@ -31,7 +31,7 @@ QString Contents(const TPatternPlan& plan) {
 // A cone's own values label it when it is developed exactly as the design
 // shows it: no sheet thickness, and not split.
 const TConePattern* ShownValues(const TFlatPart& part, const TDesignResults& results, const TWorkshopOptions& options) {
-  if (part.shape != TPartShape::Cone || options.sheet != 0 || part.segments != 1) return nullptr;
+  if (part.shape != TPartShape::Cone || options.thickness != 0 || part.segments != 1) return nullptr;
   return part.section == TSection::Diffuzor ? &results.diffuzor : &results.konfuzor;
 }
 
@@ -138,9 +138,9 @@ void DrawBookPage(TPageCanvas& canvas, const TChamberModel& model, const TPdfBoo
                       book.warning);
       return;
     case TBookPageKind::StockSheet: {
-      const std::vector<TStockSheet>& sheets = ModelStockSheets(model);
-      DrawStockSheetPage(canvas, ModelParts(model), sheets.at(static_cast<std::size_t>(which.item)), which.item,
-                         static_cast<int>(sheets.size()), *options.stock,
+      const std::vector<TStockSheet>& stock_sheets = ModelStockSheets(model);
+      DrawStockSheetPage(canvas, ModelParts(model), stock_sheets.at(static_cast<std::size_t>(which.item)), which.item,
+                         static_cast<int>(stock_sheets.size()), *options.stock,
                          PageZones(book.paper, which.orientation), book.design, options.units, book.warning);
       return;
     }

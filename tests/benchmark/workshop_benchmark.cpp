@@ -43,7 +43,7 @@ void WorkshopBenchmark::editRebuildsAndRedrawsEveryView() {
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   TWorkshopDesign design = window.Design();
   if (bent) {
-    design.options[kSheetOption] = QStringLiteral("1.5");
+    design.options[kThicknessOption] = QStringLiteral("1.5");
     design.options[kSeamOption] = QStringLiteral("5");
     design.options[kMaxPartOption] = QStringLiteral("300x300");
     design.options[kStockOption] = QStringLiteral("1250x625");

@@ -54,7 +54,7 @@ const std::vector<TRouteRowTexts> kFiveBends{{"150", "30", ""},
                                             {"1050", "20", "45"},
                                             {"1280", "15", ""}};
 const std::vector<std::pair<TOptionIndex, QString>> kEveryBuilderOption{
-    {kSheetOption, "1,5"}, {kSeamOption, "5"}, {kMaxPartOption, "300x300"}, {kStockOption, "1250x625"}};
+    {kThicknessOption, "1,5"}, {kSeamOption, "5"}, {kMaxPartOption, "300x300"}, {kStockOption, "1250x625"}};
 
 QString Fixture(const char* name) { return QStringLiteral(ZELVANOR_REPORT_FIXTURES "/") + QLatin1String(name); }
 
