@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/exit_codes.h"
+#include "cli/nesting_progress.h"
 #include "drawing/output_file.h"
 #include "drawing/sweep_plot.h"
 #include "drawing/write_dxf.h"
@@ -35,7 +36,8 @@ void WriteCutList(const TChamberModel& model, const std::string& path) {
 TModelContents ContentsFor(const TDrawingRequest& request) {
   TModelContents contents;
   contents.flat_parts = request.pdf || request.svg || request.dxf || request.cut_list;
-  contents.nesting = request.pdf.has_value();
+  // The PDF's nesting pages, and the SVG and DXF that hold the stock sheets.
+  contents.nesting = request.pdf || request.svg || request.dxf;
   contents.straight_pie_chamber = request.geometry || request.mesh;
   return contents;
 }
@@ -48,7 +50,8 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     // part that cannot be made, leaves every file as it was.
     std::optional<TChamberModel> built;
     try {
-      built = BuildChamberModel(state, request.workshop, ContentsFor(request));
+      TNestingProgress progress(request.nest_seconds);
+      built = BuildChamberModel(state, request.workshop, ContentsFor(request), progress.Control());
     } catch (const ERouteError& refusal) {
       PrintFailure(refusal.Message());
       return kExitMessageShown;
