@@ -57,8 +57,7 @@ struct TPartCell {
 
 // Nested, a text off the metal would stand on the next part, so each text
 // looks for room on the metal first, at every height a label may take.
-TPartCell LabelPart(const TFlatPart& part, const TDesignState& state, const TWorkshopOptions& options,
-                    bool nested) {
+TPartCell LabelPart(const TFlatPart& part, const TDesignState& state, const TWorkshopOptions& options, bool nested) {
   TPartCell cell{part, {}, {}};
   TPartRoom room(part);
   const TBox bounds = OutlineBounds(part.cut);

@@ -71,9 +71,8 @@ struct TPassResult {
   std::vector<TStockSheet> stock_sheets;
 };
 
-TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<double>& turns, TFlatSize stock,
-                    double gap, int pass, const std::function<bool()>& stop,
-                    const std::function<void(int placed)>& placed) {
+TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<double>& turns, TFlatSize stock, double gap,
+                    int pass, const std::function<bool()>& stop, const std::function<void(int placed)>& placed) {
   std::vector<libnest2d::Item> items;
   for (std::size_t i = 0; i < parts.size(); ++i) items.push_back(HullItem(parts[i], turns[i]));
   TNester config;
@@ -97,12 +96,20 @@ TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<doubl
       },
       [&] { return stop(); });
   const std::size_t sheets = libnest2d::nest(items, bin, Units(distance), config, control);
+  const bool stopped = stop();
 
   TPassResult result;
   result.stock_sheets.resize(sheets);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int sheet = items[i].binId();
-    if (sheet < 0 || static_cast<std::size_t>(sheet) >= sheets) return {};
+    if (sheet < 0 || static_cast<std::size_t>(sheet) >= sheets) {
+      if (stopped) return {};
+      // A part that fits the stock only just, in one turn, the library may
+      // not place at all: it takes a sheet of its own in its starting turn.
+      const TBox box = TurnedBounds(parts[i].cut, turns[i]);
+      result.stock_sheets.push_back({{{static_cast<int>(i), turns[i], {-box.x0, -box.y0}}}});
+      continue;
+    }
     const double rotation = turns[i] + static_cast<double>(items[i].rotation()) * 180 / std::numbers::pi;
     const libnest2d::Point moved = items[i].translation();
     TPoint offset{static_cast<double>(libnest2d::getX(moved)) / kUnitsPerMm,
@@ -115,7 +122,8 @@ TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<doubl
     result.stock_sheets[static_cast<std::size_t>(sheet)].parts.push_back({static_cast<int>(i), rotation, offset});
   }
   for (TStockSheet& s : result.stock_sheets) {
-    std::sort(s.parts.begin(), s.parts.end(), [](const TNestedPart& a, const TNestedPart& b) { return a.part < b.part; });
+    std::sort(s.parts.begin(), s.parts.end(),
+              [](const TNestedPart& a, const TNestedPart& b) { return a.part < b.part; });
   }
   std::erase_if(result.stock_sheets, [](const TStockSheet& s) { return s.parts.empty(); });
   result.finished = true;
@@ -164,10 +172,7 @@ std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSiz
                         std::chrono::duration<double>(TClock::now() - start).count()});
     };
     TPassResult result = RunPass(parts, turns, stock, gap, pass, stop, placed);
-    if (!result.finished) {
-      if (best.empty()) throw EDrawingError("the nesting could not place every part on the stock sheet");
-      break;
-    }
+    if (!result.finished) break;  // stopped: the first pass never is
     if (best.empty() || result.stock_sheets.size() < best.size() ||
         (result.stock_sheets.size() == best.size() &&
          LastSheetArea(parts, result.stock_sheets) < LastSheetArea(parts, best))) {

@@ -39,7 +39,7 @@ struct TNestControl {
   // Once this has passed the pass under way is dropped and the best
   // finished one kept; the first pass always finishes, so that there is a
   // layout at all.
-  double seconds = kNestingSeconds;  // parts/workshop_options.h
+  double seconds = kNestingSeconds;                    // parts/workshop_options.h
   std::function<void(const TNestProgress&)> progress;  // may be empty
 };
 
