@@ -186,6 +186,10 @@ void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command
     Take(ReadFlatSize(Dashed(name), text(name), separator, read));
     *size = read;
   }
+  if (IsSet(parser, kGap)) Take(ReadGap(text(kGap), separator, options.gap));
+  if (IsSet(parser, kNestSeconds)) {
+    Take(ReadNestSeconds(text(kNestSeconds), separator, command.drawing.nest_seconds));
+  }
   if (IsSet(parser, kUnits)) Take(ReadUnits(text(kUnits), options.units));
   options.name = kDefaultDesignName;
   if (IsSet(parser, kName)) {

@@ -150,9 +150,23 @@ const std::vector<TOption> kOptions = {
      .value_name = "WxH",
      .values = TValueKind::Text,
      .job = TJob::Workshop,
-     .help = "Stock sheet in mm, such as 1250x2500: the parts are nested onto as few of them as a simple shelf "
-             "packing manages.",
+     .help = "Stock sheet in mm, such as 1250x2500: the parts are nested by their outlines onto as few of them "
+             "as the nesting finds, and the SVG and DXF hold the sheets side by side with the parts in place.",
      .goes_with = kPartOutputs},
+    {.name = kGap,
+     .value_name = "MM",
+     .values = TValueKind::Text,
+     .job = TJob::Workshop,
+     .help = "Room in mm between two nested parts' outlines (default 10), for the kerf and a clamp; a part may "
+             "reach the stock sheet's edge.",
+     .goes_with = {kStock}},
+    {.name = kNestSeconds,
+     .value_name = "S",
+     .values = TValueKind::Text,
+     .job = TJob::Workshop,
+     .help = "Seconds the nesting may look for fewer stock sheets (default 10); then it keeps the best layout "
+             "found so far.",
+     .goes_with = {kStock}},
     {.name = kName,
      .value_name = "TEXT",
      .values = TValueKind::Text,

@@ -76,6 +76,19 @@ std::string ReadSeamWidth(std::string_view text, char32_t separator, double& wid
   return ReadLength("--seam", "a width", text, separator, kWidestSeam, "wider than any seam strip needs", width);
 }
 
+std::string ReadGap(std::string_view text, char32_t separator, double& gap) {
+  return ReadLength("--gap", "a width", text, separator, kWidestGap, "wider than any kerf and clamp need", gap);
+}
+
+std::string ReadNestSeconds(std::string_view text, char32_t separator, double& seconds) {
+  const std::optional<double> value = Decimal(text, separator);
+  if (!value || !(*value > 0) || *value > kLongestNesting) {
+    return "--nest-seconds needs the seconds the nesting may take, above 0 and at most 3600, not " + Quoted(text);
+  }
+  seconds = *value;
+  return {};
+}
+
 std::string ReadRollingLines(std::string_view text, char32_t separator, double& degrees) {
   const std::optional<double> value = Decimal(text, separator);
   if (!value || (*value != 0 && (*value < 1 || *value > kWidestRollingLines))) {

@@ -17,6 +17,8 @@ inline constexpr double kMaxThickness = 20;         // mm
 inline constexpr double kWidestSeam = 50;           // mm
 inline constexpr double kWidestRollingLines = 180;  // degrees
 inline constexpr int kLongestDesignName = 80;       // characters
+inline constexpr double kWidestGap = 100;           // mm between nested parts
+inline constexpr double kLongestNesting = 3600;     // seconds
 
 // The units --units offers, each by its name in parts/dimension_text.h.
 inline constexpr TUnits kEveryUnit[] = {TUnits::Millimetres, TUnits::Inches};
@@ -25,6 +27,9 @@ std::string ReadThickness(std::string_view text, char32_t separator, double& thi
 std::string ReadSeamWidth(std::string_view text, char32_t separator, double& width);
 // 0 for none, else from 1 to kWidestRollingLines degrees.
 std::string ReadRollingLines(std::string_view text, char32_t separator, double& degrees);
+std::string ReadGap(std::string_view text, char32_t separator, double& gap);
+// Above 0, at most kLongestNesting.
+std::string ReadNestSeconds(std::string_view text, char32_t separator, double& seconds);
 // WIDTHxHEIGHT in mm, both above 0: "1250x2500".
 std::string ReadFlatSize(std::string_view option, std::string_view text, char32_t separator, TFlatSize& size);
 std::string ReadUnits(std::string_view text, TUnits& units);

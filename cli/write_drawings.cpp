@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/exit_codes.h"
+#include "cli/nesting_progress.h"
 #include "drawing/output_file.h"
 #include "drawing/sweep_plot.h"
 #include "drawing/write_dxf.h"
@@ -52,7 +53,8 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     // part that cannot be made, leaves every file as it was.
     std::optional<TChamberModel> built;
     try {
-      built = BuildChamberModel(state, request.workshop, ContentsFor(request));
+      TNestingProgress progress(request.nest_seconds);
+      built = BuildChamberModel(state, request.workshop, ContentsFor(request), progress.Control());
     } catch (const ERouteError& refusal) {
       PrintFailure(refusal.Message());
       return kExitMessageShown;

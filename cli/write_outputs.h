@@ -29,6 +29,7 @@ struct TDrawingRequest {
   std::optional<QString> dxf;
   TPaper paper = TPaper::A4;
   TWorkshopOptions workshop;
+  double nest_seconds = kNestingSeconds;  // what the nesting onto the stock may take
   std::optional<std::string> cut_list;  // the bytes of the CSV's name; /dev/stdout for "-"
   // Where seb came from, for the chamber page, when from the exhaust gas
   // temperature (cli/exhaust_temperature.h).

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "drawing/belly_warning.h"
 #include "drawing/drawing_limits.h"
 #include "drawing/part_labels.h"
 #include "drawing/part_room.h"
+#include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
 
 namespace zelvanor {
@@ -52,7 +55,9 @@ struct TPartCell {
   TBox cell;  // what it takes of the sheet, in its own frame
 };
 
-TPartCell LabelPart(const TFlatPart& part, const TDesignState& state, const TWorkshopOptions& options) {
+// Nested, a text off the metal would stand on the next part, so each text
+// looks for room on the metal first, at every height a label may take.
+TPartCell LabelPart(const TFlatPart& part, const TDesignState& state, const TWorkshopOptions& options, bool nested) {
   TPartCell cell{part, {}, {}};
   TPartRoom room(part);
   const TBox bounds = OutlineBounds(part.cut);
@@ -62,7 +67,9 @@ TPartCell LabelPart(const TFlatPart& part, const TDesignState& state, const TWor
   const TTextForms forms{LabelLines(head, inputs, 1), LabelLines(head, inputs, 2), LabelLines(head, inputs, 3)};
 
   cell.cell = Grown(bounds, kPartCellMargin);
-  if (const auto label = room.Place(forms, kLabelHeights, bounds, part.label, true, TTextKind::Label)) {
+  std::vector<double> label_heights = kLabelHeights;
+  if (nested) label_heights.insert(label_heights.end(), kSeamHeights.begin(), kSeamHeights.end());
+  if (const auto label = room.Place(forms, label_heights, bounds, part.label, true, TTextKind::Label)) {
     cell.blocks.push_back(*label);
   } else {
     // Under the part, left-aligned with it, at the smallest height.
@@ -77,7 +84,9 @@ TPartCell LabelPart(const TFlatPart& part, const TDesignState& state, const TWor
   // Near the seam edge, on the metal or beside it.
   const TPoint at = part.seam_label;
   const TBox near = Meet(cell.cell, {at.x - kSeamSearch, at.y - kSeamSearch, at.x + kSeamSearch, at.y + kSeamSearch});
-  auto seam = room.Place({{"seam"}}, kSeamHeights, near, at, false, TTextKind::Seam);
+  std::optional<TTextBlock> seam;
+  if (nested) seam = room.Place({{"seam"}}, kSeamHeights, cell.cell, at, true, TTextKind::Seam);
+  if (!seam) seam = room.Place({{"seam"}}, kSeamHeights, near, at, false, TTextKind::Seam);
   if (!seam) seam = room.Place({{"seam"}}, kSeamHeights, cell.cell, at, false, TTextKind::Seam);
   if (!seam) throw EDrawingError("the sheet has no room for the seam label of the " + PartName(part));
   cell.blocks.push_back(*seam);
@@ -92,16 +101,93 @@ TFlatPart MovedPart(TFlatPart part, TPoint by) {
   return part;
 }
 
+// Turned about the part's origin, then moved: as the nesting places it.
+TPoint Placed(TPoint p, const TNestedPart& at, TPoint sheet) {
+  const TPoint turned = Rotate(p, at.rotation);
+  return {turned.x + at.offset.x + sheet.x, turned.y + at.offset.y + sheet.y};
+}
+
+TFlatPart PlacedPart(TFlatPart part, const TNestedPart& at, TPoint sheet) {
+  for (TOutlineVertex& v : part.cut) v.at = Placed(v.at, at, sheet);
+  for (TEtchLine& line : part.etch) line = {Placed(line.from, at, sheet), Placed(line.to, at, sheet), line.kind};
+  part.seam_label = Placed(part.seam_label, at, sheet);
+  part.label = Placed(part.label, at, sheet);
+  return part;
+}
+
+// The negative-L3 warning's block, empty without one, its foot at `y`.
+TTextBlock WarningBlock(const TChamberModel& model, double y) {
+  TTextBlock block;
+  for (const QString& line : NegativeBellyWarningLines(model.state.results, model.options.units)) {
+    block.lines.push_back(line.toStdString());
+  }
+  if (block.lines.empty()) return block;
+  block.height = kCuttingSheetWarningHeight;
+  block.kind = TTextKind::Warning;
+  block.box = Moved(BlockBox(block.lines, kCuttingSheetWarningHeight), {kPartCellMargin, y});
+  return block;
+}
+
+TCuttingSheet LayOutNested(const TChamberModel& model) {
+  const std::vector<TFlatPart>& parts = ModelParts(model);
+  const std::vector<TStockSheet>& stock_sheets = ModelStockSheets(model);
+  const TFlatSize stock = *model.options.stock;
+  const int count = static_cast<int>(stock_sheets.size());
+  TCuttingSheet cutting_sheet;
+  double width = 0;
+  for (int s = 0; s < count; ++s) {
+    const TPoint corner{s * (stock.width + kStockSheetSpacing), 0};
+    TStockOutline outline;
+    outline.layer = "STOCK-" + std::to_string(s + 1);
+    outline.box = {corner.x, corner.y, corner.x + stock.width, corner.y + stock.height};
+    outline.caption = {{corner.x, stock.height + kStockCaptionHeight},
+                       kStockCaptionHeight,
+                       "Stock sheet " + std::to_string(s + 1) + " of " + std::to_string(count) + ", " +
+                           LengthFigure(stock.width, model.options.units) + " x " +
+                           LengthText(stock.height, model.options.units),
+                       TTextKind::Label};
+    cutting_sheet.stock_sheets.push_back(outline);
+    width = std::max(width, outline.box.x1);
+    width = std::max(width, corner.x + BlockBox({outline.caption.text}, kStockCaptionHeight).x1);
+    for (const TNestedPart& at : stock_sheets[static_cast<std::size_t>(s)].parts) {
+      const TFlatPart& part = parts.at(static_cast<std::size_t>(at.part));
+      const TPartCell cell = LabelPart(part, model.state, model.options, true);
+      cutting_sheet.parts.push_back(PlacedPart(part, at, corner));
+      for (const TTextBlock& block : cell.blocks) {
+        for (TCuttingSheetText text : BlockTexts(block)) {
+          text.at = Placed(text.at, at, corner);
+          text.angle = at.rotation;
+          cutting_sheet.texts.push_back(text);
+        }
+      }
+    }
+  }
+  // The warning stands above the sheets, where a reader starts.
+  double height = stock.height + 3 * kStockCaptionHeight;
+  const TTextBlock warning = WarningBlock(model, height);
+  if (!warning.lines.empty()) {
+    for (const TCuttingSheetText& text : BlockTexts(warning)) cutting_sheet.texts.push_back(text);
+    width = std::max(width, warning.box.x1 + kPartCellMargin);
+    height = warning.box.y1 + kPartCellMargin;
+  }
+  cutting_sheet.width = std::ceil(width);
+  cutting_sheet.height = std::ceil(height);
+  CheckDrawingSize(cutting_sheet.width, "a sheet width");
+  CheckDrawingSize(cutting_sheet.height, "a sheet height");
+  return cutting_sheet;
+}
+
 }  // namespace
 
 TCuttingSheet LayOutParts(const TChamberModel& model) {
+  if (model.options.stock) return LayOutNested(model);
   const TDesignState& state = model.state;
   const TWorkshopOptions& options = model.options;
   std::vector<TPartCell> cells;
   double area = 0;
   double widest = 0;
   for (const TFlatPart& part : ModelParts(model)) {
-    cells.push_back(LabelPart(part, state, options));
+    cells.push_back(LabelPart(part, state, options, false));
     const TBox& c = cells.back().cell;
     CheckDrawingSize(c.Width(), "a part's width");
     CheckDrawingSize(c.Height(), "a part's height");
@@ -132,17 +218,10 @@ TCuttingSheet LayOutParts(const TChamberModel& model) {
 
   TCuttingSheet cutting_sheet;
   // The warning stands above the parts, where a reader starts.
-  const QStringList warning = NegativeBellyWarningLines(state.results, options.units);
-  TTextBlock warning_block;
-  if (!warning.isEmpty()) {
-    for (const QString& line : warning) warning_block.lines.push_back(line.toStdString());
-    const TBox size = BlockBox(warning_block.lines, kCuttingSheetWarningHeight);
-    warning_block.height = kCuttingSheetWarningHeight;
-    warning_block.kind = TTextKind::Warning;
-    warning_block.box = Moved(size, {kPartCellMargin, parts_height});
-    width = std::max(width, warning_block.box.x1 + kPartCellMargin);
-  }
-  const double height = parts_height + (warning.isEmpty() ? 0 : warning_block.box.Height() + kPartCellMargin);
+  const TTextBlock warning_block = WarningBlock(model, parts_height);
+  const bool warning = !warning_block.lines.empty();
+  if (warning) width = std::max(width, warning_block.box.x1 + kPartCellMargin);
+  const double height = parts_height + (warning ? warning_block.box.Height() + kPartCellMargin : 0);
   cutting_sheet.width = std::ceil(width);
   cutting_sheet.height = std::ceil(height);
   CheckDrawingSize(cutting_sheet.width, "a sheet width");
@@ -158,7 +237,7 @@ TCuttingSheet LayOutParts(const TChamberModel& model) {
       for (const TCuttingSheetText& text : BlockTexts(block)) cutting_sheet.texts.push_back(text);
     }
   }
-  if (!warning.isEmpty()) {
+  if (warning) {
     for (const TCuttingSheetText& text : BlockTexts(warning_block)) cutting_sheet.texts.push_back(text);
   }
   return cutting_sheet;

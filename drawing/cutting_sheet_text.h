@@ -23,6 +23,7 @@ struct TCuttingSheetText {
   double height = 0;  // of a capital, mm
   std::string text;   // one line, UTF-8
   TTextKind kind = TTextKind::Label;
+  double angle = 0;  // of the baseline, degrees counter-clockwise about `at`: a nested part's turn
 };
 
 // Characters, not bytes, of UTF-8 text.

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "drawing/cam_outline.h"
 #include "drawing/cutting_sheet.h"
@@ -18,12 +20,13 @@ namespace {
 
 constexpr int kMillimetres = 4;  // $INSUNITS
 constexpr int kRed = 1;
+constexpr int kGreen = 3;
 constexpr int kBlue = 5;
 constexpr int kGrey = 8;
 
 DL_Attributes OnLayer(const char* layer) { return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0); }
 
-void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
+void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<TStockOutline>& stock_sheets) {
   dw.sectionTables();
   dxf.writeVPort(dw);
   dw.tableLinetypes(3);
@@ -31,11 +34,14 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
   dw.tableEnd();
-  dw.tableLayers(4);
+  dw.tableLayers(4 + static_cast<int>(stock_sheets.size()));
   dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, "CONTINUOUS", 1.0));
   dxf.writeLayer(dw, DL_LayerData(kDxfCutLayer, 0), DL_Attributes("", kRed, -1, "CONTINUOUS", 1.0));
   dxf.writeLayer(dw, DL_LayerData(kDxfEtchLayer, 0), DL_Attributes("", kBlue, -1, "CONTINUOUS", 1.0));
   dxf.writeLayer(dw, DL_LayerData(kDxfTextLayer, 0), DL_Attributes("", kGrey, -1, "CONTINUOUS", 1.0));
+  for (const TStockOutline& stock : stock_sheets) {
+    dxf.writeLayer(dw, DL_LayerData(stock.layer, 0), DL_Attributes("", kGreen, -1, "CONTINUOUS", 1.0));
+  }
   dw.tableEnd();
   dw.tableStyle(1);
   dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
@@ -94,12 +100,26 @@ std::string DxfText(const std::string& utf8) {
   return out;
 }
 
-void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const TCuttingSheetText& text) {
+void WriteText(DL_Dxf& dxf, DL_WriterA& dw, const TCuttingSheetText& text, const char* layer) {
   const TPoint p = text.at;
-  // Left end of the baseline (alignment 0, 0), which every reader places alike.
+  // Left end of the baseline (alignment 0, 0), which every reader places
+  // alike; dxflib takes the turn in radians.
   dxf.writeText(dw,
-                DL_TextData(p.x, p.y, 0, p.x, p.y, 0, text.height, 1.0, 0, 0, 0, DxfText(text.text), "Standard", 0.0),
-                OnLayer(kDxfTextLayer));
+                DL_TextData(p.x, p.y, 0, p.x, p.y, 0, text.height, 1.0, 0, 0, 0, DxfText(text.text), "Standard",
+                            text.angle * std::numbers::pi / 180),
+                OnLayer(layer));
+}
+
+// The sheet's outline as a closed polyline on its own layer, never the cut's.
+void WriteStockSheet(DL_Dxf& dxf, DL_WriterA& dw, const TStockOutline& stock) {
+  constexpr int kClosed = 1;
+  const TBox& b = stock.box;
+  dxf.writePolyline(dw, DL_PolylineData(4, 0, 0, kClosed), OnLayer(stock.layer.c_str()));
+  for (const TPoint p : {TPoint{b.x0, b.y0}, TPoint{b.x1, b.y0}, TPoint{b.x1, b.y1}, TPoint{b.x0, b.y1}}) {
+    dxf.writeVertex(dw, DL_VertexData(p.x, p.y, 0, 0));
+  }
+  dxf.writePolylineEnd(dw);
+  WriteText(dxf, dw, stock.caption, stock.layer.c_str());
 }
 
 }  // namespace
@@ -114,12 +134,13 @@ void WriteDxf(const TChamberModel& model, const QString& path) {
   dw.dxfString(9, "$MEASUREMENT");
   dw.dxfInt(70, 1);
   dw.sectionEnd();
-  WriteTables(dxf, dw);
+  WriteTables(dxf, dw, cutting_sheet.stock_sheets);
   dw.sectionEntities();
+  for (const TStockOutline& stock : cutting_sheet.stock_sheets) WriteStockSheet(dxf, dw, stock);
   // Marks and texts first: a machine that works in the file's order etches
   // them while the sheet is whole, before a cut frees the part to shift.
   for (const TFlatPart& part : cutting_sheet.parts) WriteEtch(dxf, dw, part);
-  for (const TCuttingSheetText& text : cutting_sheet.texts) WriteText(dxf, dw, text);
+  for (const TCuttingSheetText& text : cutting_sheet.texts) WriteText(dxf, dw, text, kDxfTextLayer);
   for (const TFlatPart& part : cutting_sheet.parts) WriteCut(dxf, dw, part);
   dw.sectionEnd();
   dxf.writeObjects(dw);

@@ -11,7 +11,9 @@ namespace zelvanor {
 // LWPOLYLINE on the cut layer, port to tailpipe (arcs as bulges, none past
 // half a circle), its marks as lines on the etch layer, and on a text layer
 // each part's labels and, when L3 is negative, the warning that the chamber
-// cannot be built; the cuts come last in the file. The same design always
+// cannot be built; the cuts come last in the file. Nested, each stock
+// sheet's outline and caption on a layer of its own ("STOCK-1" ...), the
+// sheets side by side, the parts in their nested places. The same design always
 // gives the same bytes. The file appears only when it is complete; a
 // failure raises EDrawingError.
 void WriteDxf(const TChamberModel& model, const QString& path);

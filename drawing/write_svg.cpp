@@ -106,10 +106,38 @@ void WriteSvg(const TChamberModel& model, const QString& path) {
     xml.writeAttribute("y", flip.Y(text.at.y));
     xml.writeAttribute("font-size", Number(text.height));
     xml.writeAttribute("fill", TextColor(text.kind));
+    // Counter-clockwise on the sheet is clockwise once y is turned over.
+    if (text.angle != 0) {
+      xml.writeAttribute("transform",
+                         "rotate(" + Number(-text.angle) + " " + flip.X(text.at.x) + " " + flip.Y(text.at.y) + ")");
+    }
     xml.writeCharacters(QString::fromStdString(text.text));
     xml.writeEndElement();
   }
   xml.writeEndElement();
+
+  // Each stock sheet in a group of its own, as the DXF has it on a layer.
+  for (const TStockOutline& stock : cutting_sheet.stock_sheets) {
+    xml.writeStartElement("g");
+    xml.writeAttribute("id", QString::fromStdString(stock.layer));
+    xml.writeEmptyElement("rect");
+    xml.writeAttribute("x", flip.X(stock.box.x0));
+    xml.writeAttribute("y", flip.Y(stock.box.y1));
+    xml.writeAttribute("width", Number(stock.box.Width()));
+    xml.writeAttribute("height", Number(stock.box.Height()));
+    xml.writeAttribute("fill", "none");
+    xml.writeAttribute("stroke", kSvgStockColor);
+    xml.writeAttribute("stroke-width", Number(kStrokeWidth));
+    xml.writeStartElement("text");
+    xml.writeAttribute("x", flip.X(stock.caption.at.x));
+    xml.writeAttribute("y", flip.Y(stock.caption.at.y));
+    xml.writeAttribute("font-family", "sans-serif");
+    xml.writeAttribute("font-size", Number(stock.caption.height));
+    xml.writeAttribute("fill", kSvgStockColor);
+    xml.writeCharacters(QString::fromStdString(stock.caption.text));
+    xml.writeEndElement();
+    xml.writeEndElement();
+  }
 
   // Cut last, as in the DXF: marks and texts while the sheet is whole.
   StartGroup(xml, "CUT");

@@ -18,7 +18,7 @@ namespace {
 }  // namespace
 
 TChamberModel BuildChamberModel(const TDesignState& state, const TWorkshopOptions& options,
-                                const TModelContents& contents) {
+                                const TModelContents& contents, const TNestControl& nesting) {
   TChamberModel model{state, options, contents, {}, {}, {}, {}, {}};
   const bool bent = !options.route.empty();
   if (bent || contents.straight_pie_chamber) {
@@ -29,7 +29,9 @@ TChamberModel BuildChamberModel(const TDesignState& state, const TWorkshopOption
   if (contents.flat_parts) {
     model.parts = ChamberParts(state.results, state.inputs, options, bent ? &*model.pieces : nullptr);
     model.cut_list = MakeCutList(model.parts, options);
-    if (contents.nesting && options.stock) model.stock_sheets = NestParts(model.parts, *options.stock, kNestingGap);
+    if (contents.nesting && options.stock) {
+      model.stock_sheets = NestParts(model.parts, *options.stock, options.gap, nesting);
+    }
   }
   return model;
 }

@@ -53,8 +53,10 @@ struct TChamberModel {
 // always met first: the pie-cut chamber (ERouteError naming the bend when
 // the route cannot be built), its pieces, the flat parts and their cut list,
 // the nesting; EDrawingError for what cannot be developed, split or nested.
+// `nesting` bounds the nesting's time and hears of its progress; the model
+// keeps none of it.
 TChamberModel BuildChamberModel(const TDesignState& state, const TWorkshopOptions& options,
-                                const TModelContents& contents = {});
+                                const TModelContents& contents = {}, const TNestControl& nesting = {});
 
 // What a writer draws; each raises std::logic_error when the model was built
 // without it, rather than drawing nothing.

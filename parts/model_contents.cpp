@@ -6,12 +6,14 @@ TModelContents ContentsFor(std::span<const TModelOutput> outputs) {
   TModelContents contents{false, false, false};
   for (const TModelOutput output : outputs) {
     switch (output) {
+      // The PDF's nesting pages, and the SVG and DXF that hold the stock
+      // sheets.
       case TModelOutput::Pdf:
+      case TModelOutput::Svg:
+      case TModelOutput::Dxf:
         contents.flat_parts = true;
         contents.nesting = true;
         break;
-      case TModelOutput::Svg:
-      case TModelOutput::Dxf:
       case TModelOutput::CutList:
         contents.flat_parts = true;
         break;

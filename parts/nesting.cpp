@@ -1,158 +1,184 @@
 #include "parts/nesting.h"
 
+// libnest2d 5.0's Radians compares through two conversions at once, which
+// C++20's reversed comparisons make ambiguous; a comparison of its own,
+// declared before the library uses one, is the exact match.
+#include <libnest2d/common.hpp>
+namespace libnest2d {
+inline bool operator==(const Radians& a, const Radians& b) { return static_cast<double>(a) == static_cast<double>(b); }
+inline bool operator!=(const Radians& a, const Radians& b) { return !(a == b); }
+}  // namespace libnest2d
+#include <libnest2d/libnest2d.hpp>
+
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
+#include "parts/convex_hull.h"
 #include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
+#include "parts/outline_arc.h"
 #include "parts/part_turn.h"
 
 namespace zelvanor {
 
 namespace {
 
-// A part turned for the packing, and its box in that turn; `standing` is
-// the same a quarter turn on, when that fits the stock too.
-struct TTurned {
-  int part = 0;
-  double rotation = 0;
-  TBox box;
-  std::optional<TBox> standing;
-};
+using TClock = std::chrono::steady_clock;
+using TNester = libnest2d::NestConfig<libnest2d::NfpPlacer, libnest2d::FirstFitSelection>;
+
+constexpr double kUnitsPerMm = 1000;  // the library's integer coordinates, µm
+// The hull's chords stand this close inside the arcs, mm: few enough
+// corners to nest fast; the gap is widened by it so that the true outlines
+// keep the gap.
+constexpr double kChordTolerance = 0.05;
+// Turns tried in each pass, spread evenly round the circle from each part's
+// smallest-box turn: the quarter turns first, which a sheet's sides favour.
+constexpr int kPassTurns[] = {4, 8, 16};
+
+ClipperLib::cInt Units(double mm) { return static_cast<ClipperLib::cInt>(std::llround(mm * kUnitsPerMm)); }
 
 bool Fits(const TBox& box, TFlatSize stock) { return box.Width() <= stock.width && box.Height() <= stock.height; }
 
-// Turned to its smallest box, lying on its longer side so that the shelves
-// stay low; stood up when only that fits; in any turn that fits when the
-// smallest box fits in neither way.
-TTurned Turn(const std::vector<TFlatPart>& parts, int index, TFlatSize stock) {
-  const TOutline& cut = parts[static_cast<std::size_t>(index)].cut;
-  double rotation = SmallestBoxTurn(cut);
-  TBox box = TurnedBounds(cut, rotation);
-  if (box.Height() > box.Width()) {
-    rotation += 90;
-    box = TurnedBounds(cut, rotation);
+// The turn a part starts from: its smallest box, or a quarter turn on, or
+// any turn that fits the stock.
+double StartingTurn(const TFlatPart& part, TFlatSize stock) {
+  const double smallest = SmallestBoxTurn(part.cut);
+  for (const double turn : {smallest, smallest + 90}) {
+    if (Fits(TurnedBounds(part.cut, turn), stock)) return turn;
   }
-  if (!Fits(box, stock)) {
-    rotation += 90;
-    box = TurnedBounds(cut, rotation);
-  }
-  if (!Fits(box, stock)) {
-    const std::optional<double> fitting = TurnThatFits(cut, stock);
-    if (!fitting) {
-      const TBox smallest = TurnedBounds(cut, SmallestBoxTurn(cut));
-      throw EDrawingError(PartName(parts[static_cast<std::size_t>(index)]) + " does not fit the stock sheet of " +
-                          SizeText(stock.width, stock.height) + " in any turn: its smallest box is " +
-                          SizeText(smallest.Width(), smallest.Height()));
-    }
-    rotation = *fitting;
-    box = TurnedBounds(cut, rotation);
-  }
-  TTurned turned{index, rotation, box, TurnedBounds(cut, rotation + 90)};
-  if (!Fits(*turned.standing, stock)) turned.standing.reset();
-  return turned;
+  if (const std::optional<double> fitting = TurnThatFits(part.cut, stock)) return *fitting;
+  const TBox box = TurnedBounds(part.cut, smallest);
+  throw EDrawingError(PartName(part) + " does not fit the stock sheet of " + SizeText(stock.width, stock.height) +
+                      " in any turn: its smallest box is " + SizeText(box.Width(), box.Height()));
 }
 
-struct TShelf {
-  double bottom = 0;
-  double height = 0;
-  double used = 0;  // width taken from the left, gaps included
+// The outline's convex hull turned to its start, clockwise and closed as
+// the library's Clipper backend takes a shape. libnest2d computes no-fit
+// polygons of convex shapes only.
+libnest2d::Item HullItem(const TFlatPart& part, double turn) {
+  const std::vector<TPoint> hull = ConvexHull(OutlinePoints(Rotated(part.cut, turn), kChordTolerance));
+  ClipperLib::Path path;
+  for (auto p = hull.rbegin(); p != hull.rend(); ++p) path.push_back({Units(p->x), Units(p->y)});
+  path.push_back(path.front());
+  return libnest2d::Item(path);
+}
+
+struct TPassResult {
+  bool finished = false;
+  std::vector<TStockSheet> stock_sheets;
 };
 
-struct TOpenStockSheet {
-  std::vector<TShelf> shelves;
-  double used = 0;  // height taken from the bottom, gaps included
-  TStockSheet placed;
-};
+TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<double>& turns, TFlatSize stock, double gap,
+                    int pass, const std::function<bool()>& stop, const std::function<void(int placed)>& placed) {
+  std::vector<libnest2d::Item> items;
+  for (std::size_t i = 0; i < parts.size(); ++i) items.push_back(HullItem(parts[i], turns[i]));
+  TNester config;
+  config.placer_config.rotations.clear();
+  const int count = kPassTurns[pass];
+  for (int k = 0; k < count; ++k) config.placer_config.rotations.emplace_back(2 * std::numbers::pi * k / count);
+  config.placer_config.alignment = TNester::Placement::Alignment::BOTTOM_LEFT;
+  config.placer_config.starting_point = TNester::Placement::Alignment::BOTTOM_LEFT;
+  // One core, and the same layout for the same parts every run.
+  config.placer_config.parallel = false;
+  // Each hull grows by half the distance, the sheet by as much, so that a
+  // part may reach the sheet's edge; the chords' error on both sides and the
+  // room for pulling a part onto the sheet afterwards widen it.
+  const double distance = gap + 6 * kChordTolerance;
+  const double grow = distance / 2 + kChordTolerance;
+  const libnest2d::Box bin({Units(-grow), Units(-grow)}, {Units(stock.width + grow), Units(stock.height + grow)});
+  const int total = static_cast<int>(items.size());
+  libnest2d::NestControl control(
+      [&](unsigned remaining) {
+        if (placed) placed(total - static_cast<int>(remaining));
+      },
+      [&] { return stop(); });
+  const std::size_t sheets = libnest2d::nest(items, bin, Units(distance), config, control);
+  const bool stopped = stop();
 
-void Place(TOpenStockSheet& stock_sheet, const TTurned& turned, bool stood, double x, double y) {
-  const TBox& box = stood ? *turned.standing : turned.box;
-  stock_sheet.placed.parts.push_back({turned.part, turned.rotation + (stood ? 90 : 0), {x - box.x0, y - box.y0}});
-}
-
-// On the first shelf with room, lying or else standing, else on a new shelf
-// of the first sheet with room, else on a new sheet.
-void Pack(std::vector<TOpenStockSheet>& stock_sheets, const TTurned& turned, TFlatSize stock, double gap) {
-  const double w = turned.box.Width();
-  const double h = turned.box.Height();
-  for (TOpenStockSheet& stock_sheet : stock_sheets) {
-    for (TShelf& shelf : stock_sheet.shelves) {
-      const double x = shelf.used + gap;
-      for (const bool stood : {false, true}) {
-        if (stood && !turned.standing) continue;
-        const TBox& box = stood ? *turned.standing : turned.box;
-        if (box.Height() <= shelf.height && x + box.Width() <= stock.width) {
-          Place(stock_sheet, turned, stood, x, shelf.bottom);
-          shelf.used = x + box.Width();
-          return;
-        }
-      }
+  TPassResult result;
+  result.stock_sheets.resize(sheets);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const int sheet = items[i].binId();
+    if (sheet < 0 || static_cast<std::size_t>(sheet) >= sheets) {
+      if (stopped) return {};
+      // A part that fits the stock only just, in one turn, the library may
+      // not place at all: it takes a sheet of its own in its starting turn.
+      const TBox box = TurnedBounds(parts[i].cut, turns[i]);
+      result.stock_sheets.push_back({{{static_cast<int>(i), turns[i], {-box.x0, -box.y0}}}});
+      continue;
     }
+    const double rotation = turns[i] + static_cast<double>(items[i].rotation()) * 180 / std::numbers::pi;
+    const libnest2d::Point moved = items[i].translation();
+    TPoint offset{static_cast<double>(libnest2d::getX(moved)) / kUnitsPerMm,
+                  static_cast<double>(libnest2d::getY(moved)) / kUnitsPerMm};
+    // The exact box, arcs and all, pulled onto the sheet where the chords
+    // let it stand over by their error.
+    const TBox box = TurnedBounds(parts[i].cut, rotation);
+    offset.x += std::max(0.0, -(box.x0 + offset.x)) - std::max(0.0, box.x1 + offset.x - stock.width);
+    offset.y += std::max(0.0, -(box.y0 + offset.y)) - std::max(0.0, box.y1 + offset.y - stock.height);
+    result.stock_sheets[static_cast<std::size_t>(sheet)].parts.push_back({static_cast<int>(i), rotation, offset});
   }
-  for (TOpenStockSheet& stock_sheet : stock_sheets) {
-    const double y = stock_sheet.used + gap;
-    if (y + h <= stock.height) {
-      stock_sheet.shelves.push_back({y, h, w});
-      stock_sheet.used = y + h;
-      Place(stock_sheet, turned, false, 0, y);
-      return;
-    }
+  for (TStockSheet& s : result.stock_sheets) {
+    std::sort(s.parts.begin(), s.parts.end(),
+              [](const TNestedPart& a, const TNestedPart& b) { return a.part < b.part; });
   }
-  TOpenStockSheet& stock_sheet = stock_sheets.emplace_back();
-  stock_sheet.shelves.push_back({0, h, w});
-  stock_sheet.used = h;
-  Place(stock_sheet, turned, false, 0, 0);
+  std::erase_if(result.stock_sheets, [](const TStockSheet& s) { return s.parts.empty(); });
+  result.finished = true;
+  return result;
 }
 
-// The parts in shelves, in the order given.
-std::vector<TStockSheet> Packed(const std::vector<TTurned>& turned, TFlatSize stock, double gap) {
-  std::vector<TOpenStockSheet> stock_sheets;
-  for (const TTurned& t : turned) Pack(stock_sheets, t, stock, gap);
-  std::vector<TStockSheet> nested;
-  for (TOpenStockSheet& stock_sheet : stock_sheets) nested.push_back(std::move(stock_sheet.placed));
-  return nested;
-}
-
-// Each part stood up where it fits so.
-std::vector<TTurned> StoodUp(std::vector<TTurned> turned) {
-  for (TTurned& t : turned) {
-    if (!t.standing) continue;
-    std::swap(t.box, *t.standing);
-    t.rotation += 90;
+// Of two layouts the one of fewer sheets, then of the emptier last sheet:
+// its rest is the offcut a shop keeps.
+double LastSheetArea(const std::vector<TFlatPart>& parts, const std::vector<TStockSheet>& stock_sheets) {
+  double area = 0;
+  for (const TNestedPart& nested : stock_sheets.back().parts) {
+    area += OutlineArea(parts[static_cast<std::size_t>(nested.part)].cut);
   }
-  return turned;
+  return area;
 }
 
 }  // namespace
 
-std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap) {
+std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap,
+                                   const TNestControl& control) {
   if (!(stock.width > 0 && stock.height > 0)) {
     throw EDrawingError("the stock sheet must have a width and a height above 0 mm");
   }
   if (!(gap >= 0)) throw EDrawingError("the gap between nested parts cannot be negative");
-  std::vector<TTurned> lying;
-  for (std::size_t i = 0; i < parts.size(); ++i) lying.push_back(Turn(parts, static_cast<int>(i), stock));
-  // Each shelf is as tall as its first part: tallest first, or largest first.
-  const auto tallest = [](const TTurned& a, const TTurned& b) {
-    if (a.box.Height() != b.box.Height()) return a.box.Height() > b.box.Height();
-    return a.box.Width() > b.box.Width();
-  };
-  const auto largest = [](const TTurned& a, const TTurned& b) {
-    return a.box.Width() * a.box.Height() > b.box.Width() * b.box.Height();
-  };
-  // A few packings, lying and standing, and the one of fewest sheets.
+  if (parts.empty()) return {};
+  std::vector<double> turns;
+  double area = 0;
+  for (const TFlatPart& part : parts) {
+    turns.push_back(StartingTurn(part, stock));
+    area += OutlineArea(part.cut);
+  }
+  // No layout has fewer sheets than the parts' area asks.
+  const auto fewest = static_cast<std::size_t>(std::max(1.0, std::ceil(area / (stock.width * stock.height))));
+
+  const TClock::time_point start = TClock::now();
+  const TClock::time_point deadline = start + std::chrono::duration_cast<TClock::duration>(
+                                                  std::chrono::duration<double>(std::max(0.0, control.seconds)));
+  constexpr int kPasses = static_cast<int>(std::size(kPassTurns));
   std::vector<TStockSheet> best;
-  for (const bool stood : {false, true}) {
-    for (const bool by_height : {true, false}) {
-      std::vector<TTurned> order = stood ? StoodUp(lying) : lying;
-      if (by_height) {
-        std::stable_sort(order.begin(), order.end(), tallest);
-      } else {
-        std::stable_sort(order.begin(), order.end(), largest);
-      }
-      std::vector<TStockSheet> packed = Packed(order, stock, gap);
-      if (best.empty() || packed.size() < best.size()) best = std::move(packed);
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const bool may_stop = !best.empty();
+    const auto stop = [&] { return may_stop && TClock::now() >= deadline; };
+    const auto placed = [&](int count) {
+      if (!control.progress) return;
+      control.progress({pass + 1, kPasses, count, static_cast<int>(parts.size()), static_cast<int>(best.size()),
+                        std::chrono::duration<double>(TClock::now() - start).count()});
+    };
+    TPassResult result = RunPass(parts, turns, stock, gap, pass, stop, placed);
+    if (!result.finished) break;  // stopped: the first pass never is
+    if (best.empty() || result.stock_sheets.size() < best.size() ||
+        (result.stock_sheets.size() == best.size() &&
+         LastSheetArea(parts, result.stock_sheets) < LastSheetArea(parts, best))) {
+      best = std::move(result.stock_sheets);
     }
+    if (best.size() <= fewest || TClock::now() >= deadline) break;
   }
   return best;
 }

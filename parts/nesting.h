@@ -1,8 +1,10 @@
 #pragma once
 
-// A simple nesting of the parts onto stock sheets: each part turned to its
-// smallest bounding box, then packed in shelves, largest first.
+// The nesting of the parts onto stock sheets: each part's convex hull,
+// turned as the packing finds best, laid against the others' no-fit
+// polygons by libnest2d, the gap kept between the true outlines.
 
+#include <functional>
 #include <vector>
 
 #include "parts/flat_part.h"
@@ -23,11 +25,28 @@ struct TStockSheet {
   std::vector<TNestedPart> parts;
 };
 
-// Room between two nested parts, mm: for the cut's width and a clamp.
-inline constexpr double kNestingGap = 10;
+// How far a nesting has come: told after each part placed.
+struct TNestProgress {
+  int pass = 1;  // from 1; each pass tries more turns than the one before
+  int passes = 1;
+  int placed = 0;  // parts placed in this pass
+  int parts = 0;
+  int best_sheets = 0;  // of the best finished pass, 0 before the first
+  double seconds = 0;   // since the nesting began
+};
+
+struct TNestControl {
+  // Once this has passed the pass under way is dropped and the best
+  // finished one kept; the first pass always finishes, so that there is a
+  // layout at all.
+  double seconds = kNestingSeconds;                    // parts/workshop_options.h
+  std::function<void(const TNestProgress&)> progress;  // may be empty
+};
 
 // Raises EDrawingError naming the part when one does not fit the stock in
-// any turn. The gap lies between parts; a part may reach the sheet's edge.
-std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap);
+// any turn. The gap lies between parts' outlines; a part may reach the
+// sheet's edge.
+std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap,
+                                   const TNestControl& control = {});
 
 }  // namespace zelvanor

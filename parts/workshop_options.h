@@ -19,6 +19,12 @@ struct TFlatSize {
   double height = 0;
 };
 
+// Room between two nested parts by default, mm: for the cut's width and a
+// clamp.
+inline constexpr double kNestingGap = 10;
+// How long a nesting looks for fewer sheets by default, s.
+inline constexpr double kNestingSeconds = 10;
+
 struct TWorkshopOptions {
   // The chamber's diameters are the gas side's (inside); a part is developed
   // on the sheet's mid-surface, half the thickness out from the inside.
@@ -29,6 +35,7 @@ struct TWorkshopOptions {
   double rolling_lines = 15;
   std::optional<TFlatSize> max_part;   // a larger part is split into segments that fit
   std::optional<TFlatSize> stock;      // the parts are nested onto sheets of this size
+  double gap = kNestingGap;            // between two nested parts' outlines, mm
   std::string name;                    // the design's name on every piece, UTF-8
   TUnits units = TUnits::Millimetres;  // of every printed dimension; the geometry stays in mm
   // Bends along the centreline: each section is cut into pie-cut segments

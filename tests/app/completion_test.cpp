@@ -111,6 +111,14 @@ class CompletionTest : public QObject {
       for (const auto& [name, value] : workshop) {
         if (option == name) arguments << value << "--cut-list" << work.filePath("out.csv");
       }
+      // The nesting's own options go with a stock.
+      if (option == "--gap") arguments << "5" << "--stock" << "1250x2500" << "--cut-list" << work.filePath("out.csv");
+      if (option == "--nest-seconds") {
+        arguments << "2"
+                  << "--stock"
+                  << "1250x2500"
+                  << "--cut-list" << work.filePath("out.csv");
+      }
       // A route goes with the outputs that carry it.
       if (option == "--bend")
         arguments << "100:30"

@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kDrawingLibraries = {"libQt6Gui.so", "libdxflib.so"};
+// Qt's GUI and dxflib for the drawings, Clipper and NLopt for the nesting.
+const std::vector<std::string> kDrawingLibraries = {"libQt6Gui.so", "libdxflib.so", "libpolyclipping.so",
+                                                    "libnlopt.so"};
 
 // The dynamic loader's account of the libraries one run loads, on standard
 // error.
@@ -41,13 +43,12 @@ TEST_P(DrawingProgramLoads, TheDrawingLibrariesOnlyToDraw) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, DrawingProgramLoads,
-    testing::Values(TLoaderCase{"Plain", {}, false}, TLoaderCase{"Json", {"--json"}, false},
-                    TLoaderCase{"ReportToStandardOutput", {"--report", "-"}, false},
-                    TLoaderCase{"Svg", {"--svg", "/dev/null"}, true},
-                    TLoaderCase{"Dxf", {"--dxf", "/dev/null"}, true}),
-    [](const testing::TestParamInfo<TLoaderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, DrawingProgramLoads,
+                         testing::Values(TLoaderCase{"Plain", {}, false}, TLoaderCase{"Json", {"--json"}, false},
+                                         TLoaderCase{"ReportToStandardOutput", {"--report", "-"}, false},
+                                         TLoaderCase{"Svg", {"--svg", "/dev/null"}, true},
+                                         TLoaderCase{"Dxf", {"--dxf", "/dev/null"}, true}),
+                         [](const testing::TestParamInfo<TLoaderCase>& info) { return std::string(info.param.name); });
 
 // The driver and the drawing program copied into a layout of their own.
 struct TLayoutCase {
@@ -101,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TLayoutCase{"Missing", nullptr, fs::perms::none, 3,
                                 "cannot find the drawing program: neither DIR/zelvanor-cli-draw nor "
                                 "DIR/../libexec/zelvanor/zelvanor-cli-draw exists"},
-                    TLayoutCase{"NotExecutable", "zelvanor-cli-draw", fs::perms::owner_read | fs::perms::owner_write,
-                                3, "cannot start the drawing program DIR/zelvanor-cli-draw: Permission denied"}),
+                    TLayoutCase{"NotExecutable", "zelvanor-cli-draw", fs::perms::owner_read | fs::perms::owner_write, 3,
+                                "cannot start the drawing program DIR/zelvanor-cli-draw: Permission denied"}),
     [](const testing::TestParamInfo<TLayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

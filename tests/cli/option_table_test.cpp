@@ -118,7 +118,7 @@ std::string SampleValue(const TOption& option, const TTemporaryDirectory& dir) {
       {"MM", "1"},          {"DEG", "15"},
       {"WxH", "1250x2500"}, {"TEXT", "Test"},
       {"CELSIUS", "600"},   {"G", "1.4"},
-      {"R", "300"}};
+      {"R", "300"},         {"S", "2"}};
   const auto sample = kByValueName.find(option.value_name);
   if (sample == kByValueName.end()) {
     ADD_FAILURE() << "no sample value for <" << option.value_name << "> of --" << option.name;

@@ -1,13 +1,16 @@
 """Checks an SVG sheet of chamber parts against the DXF of the same parts.
 
-Usage: svg_parts_check.py FILE.svg FILE.dxf
+Usage: svg_parts_check.py [--nested] FILE.svg FILE.dxf
 
 The SVG, parsed with xml.etree, must hold the groups CUT, ETCH and TEXT; in
 CUT one closed path per part, each a single contour. Each path, turned over
 to the DXF's upward y, must run through the corners of the part's cut
 polyline as ezdxf reads it from the DXF, each arc through the middle of the
 DXF's arc; and its extent (its arcs' extreme points included) must be the
-polyline's. The parts lie on the sheet, their extents at least GAP mm apart.
+polyline's. The parts lie on the sheet, their extents at least GAP mm apart;
+--nested, they lie as the nesting places them (dxf_nest_check.py measures
+their outlines), and each stock sheet's rectangle stands in a group of its
+own, STOCK-1 to STOCK-N, as the DXF's on its layer.
 Prints each fault and exits 1 when there is one.
 """
 
@@ -21,6 +24,10 @@ import ezdxf
 SVG = "{http://www.w3.org/2000/svg}"
 SAME = 1e-6  # mm
 GAP = 30  # mm between two parts' extents, across or up
+# A nested part is turned, so a half circle's ends are no longer exactly a
+# diameter apart, and the centre found from the radius moves by the root of
+# that rounding; a wrong sweep still misses by the whole diameter.
+TURNED_MIDDLE = 1e-3  # mm
 
 
 def svg_arc_centre(start, end, radius, positive):
@@ -131,7 +138,7 @@ def path_extent(edges):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def edges_fault(edges, polyline, height):
+def edges_fault(edges, polyline, height, middle_within=SAME):
     """Where the path leaves the polyline's corners and arcs, or None."""
     points = [(x, y, b) for x, y, b in polyline.get_points("xyb")]
     if len(edges) != len(points):
@@ -143,12 +150,12 @@ def edges_fault(edges, polyline, height):
             return f"edge {i + 1} runs from {flip(start)} to {flip(end)}, the DXF's from {(x, y)} to {to}"
         if (radius == 0) != (b == 0):
             return f"edge {i + 1} is {'straight' if radius == 0 else 'an arc'} in one file only"
-        if radius and math.dist(flip(svg_arc_middle(start, end, radius, positive)), dxf_arc_middle((x, y), to, b)) > SAME:
+        if radius and math.dist(flip(svg_arc_middle(start, end, radius, positive)), dxf_arc_middle((x, y), to, b)) > middle_within:
             return f"edge {i + 1}: the arc misses the middle of the DXF's"
     return None
 
 
-def check(svg_path, dxf_path):
+def check(svg_path, dxf_path, nested=False):
     root = ET.parse(svg_path).getroot()
     faults = []
     groups = {g.get("id"): g for g in root.iter(f"{SVG}g")}
@@ -173,7 +180,7 @@ def check(svg_path, dxf_path):
         edges, single = path_edges(path.get("d"))
         if not single:
             faults.append(f"{name}: not one closed contour")
-        fault = edges_fault(edges, polyline, height)
+        fault = edges_fault(edges, polyline, height, TURNED_MIDDLE if nested else SAME)
         if fault:
             faults.append(f"{name}: {fault}")
         extent = path_extent(edges)
@@ -183,7 +190,7 @@ def check(svg_path, dxf_path):
         if extent[0] < 0 or extent[1] < 0 or extent[2] > width or extent[3] > height:
             faults.append(f"{name}: extent {extent} leaves the sheet of {width} x {height} mm")
         extents.append((name, extent))
-    for i, (a, ea) in enumerate(extents):
+    for i, (a, ea) in enumerate(extents if not nested else []):
         for b, eb in extents[i + 1:]:
             apart = max(eb[0] - ea[2], ea[0] - eb[2], eb[1] - ea[3], ea[1] - eb[3])
             if apart < GAP - SAME:
@@ -195,11 +202,40 @@ def check(svg_path, dxf_path):
     return faults
 
 
+def stock_faults(svg_path, dxf_path):
+    """The SVG's stock rectangles against the DXF's, sheet by sheet."""
+    root = ET.parse(svg_path).getroot()
+    height = float(root.get("viewBox").split()[3])
+    svg_sheets = {}
+    for group in root.iter(f"{SVG}g"):
+        if group.get("id", "").startswith("STOCK-"):
+            r = group.find(f"{SVG}rect")
+            x, y, w, h = (float(r.get(k)) for k in ("x", "y", "width", "height"))
+            svg_sheets[group.get("id")] = (x, height - y - h, x + w, height - y)
+    dxf_sheets = {}
+    for e in ezdxf.readfile(dxf_path).modelspace().query("LWPOLYLINE"):
+        if e.dxf.layer.startswith("STOCK-"):
+            xs = [p[0] for p in e.get_points()]
+            ys = [p[1] for p in e.get_points()]
+            dxf_sheets[e.dxf.layer] = (min(xs), min(ys), max(xs), max(ys))
+    faults = []
+    if sorted(svg_sheets) != sorted(dxf_sheets) or not svg_sheets:
+        faults.append(f"stock groups {sorted(svg_sheets)} against the DXF's layers {sorted(dxf_sheets)}")
+    for name in sorted(set(svg_sheets) & set(dxf_sheets)):
+        if any(abs(a - b) > SAME for a, b in zip(svg_sheets[name], dxf_sheets[name])):
+            faults.append(f"{name} is {svg_sheets[name]} in the SVG, {dxf_sheets[name]} in the DXF")
+    return faults
+
+
 def main(argv):
+    nested = "--nested" in argv
+    argv = [a for a in argv if a != "--nested"]
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    faults = check(argv[1], argv[2])
+    faults = check(argv[1], argv[2], nested)
+    if nested:
+        faults += stock_faults(argv[1], argv[2])
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -1,6 +1,6 @@
 // The nesting of the parts onto stock sheets, checked with each part's
-// outline as this test turns and moves it: inside the sheet, apart from the
-// others by the gap, turned to its smallest box, each part once.
+// outline as this test turns and moves it: inside the sheet, its outline
+// apart from the others' by the gap, each part once.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using namespace zelvanor;
 namespace {
 
 // The part's sheet, its seam strip included, as points along its edges
-// (arcs every twentieth of a degree), from its radii and sweep or its
+// (arcs every quarter of a degree), from its radii and sweep or its
 // circumference and length.
 std::vector<TPoint> PartPoints(const TFlatPart& part, double seam) {
   if (part.shape == TPartShape::Cylinder) {
@@ -28,7 +28,7 @@ std::vector<TPoint> PartPoints(const TFlatPart& part, double seam) {
     return {{0, 0}, {w, 0}, {w, part.length}, {0, part.length}};
   }
   std::vector<TPoint> points;
-  const int steps = std::max(2, static_cast<int>(part.sweep * 20));
+  const int steps = std::max(2, static_cast<int>(part.sweep * 4));
   const double end = part.sweep * kDeg;
   for (int i = 0; i <= steps; ++i) {
     const double a = end * i / steps;
@@ -82,6 +82,35 @@ bool Inside(const std::vector<TPoint>& polygon, TPoint p) {
   return inside;
 }
 
+double PointToSegment(TPoint p, TPoint a, TPoint b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = dx * dx + dy * dy;
+  const double t = length == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The least distance between two outlines' edges, or `enough` when they
+// stand farther apart than that; 0 when they meet.
+double Apart(const std::vector<TPoint>& a, const std::vector<TPoint>& b, double enough) {
+  const TBox ba = Box(a), bb = Box(b);
+  if (std::max({bb.x0 - ba.x1, ba.x0 - bb.x1, bb.y0 - ba.y1, ba.y0 - bb.y1}) >= enough) return enough;
+  double least = enough;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const TPoint p = a[i], q = a[(i + 1) % a.size()];
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      const TPoint c = b[j], d = b[(j + 1) % b.size()];
+      if (std::min(p.x, q.x) > std::max(c.x, d.x) + enough || std::min(c.x, d.x) > std::max(p.x, q.x) + enough ||
+          std::min(p.y, q.y) > std::max(c.y, d.y) + enough || std::min(c.y, d.y) > std::max(p.y, q.y) + enough) {
+        continue;
+      }
+      if (SegmentsMeet(p, q, c, d)) return 0;
+      least = std::min(
+          {least, PointToSegment(p, c, d), PointToSegment(q, c, d), PointToSegment(c, p, q), PointToSegment(d, p, q)});
+    }
+  }
+  return least;
+}
+
 // Two outlines share sheet when their edges cross or one holds the other.
 bool Overlap(const std::vector<TPoint>& a, const std::vector<TPoint>& b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -90,23 +119,6 @@ bool Overlap(const std::vector<TPoint>& a, const std::vector<TPoint>& b) {
     }
   }
   return Inside(a, b.front()) || Inside(b, a.front());
-}
-
-// The least box area over turns every twentieth of a degree, with the box's
-// sides in that turn.
-struct TSmallestBox {
-  double area = 1e300;
-  double width = 0;
-  double height = 0;
-};
-
-TSmallestBox SmallestBox(const std::vector<TPoint>& points) {
-  TSmallestBox best;
-  for (int step = 0; step < 180 * 20; ++step) {
-    const TBox box = Box(Turned(points, step / 20.0, {0, 0}));
-    if (box.Width() * box.Height() < best.area) best = {box.Width() * box.Height(), box.Width(), box.Height()};
-  }
-  return best;
 }
 
 struct TNestCase {
@@ -122,7 +134,7 @@ void PrintTo(const TNestCase& c, std::ostream* os) { *os << c.name; }
 
 class Nesting : public testing::TestWithParam<TNestCase> {};
 
-TEST_P(Nesting, PartsLieApartOnTheStockEachTurnedToItsSmallestBox) {
+TEST_P(Nesting, PartsLieTheGapApartOnTheStock) {
   const TNestCase& c = GetParam();
   const TDesignState state = DesignFor(c.design);
   TWorkshopOptions options;
@@ -158,23 +170,15 @@ TEST_P(Nesting, PartsLieApartOnTheStockEachTurnedToItsSmallestBox) {
       EXPECT_GE(box.y0, -1e-6);
       EXPECT_LE(box.x1, c.stock.width + 1e-6);
       EXPECT_LE(box.y1, c.stock.height + 1e-6);
-      const TSmallestBox smallest = SmallestBox(own);
-      const bool smallest_fits = (smallest.width <= c.stock.width && smallest.height <= c.stock.height) ||
-                                 (smallest.height <= c.stock.width && smallest.width <= c.stock.height);
-      if (smallest_fits) {
-        EXPECT_LE(box.Width() * box.Height(), smallest.area * (1 + 1e-3) + 1);
-      }
       outlines.push_back(outline);
       names.push_back(PartName(part));
     }
     for (std::size_t i = 0; i < outlines.size(); ++i) {
       for (std::size_t j = i + 1; j < outlines.size(); ++j) {
         EXPECT_FALSE(Overlap(outlines[i], outlines[j])) << names[i] << " and " << names[j];
-        // Their boxes stand the gap apart across or along.
-        const TBox a = Box(outlines[i]);
-        const TBox b = Box(outlines[j]);
-        const double apart = std::max({b.x0 - a.x1, a.x0 - b.x1, b.y0 - a.y1, a.y0 - b.y1});
-        EXPECT_GE(apart, kNestingGap - 0.01) << names[i] << " and " << names[j];
+        // The outlines, not their boxes, stand the gap apart; these points
+        // lie on the arcs, their chords within 2 µm of them.
+        EXPECT_GE(Apart(outlines[i], outlines[j], kNestingGap), kNestingGap - 0.01) << names[i] << " and " << names[j];
       }
     }
   }
