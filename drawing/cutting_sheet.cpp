@@ -102,16 +102,17 @@ TFlatPart MovedPart(TFlatPart part, TPoint by) {
 }
 
 // Turned about the part's origin, then moved: as the nesting places it.
-TPoint Placed(TPoint p, const TNestedPart& at, TPoint sheet) {
+TPoint Placed(TPoint p, const TNestedPart& at, TPoint stock_corner) {
   const TPoint turned = Rotate(p, at.rotation);
-  return {turned.x + at.offset.x + sheet.x, turned.y + at.offset.y + sheet.y};
+  return {turned.x + at.offset.x + stock_corner.x, turned.y + at.offset.y + stock_corner.y};
 }
 
-TFlatPart PlacedPart(TFlatPart part, const TNestedPart& at, TPoint sheet) {
-  for (TOutlineVertex& v : part.cut) v.at = Placed(v.at, at, sheet);
-  for (TEtchLine& line : part.etch) line = {Placed(line.from, at, sheet), Placed(line.to, at, sheet), line.kind};
-  part.seam_label = Placed(part.seam_label, at, sheet);
-  part.label = Placed(part.label, at, sheet);
+TFlatPart PlacedPart(TFlatPart part, const TNestedPart& at, TPoint stock_corner) {
+  for (TOutlineVertex& v : part.cut) v.at = Placed(v.at, at, stock_corner);
+  for (TEtchLine& line : part.etch)
+    line = {Placed(line.from, at, stock_corner), Placed(line.to, at, stock_corner), line.kind};
+  part.seam_label = Placed(part.seam_label, at, stock_corner);
+  part.label = Placed(part.label, at, stock_corner);
   return part;
 }
 

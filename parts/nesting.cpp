@@ -95,14 +95,14 @@ TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<doubl
         if (placed) placed(total - static_cast<int>(remaining));
       },
       [&] { return stop(); });
-  const std::size_t sheets = libnest2d::nest(items, bin, Units(distance), config, control);
+  const std::size_t stock_sheets = libnest2d::nest(items, bin, Units(distance), config, control);
   const bool stopped = stop();
 
   TPassResult result;
-  result.stock_sheets.resize(sheets);
+  result.stock_sheets.resize(stock_sheets);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const int sheet = items[i].binId();
-    if (sheet < 0 || static_cast<std::size_t>(sheet) >= sheets) {
+    const int stock_sheet = items[i].binId();
+    if (stock_sheet < 0 || static_cast<std::size_t>(stock_sheet) >= stock_sheets) {
       if (stopped) return {};
       // A part that fits the stock only just, in one turn, the library may
       // not place at all: it takes a sheet of its own in its starting turn.
@@ -119,7 +119,7 @@ TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<doubl
     const TBox box = TurnedBounds(parts[i].cut, rotation);
     offset.x += std::max(0.0, -(box.x0 + offset.x)) - std::max(0.0, box.x1 + offset.x - stock.width);
     offset.y += std::max(0.0, -(box.y0 + offset.y)) - std::max(0.0, box.y1 + offset.y - stock.height);
-    result.stock_sheets[static_cast<std::size_t>(sheet)].parts.push_back({static_cast<int>(i), rotation, offset});
+    result.stock_sheets[static_cast<std::size_t>(stock_sheet)].parts.push_back({static_cast<int>(i), rotation, offset});
   }
   for (TStockSheet& s : result.stock_sheets) {
     std::sort(s.parts.begin(), s.parts.end(),
