@@ -4,7 +4,8 @@
 
 namespace zelvanor {
 
-// The program's own 32 x 32 icon, drawn into the executable.
+// The program's own icon, at every size of the icon theme, drawn from the
+// same picture as the theme's files.
 QIcon ProgramIcon();
 
 }  // namespace zelvanor

@@ -1,20 +1,20 @@
-// Build step: writes the program icon for the desktop's icon theme, from the
-// same picture the executable carries, so the two cannot drift apart:
-//   write_icons OUTPUT_DIR
+// Build step: writes the program icon for the desktop's icon theme from the
+// one vector picture, app/zelvanor.svg:
+//   write_icons PICTURE.svg OUTPUT_DIR
 // gives OUTPUT_DIR/hicolor/NxN/apps/zelvanor.png for every size of the
-// hicolor theme's application folders, and hicolor/scalable/apps/zelvanor.svg
-// with each pixel of the picture as a square of the SVG.
+// hicolor theme's application folders, rendered by Qt's SVG renderer, and
+// hicolor/scalable/apps/zelvanor.svg, the picture itself. The window's icon
+// is made from the same PNGs, so the two cannot drift apart.
 
-#include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSaveFile>
 #include <QString>
+#include <QSvgRenderer>
 
 #include <cstdio>
-#include <numeric>
-
-#include "app/zelvanor.xpm"
 
 namespace {
 
@@ -32,79 +32,35 @@ bool WritePng(const QString& path, const QImage& image) {
   return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
-QByteArray Svg(const QImage& picture) {
-  QByteArray svg = QStringLiteral(
-                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                       "viewBox=\"0 0 %1 %2\" shape-rendering=\"crispEdges\">\n")
-                       .arg(picture.width())
-                       .arg(picture.height())
-                       .toUtf8();
-  for (int y = 0; y < picture.height(); ++y) {
-    int x = 0;
-    while (x < picture.width()) {
-      const QRgb colour = picture.pixel(x, y);
-      int end = x + 1;
-      while (end < picture.width() && picture.pixel(end, y) == colour) ++end;
-      if (qAlpha(colour) != 0) {
-        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"%4\"/>\n")
-                   .arg(x)
-                   .arg(y)
-                   .arg(end - x)
-                   .arg(QColor(colour).name())
-                   .toUtf8();
-      }
-      x = end;
-    }
-  }
-  svg += "</svg>\n";
-  return svg;
-}
-
-// Each pixel of the picture is a square of the icon, and an icon pixel
-// takes the average of what covers it. Drawn at a size where the squares'
-// edges fall on whole pixels (size x oversampling is a multiple of the
-// picture's width) and then averaged in blocks, the icon has exact
-// coverage and no seams where two colours meet.
-QImage Rendered(const QImage& picture, int size) {
-  const int oversampling = picture.width() / std::gcd(size, picture.width());
-  const int fine = size * oversampling;
-  const QImage big = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                         .scaled(fine, fine, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+QImage Rendered(QSvgRenderer& picture, int size) {
   QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-  const int block = oversampling * oversampling;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      int sum[4] = {0, 0, 0, 0};
-      for (int dy = 0; dy < oversampling; ++dy) {
-        for (int dx = 0; dx < oversampling; ++dx) {
-          const QRgb p = big.pixel(x * oversampling + dx, y * oversampling + dy);
-          sum[0] += qRed(p);
-          sum[1] += qGreen(p);
-          sum[2] += qBlue(p);
-          sum[3] += qAlpha(p);
-        }
-      }
-      const auto average = [block](int total) { return (total + block / 2) / block; };
-      icon.setPixel(x, y, qRgba(average(sum[0]), average(sum[1]), average(sum[2]), average(sum[3])));
-    }
-  }
+  icon.fill(Qt::transparent);
+  QPainter painter(&icon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  picture.render(&painter, QRectF(0, 0, size, size));
+  painter.end();
   return icon.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s PICTURE.svg OUTPUT_DIR\n", argv[0]);
     return 2;
   }
-  const QImage picture = QImage(zelvanor_xpm).convertToFormat(QImage::Format_ARGB32);
-  if (picture.isNull()) {
-    std::fprintf(stderr, "%s: the icon picture does not read\n", argv[0]);
+  QFile source(QString::fromLocal8Bit(argv[1]));
+  if (!source.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
     return 1;
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QByteArray svg = source.readAll();
+  QSvgRenderer picture(svg);
+  if (!picture.isValid()) {
+    std::fprintf(stderr, "%s: %s is no SVG picture Qt can draw\n", argv[0], argv[1]);
+    return 1;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[2]));
   for (const int size : kSizes) {
     const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
     const QString path = out.filePath(folder + QStringLiteral("/zelvanor.png"));
@@ -114,7 +70,7 @@ int main(int argc, char* argv[]) {
     }
   }
   const QString svg_path = out.filePath(QStringLiteral("hicolor/scalable/apps/zelvanor.svg"));
-  if (!out.mkpath(QStringLiteral("hicolor/scalable/apps")) || !WriteFile(svg_path, Svg(picture))) {
+  if (!out.mkpath(QStringLiteral("hicolor/scalable/apps")) || !WriteFile(svg_path, svg)) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(svg_path));
     return 1;
   }

@@ -1,6 +1,12 @@
 #include "cli/bash_completion.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "cli/option_table.h"
+#include "engine/default_input_text.h"
+#include "engine/input_fields.h"
+#include "engine/input_ranges.h"
 
 namespace zelvanor {
 
@@ -41,6 +47,59 @@ std::string Words(const std::string& words) {
   return "      mapfile -t COMPREPLY < <(compgen -W '" + words + "' -- \"$cur\")\n";
 }
 
+// A bound as the C locale writes it.
+std::string Number(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.10Lg", value);
+  return text;
+}
+
+// What follows NAME= in the option's value, "FROM:TO:STEP" for --sweep.
+std::string AfterName(TValueKind kind) {
+  for (const TOption& option : OptionTable()) {
+    if (option.values == kind) {
+      const std::string_view value = option.value_name;
+      const std::size_t equals = value.find('=');
+      return std::string(equals == std::string_view::npos ? value : value.substr(equals + 1));
+    }
+  }
+  return {};
+}
+
+// Once NAME= is typed: the form of the value, and the field's range with the
+// other inputs at their defaults, as two lines bash lists without putting
+// either into the command line.
+std::string RangeHints() {
+  TDesignInputs defaults;
+  for (const TInputField& field : kInputFields) {
+    defaults.*field.value = std::strtold(DefaultInputText(field, U'.').c_str(), nullptr);
+  }
+  std::string arms;
+  for (const TInputField& field : kInputFields) {
+    const TInputRange range = InputRange(field, defaults);
+    const std::string name(field.name);
+    arms += "          " + name + ") COMPREPLY=('" + name + "=" + AfterName(TValueKind::InputRange) + "' '(" + name +
+            ": " + Number(range.low) + " to " + Number(range.high) + ")') ;;\n";
+  }
+  return arms;
+}
+
+// Options whose file is read, by the endings the workshop's dialogs and the
+// driver give such files.
+std::string ReadFileArm(std::string_view name, const std::vector<std::string_view>& endings) {
+  std::string lists;
+  for (const std::string_view ending : endings) {
+    lists += "compgen -f -X '!*." + std::string(ending) + "' -- \"$cur\"; ";
+  }
+  return "    " + Dashed(name) +
+         ")\n"
+         "      compopt -o filenames 2>/dev/null\n"
+         "      mapfile -t COMPREPLY < <(" +
+         lists +
+         "compgen -d -- \"$cur\")\n"
+         "      ;;\n";
+}
+
 }  // namespace
 
 std::string BashCompletion() {
@@ -50,8 +109,10 @@ std::string BashCompletion() {
       "# bash completion for zelvanor-cli, made from its table of options when the\n"
       "# program is built: the options, each once unless it may be repeated, the\n"
       "# values of the options with a fixed list, file names where a file is\n"
-      "# expected (saved reports, *.txt, for --from-report) and NAME= for the\n"
-      "# NAME=TEXT arguments, each field once.\n"
+      "# expected (for a file that is read, only its kind: saved reports, *.txt,\n"
+      "# for --from-report, routes, *.txt and *.route, for --route, designs,\n"
+      "# *.csv, for --batch), NAME= for the NAME=TEXT arguments and --sweep, each\n"
+      "# field once, and after --sweep NAME= the value's form and the field's range.\n"
       "\n"
       "_zelvanor_cli() {\n"
       "  local options='" +
@@ -66,6 +127,9 @@ std::string BashCompletion() {
       "  local fields='" +
       fields +
       "'\n"
+      "  local swept=' " +
+      Names([](const TOption& option) { return option.values == TValueKind::InputRange; }) +
+      " '\n"
       "  local cur=${COMP_WORDS[COMP_CWORD]}\n"
       "  local prev=\n"
       "  ((COMP_CWORD > 1)) && prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
@@ -93,7 +157,10 @@ std::string BashCompletion() {
       "    fi\n"
       "    case $word in\n"
       "      --) positional_only=1 ;;\n"
-      "      --*=*) given+=\"${word%%=*} \" ;;\n"
+      "      --*=*)\n"
+      "        given+=\"${word%%=*} \"\n"
+      "        [[ $swept == *\" ${word%%=*} \"* ]] && word=${word#*=} && named+=\"${word%%=*} \"\n"
+      "        ;;\n"
       "      -h) given+='--help ' ;;\n"
       "      -v) given+='--version ' ;;\n"
       "      --*)\n"
@@ -101,6 +168,8 @@ std::string BashCompletion() {
       "        if [[ $with_values == *\" $word \"* ]]; then\n"
       "          [[ ${COMP_WORDS[i + 1]} == = ]] && ((i++))\n"
       "          ((i++))\n"
+      "          # A swept field is given: it may be neither swept again nor set.\n"
+      "          [[ $swept == *\" $word \"* && $i -lt $COMP_CWORD ]] && named+=\"${COMP_WORDS[i]%%=*} \"\n"
       "        fi\n"
       "        ;;\n"
       "      *=*) named+=\"${word%%=*} \" ;;\n"
@@ -117,8 +186,20 @@ std::string BashCompletion() {
   script += Arm(TValueKind::Units, Words(Joined(OptionChoices(TValueKind::Units))));
   script += Arm(TValueKind::SeamSide, Words(Joined(OptionChoices(TValueKind::SeamSide))));
   script += Arm(TValueKind::InputField, Words(fields));
+  // NAME= for the fields neither swept nor set yet; then the value's form.
   script += Arm(TValueKind::InputRange,
-                "      compopt -o nospace 2>/dev/null\n" + Words(Joined(OptionChoices(TValueKind::InputRange), "=")));
+                "      if [[ $cur == *=* ]]; then\n"
+                "        case ${cur%%=*} in\n" +
+                    RangeHints() +
+                    "        esac\n"
+                    "      else\n"
+                    "        local free= field\n"
+                    "        for field in $fields; do\n"
+                    "          [[ $named == *\" $field \"* ]] || free+=\"$field= \"\n"
+                    "        done\n"
+                    "        compopt -o nospace 2>/dev/null\n"
+                    "        mapfile -t COMPREPLY < <(compgen -W \"$free\" -- \"$cur\")\n"
+                    "      fi\n");
   script += Arm(TValueKind::ResultValue,
                 "      compopt -o nospace 2>/dev/null\n" + Words(Joined(OptionChoices(TValueKind::ResultValue), "=")));
   script += Arm(TValueKind::ResultList,
@@ -132,6 +213,8 @@ std::string BashCompletion() {
                     "      done\n"
                     "      compopt -o nospace 2>/dev/null\n"
                     "      mapfile -t COMPREPLY < <(compgen -P \"$head\" -W \"$names\" -- \"${cur##*,}\")\n");
+  script += ReadFileArm(kRoute, {"[Tt][Xx][Tt]", "[Rr][Oo][Uu][Tt][Ee]"});
+  script += ReadFileArm(kBatch, {"[Cc][Ss][Vv]"});
   script += Arm(TValueKind::File, files);
   script +=
       Arm(TValueKind::ReportFile,

@@ -45,6 +45,57 @@ class CompletionTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The words typed, the last one being completed, and what bash offers, in
+  // a folder holding kipufogo.txt, kipufogo.csv, kipufogo.route,
+  // kipufogo.json and the folder kipufogok.
+  void offered_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("offered");
+    const auto row = [](const char* name, QStringList typed, QStringList offered) {
+      offered.sort();
+      QTest::newRow(name) << typed << offered;
+    };
+    row("field names", {"l"}, {"l1=", "l5="});
+    row("result names", {"--for", "el"}, {"el1=", "el2=", "el3=", "el4=", "el5=", "el="});
+    row("sweep: fields", {"--sweep", "d"}, {"d1=", "d3=", "d5=", "dsz="});
+    row("sweep: the value's form and range", {"--sweep", "ford="}, {"ford=FROM:TO:STEP", "(ford: 100 to 30000)"});
+    row("sweep: a range that follows d3", {"--sweep", "d5="}, {"d5=FROM:TO:STEP", "(d5: 0.1 to 2.4)"});
+    row("sweep: a field set is not swept", {"d1=40", "--sweep", "d"}, {"d3=", "d5=", "dsz="});
+    row("sweep: a field swept is not swept again", {"--sweep", "d3=2:3:0.5", "--sweep", "d"}, {"d1=", "d5=", "dsz="});
+    row("sweep: a field swept is not set", {"--sweep=dsz=2:4:1", "d"}, {"d1=", "d3=", "d5="});
+    row("a field set is not set again", {"d3=2.5", "d"}, {"d1=", "d5=", "dsz="});
+    row("paper", {"--paper", "A"}, {"A3", "A4"});
+    row("units", {"--units", ""}, {"in", "mm"});
+    row("seam side", {"--seam-side", "o"}, {"outside"});
+    row("plot values, each once", {"--plot-values", "er,el"}, {"er,el1", "er,el2", "er,el3", "er,el4", "er,el5", "er,el"});
+    row("reports", {"--from-report", "kip"}, {"kipufogo.txt", "kipufogok"});
+    row("routes", {"--route", "kip"}, {"kipufogo.route", "kipufogo.txt", "kipufogok"});
+    row("batches", {"--batch", "kip"}, {"kipufogo.csv", "kipufogok"});
+    row("an output takes any name", {"--geometry", "kip"},
+        {"kipufogo.csv", "kipufogo.json", "kipufogo.route", "kipufogo.txt", "kipufogok"});
+    row("an option given is not offered again", {"--json", "--js"}, {});
+  }
+
+  void offered() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, offered);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    for (const char* name : {"kipufogo.txt", "kipufogo.csv", "kipufogo.route", "kipufogo.json"}) {
+      QFile file(work.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(work.path()).mkdir("kipufogok"));
+    QCOMPARE(Complete(typed, work.path()), offered);
+  }
+
+  // The sweep's hint names the range the driver holds the field to: its
+  // bounds sweep, a step past them gives the window's message.
+  void sweepHintsAreTheDriversRanges() {
+    QCOMPARE(RunCli({"--sweep", "ford=100:30000:29900"}), 0);
+    QCOMPARE(RunCli({"--sweep", "ford=99:100:1"}), 1);
+  }
+
   void emptyWordOffersTheInputFields() {
     QStringList expected;
     for (const TInputField& field : kInputFields) {

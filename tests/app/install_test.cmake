@@ -1,7 +1,7 @@
 # Installs the build tree into a fresh prefix and checks that everything a
 # desktop and a terminal look for lands where they look: both programs and
 # the drawing program the driver hands its drawings to, the icon at every size of the hicolor theme and as SVG, the desktop entry
-# naming the installed program and icon, the AppStream file naming the
+# naming the launcher of the installed program and the icon, the AppStream file naming the
 # entry, both manual pages, bash completion and the licence.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P install_test.cmake
 
@@ -65,8 +65,8 @@ foreach(size 16 22 24 32 36 48 64 72 96 128 192 256 512)
 endforeach()
 
 file(READ "${svg}" svg_text)
-if(NOT svg_text MATCHES "<svg [^>]*viewBox=\"0 0 32 32\"")
-  message(FATAL_ERROR "the scalable icon is not a 32 x 32 SVG")
+if(NOT svg_text MATCHES "<svg [^>]*viewBox=\"0 0 128 128\"")
+  message(FATAL_ERROR "the scalable icon is not a 128 x 128 SVG")
 endif()
 
 # Manual pages are gzip files.
@@ -82,13 +82,23 @@ list(GET lines 0 group)
 if(NOT group STREQUAL "[Desktop Entry]")
   message(FATAL_ERROR "the desktop entry does not open with its group: ${group}")
 endif()
-foreach(expected IN ITEMS "Type=Application" "Name=Zelvanor" "Exec=zelvanor" "Icon=zelvanor"
+set(launcher "${PREFIX}/libexec/zelvanor/zelvanor-menu")
+foreach(expected IN ITEMS "Type=Application" "Name=Zelvanor" "Exec=${launcher}" "Icon=zelvanor"
                           "Terminal=false")
   list(FIND lines "${expected}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks ${expected}")
   endif()
 endforeach()
+
+# The entry's launcher starts the installed calculator: its --version.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0
+          "${launcher}" --version
+  RESULT_VARIABLE result OUTPUT_VARIABLE version)
+if(NOT result EQUAL 0 OR NOT version MATCHES "^zelvanor [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+  message(FATAL_ERROR "${launcher} --version gave ${result}: ${version}")
+endif()
 
 file(READ "${metainfo}" metainfo_text)
 if(NOT metainfo_text MATCHES "<launchable type=\"desktop-id\">zelvanor.desktop</launchable>")
