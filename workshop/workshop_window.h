@@ -26,10 +26,12 @@ class QTabWidget;
 
 namespace zelvanor {
 
+struct TChamberModel;
 class TDesignDock;
 class TOptionsDock;
 class TResultsDock;
 class TRouteDock;
+class TView3d;
 
 class TWorkshopWindow : public QMainWindow {
   Q_OBJECT
@@ -65,6 +67,7 @@ class TWorkshopWindow : public QMainWindow {
   TOptionsDock* OptionsDock() const { return options_dock_; }
   TRouteDock* RouteDock() const { return route_dock_; }
   QTabWidget* Views() const { return views_; }
+  TView3d* View3d() const { return view3d_; }
   QLabel* StaleBanner() const { return banner_; }
 
  protected:
@@ -78,12 +81,16 @@ class TWorkshopWindow : public QMainWindow {
   void BuildMenus();
   void BuildTabOrder();
   void RestoreSettings();
+  void Build3dView();
   // Wiring.
   void Wire();
   // Handlers.
   void Apply(const TWorkshopDesign& design);
   void Recalculate();
   void ShowStale();
+  // 3-D view (workshop_window_view3d.cpp).
+  std::optional<TChamberModel> CurrentModel(QString& problem) const;
+  void Show3dModel();
   void UpdateTitle();
   void EditInput(std::size_t field, const QString& text);
   void EditOption(std::size_t option, const QString& text);
@@ -123,6 +130,7 @@ class TWorkshopWindow : public QMainWindow {
   TOptionsDock* options_dock_ = nullptr;
   TRouteDock* route_dock_ = nullptr;
   QTabWidget* views_ = nullptr;
+  TView3d* view3d_ = nullptr;
   QLabel* banner_ = nullptr;
   QLabel* file_message_ = nullptr;
   QLabel* status_ = nullptr;

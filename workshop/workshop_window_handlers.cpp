@@ -56,6 +56,7 @@ void TWorkshopWindow::Recalculate() {
   options_dock_->ShowCheck(CheckOptions(design_.options, separator_));
   route_dock_->ShowCheck(CheckRoute(design_.route, separator_));
   ShowStale();
+  Show3dModel();
 }
 
 void TWorkshopWindow::ShowStale() {
