@@ -3,6 +3,7 @@
 // the window's language, and the camera follows the mouse and the keys.
 // The test starts its own Xvfb before the application opens the display.
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTabWidget>
@@ -113,7 +114,10 @@ void View3dTest::redrawsTheChamberAfterAnEdit() {
   TView3d* view = OpenTab();
   QVERIFY(view);
   const QImage straight = view->GrabFrame();
+  QElapsedTimer edit;
+  edit.start();
   window_->Edit(WithFiveBends(window_->Design()), QStringLiteral("route"), -1);
+  const double edit_ms = static_cast<double>(edit.nsecsElapsed()) / 1e6;
   // What the window's model holds, built here from the same design.
   TWorkshopOptions options;
   options.route = {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}};
@@ -123,7 +127,8 @@ void View3dTest::redrawsTheChamberAfterAnEdit() {
   QVERIFY(chamber.segments.size() > 5);
   QVERIFY(QTest::qWaitFor([&] { return ShowsChamber(*view); }, kFrameTimeoutMs));
   QVERIFY(view->GrabFrame() != straight);
-  qInfo("the five-bend scene was made in %.1f ms", view->LastRebuildMilliseconds());
+  qInfo("the edit that gave the five bends took %.1f ms, of which the scene %.1f ms", edit_ms,
+        view->LastRebuildMilliseconds());
 
   // A route that cannot be built says why, over the last chamber shown.
   TWorkshopDesign refused = window_->Design();
