@@ -18,14 +18,31 @@ float HalfHeightAtOne() { return std::tan(kFieldOfView / 2 * kDegree); }
 
 }  // namespace
 
-TOrbit FitOrbit(QVector3D centre, float radius, QSizeF view) {
+TOrbit FitOrbit(QVector3D low, QVector3D high, QSizeF view) {
   TOrbit orbit;
-  orbit.target = centre;
+  orbit.target = (low + high) / 2;
+  const float radius = std::max(1.0f, (high - low).length() / 2);
   const double aspect = view.height() > 0 ? view.width() / view.height() : 1;
   const float half_height = std::atan(HalfHeightAtOne());
   const float half_width = std::atan(HalfHeightAtOne() * static_cast<float>(aspect));
-  // A little room around the chamber, for its labels.
-  orbit.distance = 1.1f * radius / std::sin(std::min(half_height, half_width));
+  // Far enough for the box's sphere, then nearer until the corners, as
+  // they are seen, reach this share of the view's half width or height.
+  constexpr float kFill = 0.7f;
+  orbit.distance = radius / std::sin(std::min(half_height, half_width));
+  if (view.isEmpty()) return orbit;
+  for (int pass = 0; pass < 3; ++pass) {
+    double reach = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+      const QVector3D p(corner & 1 ? high.x() : low.x(), corner & 2 ? high.y() : low.y(),
+                        corner & 4 ? high.z() : low.z());
+      const std::optional<QPointF> at = ViewPoint(orbit, p, view);
+      if (!at) return orbit;
+      reach = std::max({reach, std::fabs(at->x() - view.width() / 2) / (view.width() / 2),
+                        std::fabs(at->y() - view.height() / 2) / (view.height() / 2)});
+    }
+    if (reach <= 0) break;
+    orbit.distance *= static_cast<float>(reach) / kFill;
+  }
   return orbit;
 }
 

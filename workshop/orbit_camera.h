@@ -22,9 +22,9 @@ struct TOrbit {
 // The camera's vertical field of view, degrees.
 inline constexpr float kFieldOfView = 45;
 
-// Looking at the sphere from the default angle, the whole of it in a view
-// of this width and height.
-TOrbit FitOrbit(QVector3D centre, float radius, QSizeF view);
+// Looking at the box's centre from the default angle, near enough that its
+// corners fill most of a view of this width and height.
+TOrbit FitOrbit(QVector3D low, QVector3D high, QSizeF view);
 
 QQuaternion OrbitRotation(const TOrbit& orbit);
 QVector3D OrbitPosition(const TOrbit& orbit);

@@ -46,12 +46,12 @@ QString MissingOpenGl() {
   return {};
 }
 
-struct TSphere {
-  QVector3D centre;
-  float radius = 1;
+struct TSceneBox {
+  QVector3D low;
+  QVector3D high;
 };
 
-TSphere SphereAround(const TViewMesh& mesh) {
+TSceneBox BoxAround(const TViewMesh& mesh) {
   QVector3D low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                 std::numeric_limits<float>::max());
   QVector3D high = -low;
@@ -60,7 +60,17 @@ TSphere SphereAround(const TViewMesh& mesh) {
     low = QVector3D(std::min(low.x(), s.x()), std::min(low.y(), s.y()), std::min(low.z(), s.z()));
     high = QVector3D(std::max(high.x(), s.x()), std::max(high.y(), s.y()), std::max(high.z(), s.z()));
   }
-  return {(low + high) / 2, std::max(1.0f, (high - low).length() / 2)};
+  return {low, high};
+}
+
+// Beyond the end, away from the chamber's middle as the camera sees it, so
+// that the label covers none of the chamber.
+QPointF LabelPoint(QPointF end, std::optional<QPointF> middle) {
+  constexpr double kOff = 28;
+  if (!middle) return end;
+  const QPointF away = end - *middle;
+  const double length = std::hypot(away.x(), away.y());
+  return length > 0 ? end + (kOff / length) * away : end;
 }
 
 }  // namespace
@@ -92,8 +102,7 @@ void TView3d::SetCamera(const TOrbit& orbit) {
 void TView3d::FitCamera() {
   touched_ = false;
   if (!mesh_) return;
-  const TSphere sphere = SphereAround(*mesh_);
-  SetCamera(FitOrbit(sphere.centre, sphere.radius, QSizeF(size())));
+  SetCamera(FitOrbit(low_, high_, QSizeF(size())));
 }
 
 QImage TView3d::GrabFrame() { return quick_ && root_ ? quick_->grabFramebuffer() : QImage(); }
@@ -166,6 +175,9 @@ void TView3d::Rebuild() {
   timer.start();
   mesh_ = ViewMesh(*pending_);
   pending_.reset();
+  const TSceneBox box = BoxAround(*mesh_);
+  low_ = box.low;
+  high_ = box.high;
   root_->property("surface").value<TChamberGeometry*>()->ShowSurface(*mesh_);
   root_->property("lines").value<TChamberGeometry*>()->ShowLines(*mesh_, kLineLift);
   rebuild_ms_ = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -178,7 +190,7 @@ void TView3d::Rebuild() {
 
 void TView3d::ShowCamera() {
   if (!root_) return;
-  const float reach = mesh_ ? 4 * SphereAround(*mesh_).radius : 4 * orbit_.distance;
+  const float reach = mesh_ ? 2 * (high_ - low_).length() : 4 * orbit_.distance;
   root_->setProperty("cameraPosition", OrbitPosition(orbit_));
   root_->setProperty("cameraRotation", OrbitRotation(orbit_));
   root_->setProperty("clipNear", std::max(0.5f, orbit_.distance / 100));
@@ -189,8 +201,9 @@ void TView3d::ShowCamera() {
   const std::optional<QPointF> tail = ViewPoint(orbit_, ScenePoint(mesh_->tailpipe_end), view);
   root_->setProperty("portShown", port.has_value());
   root_->setProperty("tailShown", tail.has_value());
-  if (port) root_->setProperty("portAt", *port);
-  if (tail) root_->setProperty("tailAt", *tail);
+  const std::optional<QPointF> middle = ViewPoint(orbit_, (low_ + high_) / 2, view);
+  if (port) root_->setProperty("portAt", LabelPoint(*port, middle));
+  if (tail) root_->setProperty("tailAt", LabelPoint(*tail, middle));
 }
 
 void TView3d::ShowTexts() {

@@ -70,6 +70,8 @@ class TView3d : public QWidget {
   QQuickItem* root_ = nullptr;
   std::optional<TChamberModel> pending_;
   std::optional<TViewMesh> mesh_;
+  QVector3D low_;  // the scene's box around the mesh
+  QVector3D high_;
   QString problem_;
   TOrbit orbit_;
   bool touched_ = false;

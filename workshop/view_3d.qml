@@ -71,9 +71,9 @@ Item {
     component EndLabel: Rectangle {
         property alias text: label.text
         property point at
-        // Beside its end, but inside the view.
-        x: Math.max(4, Math.min(at.x + 8, root.width - width - 4))
-        y: Math.max(4, Math.min(at.y - height - 8, root.height - height - 4))
+        // Centred where the widget puts it, beside its end, inside the view.
+        x: Math.max(4, Math.min(at.x - width / 2, root.width - width - 4))
+        y: Math.max(4, Math.min(at.y - height / 2, root.height - height - 4))
         width: label.implicitWidth + 12
         height: label.implicitHeight + 6
         radius: 3

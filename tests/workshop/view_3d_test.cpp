@@ -161,7 +161,7 @@ void View3dTest::namesThePortAndTheTailpipesEnd() {
   const std::optional<QPointF> at = ViewPoint(view->Camera(), ScenePoint(view->Mesh()->port), QSizeF(view->size()));
   QVERIFY(at);
   auto* label = root->findChild<QQuickItem*>(QStringLiteral("portLabel"));
-  QVERIFY(QLineF(*at, QPointF(label->x(), label->y() + label->height())).length() < 60);
+  QVERIFY(QLineF(*at, QRectF(label->x(), label->y(), label->width(), label->height()).center()).length() < 60);
 }
 
 void View3dTest::theCameraFollowsTheMouseAndTheKeys() {
