@@ -27,7 +27,7 @@ TOrbit FitOrbit(QVector3D low, QVector3D high, QSizeF view) {
   const float half_width = std::atan(HalfHeightAtOne() * static_cast<float>(aspect));
   // Far enough for the box's sphere, then nearer until the corners, as
   // they are seen, reach this share of the view's half width or height.
-  constexpr float kFill = 0.7f;
+  constexpr float kFill = 0.6f;
   orbit.distance = radius / std::sin(std::min(half_height, half_width));
   if (view.isEmpty()) return orbit;
   for (int pass = 0; pass < 3; ++pass) {

@@ -63,14 +63,13 @@ TSceneBox BoxAround(const TViewMesh& mesh) {
   return {low, high};
 }
 
-// Beyond the end, away from the chamber's middle as the camera sees it, so
-// that the label covers none of the chamber.
-QPointF LabelPoint(QPointF end, std::optional<QPointF> middle) {
-  constexpr double kOff = 28;
-  if (!middle) return end;
+// Away from the chamber's middle as the camera sees it, so that a label put
+// beyond its end in that direction covers none of the chamber.
+QPointF Away(QPointF end, std::optional<QPointF> middle) {
+  if (!middle) return {};
   const QPointF away = end - *middle;
   const double length = std::hypot(away.x(), away.y());
-  return length > 0 ? end + (kOff / length) * away : end;
+  return length > 0 ? away / length : QPointF();
 }
 
 }  // namespace
@@ -202,8 +201,14 @@ void TView3d::ShowCamera() {
   root_->setProperty("portShown", port.has_value());
   root_->setProperty("tailShown", tail.has_value());
   const std::optional<QPointF> middle = ViewPoint(orbit_, (low_ + high_) / 2, view);
-  if (port) root_->setProperty("portAt", LabelPoint(*port, middle));
-  if (tail) root_->setProperty("tailAt", LabelPoint(*tail, middle));
+  if (port) {
+    root_->setProperty("portAt", *port);
+    root_->setProperty("portAway", Away(*port, middle));
+  }
+  if (tail) {
+    root_->setProperty("tailAt", *tail);
+    root_->setProperty("tailAway", Away(*tail, middle));
+  }
 }
 
 void TView3d::ShowTexts() {

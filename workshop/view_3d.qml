@@ -17,6 +17,8 @@ Item {
     property string tailText
     property point portAt
     property point tailAt
+    property point portAway
+    property point tailAway
     property bool portShown: false
     property bool tailShown: false
     property string problem
@@ -71,9 +73,10 @@ Item {
     component EndLabel: Rectangle {
         property alias text: label.text
         property point at
-        // Centred where the widget puts it, beside its end, inside the view.
-        x: Math.max(4, Math.min(at.x - width / 2, root.width - width - 4))
-        y: Math.max(4, Math.min(at.y - height / 2, root.height - height - 4))
+        property point away
+        // Beyond its end in the direction away from the chamber, inside the view.
+        x: Math.max(4, Math.min(at.x + away.x * (width / 2 + 10) - width / 2, root.width - width - 4))
+        y: Math.max(4, Math.min(at.y + away.y * (height / 2 + 10) - height / 2, root.height - height - 4))
         width: label.implicitWidth + 12
         height: label.implicitHeight + 6
         radius: 3
@@ -87,8 +90,8 @@ Item {
         }
     }
 
-    EndLabel { objectName: "portLabel"; text: root.portText; at: root.portAt; visible: root.portShown }
-    EndLabel { objectName: "tailLabel"; text: root.tailText; at: root.tailAt; visible: root.tailShown }
+    EndLabel { objectName: "portLabel"; text: root.portText; at: root.portAt; away: root.portAway; visible: root.portShown }
+    EndLabel { objectName: "tailLabel"; text: root.tailText; at: root.tailAt; away: root.tailAway; visible: root.tailShown }
 
     Text {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
