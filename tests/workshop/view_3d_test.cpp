@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +84,7 @@ class View3dTest : public TWorkshopWindowTest {
   void redrawsTheChamberAfterAnEdit();
   void namesThePortAndTheTailpipesEnd();
   void theCameraFollowsTheMouseAndTheKeys();
+  void cleanupTestCase();
 
  private:
   TView3d* OpenTab();
@@ -200,6 +203,21 @@ void View3dTest::theCameraFollowsTheMouseAndTheKeys() {
   QCOMPARE(view->Camera().yaw, fitted.yaw);
   QCOMPARE(view->Camera().pitch, fitted.pitch);
   QCOMPARE(view->Camera().target, fitted.target);
+}
+
+// Mesa unloads its driver when the last context goes, and LeakSanitizer then
+// cannot name the driver's own leaks to suppress them: kept loaded, they
+// carry their library's name.
+void View3dTest::cleanupTestCase() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        for (const char* driver : {"_dri.so", "libLLVM", "libglapi", "libGLX_mesa", "libgallium"}) {
+          if (name.find(driver) != std::string::npos) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
 }
 
 namespace {
