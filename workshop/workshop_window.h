@@ -31,12 +31,14 @@ class QTabWidget;
 namespace zelvanor {
 
 class TChamberView;
+struct TChamberModel;
 class TDesignDock;
 class TOptionsDock;
 class TPagesView;
 class TPartsView;
 class TResultsDock;
 class TRouteDock;
+class TView3d;
 
 class TWorkshopWindow : public QMainWindow {
   Q_OBJECT
@@ -72,6 +74,7 @@ class TWorkshopWindow : public QMainWindow {
   TOptionsDock* OptionsDock() const { return options_dock_; }
   TRouteDock* RouteDock() const { return route_dock_; }
   QTabWidget* Views() const { return views_; }
+  TView3d* View3d() const { return view3d_; }
   QLabel* StaleBanner() const { return banner_; }
 
   // The drawings (workshop_window_views.cpp, _print.cpp, _export.cpp): one
@@ -102,12 +105,16 @@ class TWorkshopWindow : public QMainWindow {
   void BuildMenus();
   void BuildTabOrder();
   void RestoreSettings();
+  void Build3dView();
   // Wiring.
   void Wire();
   // Handlers.
   void Apply(const TWorkshopDesign& design);
   void Recalculate();
   void ShowStale();
+  // 3-D view (workshop_window_view3d.cpp).
+  std::optional<TChamberModel> CurrentModel(QString& problem) const;
+  void Show3dModel();
   void UpdateTitle();
   void EditInput(std::size_t field, const QString& text);
   void EditOption(std::size_t option, const QString& text);
@@ -152,6 +159,7 @@ class TWorkshopWindow : public QMainWindow {
   TOptionsDock* options_dock_ = nullptr;
   TRouteDock* route_dock_ = nullptr;
   QTabWidget* views_ = nullptr;
+  TView3d* view3d_ = nullptr;
   QLabel* banner_ = nullptr;
   QLabel* file_message_ = nullptr;
   QLabel* status_ = nullptr;

@@ -57,6 +57,7 @@ void TWorkshopWindow::Recalculate() {
   route_dock_->ShowCheck(CheckRoute(design_.route, separator_));
   RebuildDrawings();
   ShowStale();
+  Show3dModel();
 }
 
 void TWorkshopWindow::ShowStale() {

@@ -21,6 +21,7 @@
 #include "workshop/readable_colours.h"
 #include "workshop/results_dock.h"
 #include "workshop/route_dock.h"
+#include "workshop/view_3d.h"
 #include "workshop/workshop_settings.h"
 #include "workshop/workshop_window.h"
 
@@ -49,6 +50,7 @@ TWorkshopWindow::TWorkshopWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("WorkshopWindow"));
   separator_ = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
   BuildCentralArea();
+  Build3dView();
   BuildDocks();
   BuildMenus();
   BuildViews();
@@ -93,6 +95,12 @@ void TWorkshopWindow::BuildCentralArea() {
   status_->setObjectName(QStringLiteral("designStatus"));
   status_->setAccessibleName(tr("Design state"));
   statusBar()->addWidget(status_, 1);
+}
+
+// The chamber rolled up from its patterns; Show3dModel keeps it current.
+void TWorkshopWindow::Build3dView() {
+  view3d_ = new TView3d;
+  views_->addTab(view3d_, tr("3-D"));
 }
 
 void TWorkshopWindow::BuildDocks() {

@@ -461,6 +461,33 @@
     </message>
 </context>
 <context>
+    <name>zelvanor::TView3d</name>
+    <message>
+        <source>The 3-D view needs OpenGL, which this display does not offer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-D view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3-D view could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailpipe end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag: turn · right drag or Shift: move · wheel or +/-: zoom · Home: whole chamber</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TWorkshopWindow</name>
     <message>
         <source>it is larger than a design file can be (%1; at most 1 MiB)</source>
@@ -935,6 +962,19 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>Stale: the drawing is of the last design that could be drawn.</source>
+        <source>3-D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no valid design to show yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The builder&apos;s options or the route are refused: the view shows the last chamber it could build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chamber cannot be built: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

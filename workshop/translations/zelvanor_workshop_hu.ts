@@ -461,6 +461,33 @@
     </message>
 </context>
 <context>
+    <name>zelvanor::TView3d</name>
+    <message>
+        <source>The 3-D view needs OpenGL, which this display does not offer.</source>
+        <translation>A térbeli nézethez OpenGL kell, ez a kijelző nem nyújtja.</translation>
+    </message>
+    <message>
+        <source>3-D view</source>
+        <translation>Térbeli nézet</translation>
+    </message>
+    <message>
+        <source>The 3-D view could not be made: %1</source>
+        <translation>A térbeli nézet nem készült el: %1</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Kipufogónyílás</translation>
+    </message>
+    <message>
+        <source>Tailpipe end</source>
+        <translation>Kifolyócső vége</translation>
+    </message>
+    <message>
+        <source>Drag: turn · right drag or Shift: move · wheel or +/-: zoom · Home: whole chamber</source>
+        <translation>Húzás: forgatás · jobb gombos vagy Shift-húzás: eltolás · görgő vagy +/-: nagyítás · Home: az egész rezonátor</translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TWorkshopWindow</name>
     <message>
         <source>it is larger than a design file can be (%1; at most 1 MiB)</source>
@@ -940,6 +967,20 @@ GPL-3.0-or-later</translation>
     <message>
         <source>Stale: the drawing is of the last design that could be drawn.</source>
         <translation>Elavult: a rajz az utolsó megrajzolható tervé.</translation>
+        <source>3-D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>There is no valid design to show yet.</source>
+        <translation>Még nincs érvényes terv, amit mutathatna.</translation>
+    </message>
+    <message>
+        <source>The builder&apos;s options or the route are refused: the view shows the last chamber it could build.</source>
+        <translation>A készítési beállítások vagy az útvonal hibásak: a nézet az utolsó felépíthető rezonátort mutatja.</translation>
+    </message>
+    <message>
+        <source>The chamber cannot be built: %1</source>
+        <translation>A rezonátor nem építhető fel: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,309 @@
+// What the 3-D view draws: every vertex of a part on its section's
+// mid-surface as the design's own numbers give it, the parts in the model's
+// order each with vertices of its own, neighbouring parts meeting at their
+// joints, and the seams, joints and ends drawn where they belong.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <tuple>
+
+#include "parts/chamber_model.h"
+#include "parts/view_mesh.h"
+#include "tests/support/design_for.h"
+
+using namespace zelvanor;
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+const TRoute kFiveBends = {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}};
+
+// One section of the straight chamber from the results: a cylinder's inside
+// diameter, a cone's shown sector (its slant radii and its sweep t, whose
+// sine of the half-angle is t / 360), and the section's length along the
+// axis and where it starts along the straight chamber's.
+struct TSectionForm {
+  bool cone = false;
+  double diameter = 0;
+  double narrow = 0;
+  double wide = 0;
+  double sine = 0;
+  double half_angle = 0;  // as typed, degrees: the sheet's allowance is worked from it
+  bool widening = false;
+  double length = 0;
+  double start = 0;
+};
+
+TSectionForm Cylinder(long double diameter, long double length) {
+  return {false, static_cast<double>(diameter), 0, 0, 0, 0, false, static_cast<double>(length)};
+}
+
+TSectionForm Cone(const TConePattern& pattern, long double half_angle, bool widening) {
+  TSectionForm form{true,
+                    0,
+                    static_cast<double>(pattern.b),
+                    static_cast<double>(pattern.a),
+                    static_cast<double>(pattern.t) / 360,
+                    static_cast<double>(half_angle),
+                    widening};
+  form.length = (form.wide - form.narrow) * std::sqrt(1 - form.sine * form.sine);
+  return form;
+}
+
+std::vector<TSectionForm> SectionForms(const TDesignState& s) {
+  const TDesignResults& r = s.results;
+  const std::vector<TSectionForm> all = {Cylinder(s.inputs.d1, r.L1), Cone(r.diffuzor, s.inputs.dsz, true),
+                                         Cylinder(r.D3, r.L3), Cone(r.konfuzor, s.inputs.ksz, false),
+                                         Cylinder(r.D5, r.L5)};
+  std::vector<TSectionForm> kept;
+  double start = 0;
+  for (TSectionForm form : all) {
+    if (form.length <= 0) continue;
+    form.start = start;
+    start += form.length;
+    kept.push_back(form);
+  }
+  return kept;
+}
+
+// How far the mesh may lie from the closed form: a cone is developed from
+// its sector's shown values, rounded to tenths of a mm and a degree, which
+// move its radius and length by a few hundredths; a cylinder's are exact.
+double Slack(const TSectionForm& form) { return form.cone ? 0.1 : 1e-6; }
+
+// The radius grows along the axis by this much a mm.
+double Slope(const TSectionForm& form) {
+  if (!form.cone) return 0;
+  const double tangent = form.sine / std::sqrt(1 - form.sine * form.sine);
+  return form.widening ? tangent : -tangent;
+}
+
+// On the sheet's mid-surface, half the sheet out from the inside: a
+// cylinder's radius grows by s / 2, a cone's slant radius by s / sin 2 alpha.
+double MidRadius(const TSectionForm& form, double axial, double sheet) {
+  if (!form.cone) return (form.diameter + sheet) / 2;
+  const double growth = sheet == 0 ? 0 : sheet / std::sin(2 * form.half_angle * kDegree);
+  const double slant = (form.widening ? form.narrow : form.wide) + growth;
+  return slant * form.sine + Slope(form) * axial;
+}
+
+TChamberModel Model(const TTexts& texts, double sheet, TRoute route = {}, std::optional<TSheetSize> max_part = {}) {
+  TWorkshopOptions options;
+  options.sheet = sheet;
+  options.route = std::move(route);
+  options.max_part = max_part;
+  TModelContents contents;
+  contents.flat_parts = false;
+  contents.nesting = false;
+  contents.straight_pie_chamber = true;
+  return BuildChamberModel(DesignFor(texts), options, contents);
+}
+
+// A point in the frame whose columns are the motion's axes.
+TVec3 Into(const TRigidMotion& m, TVec3 p) {
+  const TVec3 d = p - m.origin;
+  return {Dot(d, m.x_axis), Dot(d, m.y_axis), Dot(d, m.z_axis)};
+}
+
+bool Same(TVec3 a, TVec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+struct TStraightCase {
+  const char* name;
+  TTexts texts;
+  double sheet;
+};
+
+const TStraightCase kStraightCases[] = {
+    {"DefaultBare", {}, 0},
+    {"DefaultSheet", {}, 1.5},
+    {"SteepKonfuzor", {{"ksz", "60"}}, 1},
+    {"NoBelly", {{"ford", "12000"}}, 1.5},
+};
+
+class StraightViewMesh : public testing::TestWithParam<TStraightCase> {};
+
+TEST_P(StraightViewMesh, EveryVertexLiesOnItsSectionsMidSurface) {
+  const TStraightCase& c = GetParam();
+  const TChamberModel model = Model(c.texts, c.sheet);
+  const std::vector<TSectionForm> forms = SectionForms(model.state);
+  const TViewMesh mesh = ViewMesh(model);
+  ASSERT_EQ(mesh.parts, static_cast<int>(forms.size()));
+  ASSERT_EQ(mesh.positions.size(), mesh.normals.size());
+  ASSERT_EQ(mesh.positions.size(), mesh.vertex_part.size());
+  std::set<int> seen;
+  double worst = 0;
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const int part = mesh.vertex_part[i];
+    if (part == kStripPart) continue;
+    ASSERT_GE(part, 0);
+    ASSERT_LT(part, mesh.parts);
+    seen.insert(part);
+    const TSectionForm& form = forms[static_cast<std::size_t>(part)];
+    const TVec3 p = mesh.positions[i];
+    const double axial = p.z - form.start;
+    ASSERT_GE(axial, -0.1) << "part " << part;
+    ASSERT_LE(axial, form.length + 0.1) << "part " << part;
+    const double off = std::fabs(std::hypot(p.x, p.y) - MidRadius(form, axial, c.sheet));
+    worst = std::max(worst, off / Slack(form));
+    // Outwards: along the radius, and leaning back as the cone's side does.
+    const TVec3 n = mesh.normals[i];
+    EXPECT_NEAR(Norm(n), 1, 1e-9);
+    const TVec3 out{p.x / std::hypot(p.x, p.y), p.y / std::hypot(p.x, p.y), -Slope(form)};
+    EXPECT_NEAR(Dot(n, out) / Norm(out), 1, 1e-6) << "part " << part << " vertex " << i;
+  }
+  EXPECT_LT(worst, 1);
+  EXPECT_EQ(seen.size(), forms.size());
+}
+
+TEST_P(StraightViewMesh, TrianglesFaceOutwardsAndStayInOnePart) {
+  const TChamberModel model = Model(GetParam().texts, GetParam().sheet);
+  const TViewMesh mesh = ViewMesh(model);
+  ASSERT_EQ(mesh.indices.size() % 3, 0u);
+  for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+    const TVec3 a = mesh.positions[mesh.indices[t]];
+    const TVec3 b = mesh.positions[mesh.indices[t + 1]];
+    const TVec3 c = mesh.positions[mesh.indices[t + 2]];
+    const int part = mesh.vertex_part[mesh.indices[t]];
+    ASSERT_EQ(mesh.vertex_part[mesh.indices[t + 1]], part);
+    ASSERT_EQ(mesh.vertex_part[mesh.indices[t + 2]], part);
+    // A strip between two sections stands across the axis.
+    if (part == kStripPart) continue;
+    const TVec3 centre = (1.0 / 3) * (a + b + c);
+    EXPECT_GT(Dot(Cross(b - a, c - a), {centre.x, centre.y, 0}), 0) << "triangle " << t / 3;
+  }
+}
+
+TEST_P(StraightViewMesh, JointsAndEndsAreCirclesWhereTheSectionsEnd) {
+  const TStraightCase& c = GetParam();
+  const TChamberModel model = Model(c.texts, c.sheet);
+  const std::vector<TSectionForm> forms = SectionForms(model.state);
+  const TViewMesh mesh = ViewMesh(model);
+  // Where each kind of ring lies along the axis, with the radius there.
+  std::vector<std::tuple<TLineKind, double, double, double>> expected{
+      {TLineKind::End, 0, MidRadius(forms.front(), 0, c.sheet), Slack(forms.front())}};
+  double slack = 0;
+  for (std::size_t k = 0; k < forms.size(); ++k) {
+    slack = std::max(slack, Slack(forms[k]));
+    expected.emplace_back(k + 1 < forms.size() ? TLineKind::Joint : TLineKind::End, forms[k].start + forms[k].length,
+                          MidRadius(forms[k], forms[k].length, c.sheet), slack);
+  }
+  std::size_t ring = 0;
+  int seams = 0;
+  for (const TLineStrip& line : mesh.lines) {
+    ASSERT_GE(line.points.size(), 2u);
+    if (line.kind == TLineKind::Seam) {
+      ++seams;
+      EXPECT_FALSE(line.closed);
+      const TVec3 first = mesh.positions[line.points.front()];
+      for (const std::uint32_t i : line.points) {
+        const TVec3 p = mesh.positions[i];
+        EXPECT_NEAR(std::atan2(p.y, p.x), std::atan2(first.y, first.x), 1e-9) << "a seam runs along the axis";
+      }
+      continue;
+    }
+    ASSERT_LT(ring, expected.size());
+    const auto [kind, axial, radius, off] = expected[ring++];
+    EXPECT_EQ(line.kind, kind);
+    EXPECT_TRUE(line.closed);
+    EXPECT_GE(line.points.size(), 8u);
+    const double z = mesh.positions[line.points.front()].z;
+    EXPECT_NEAR(z, axial, off);
+    for (const std::uint32_t i : line.points) {
+      const TVec3 p = mesh.positions[i];
+      EXPECT_NEAR(p.z, z, 1e-9) << "a square end";
+      EXPECT_NEAR(std::hypot(p.x, p.y), radius, std::max(off, 1e-6));
+    }
+  }
+  EXPECT_EQ(ring, expected.size());
+  EXPECT_EQ(seams, mesh.parts);
+  const double total = forms.back().start + forms.back().length;
+  EXPECT_LT(Norm(mesh.port), 1e-9);
+  EXPECT_LT(Norm(mesh.tailpipe_end - TVec3{0, 0, total}), slack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StraightViewMesh, testing::ValuesIn(kStraightCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TBentCase {
+  const char* name;
+  std::optional<TSheetSize> max_part;
+};
+
+const TBentCase kBentCases[] = {{"Segments", {}}, {"Pieces", TSheetSize{200, 200}}};
+
+class BentViewMesh : public testing::TestWithParam<TBentCase> {};
+
+TEST_P(BentViewMesh, PartsFollowTheModelAndLieOnTheirSections) {
+  const TChamberModel model = Model({}, 1.5, kFiveBends, GetParam().max_part);
+  const std::vector<TPieSegment>& segments = GeometryChamber(model).segments;
+  const std::vector<TSectionForm> forms = SectionForms(model.state);
+  ASSERT_EQ(forms.size(), 5u) << "every section, so that a section's number picks its form";
+  const TViewMesh mesh = ViewMesh(model);
+  ASSERT_EQ(mesh.parts, static_cast<int>(segments.size()));
+  EXPECT_GT(segments.size(), forms.size() + kFiveBends.size() - 1);
+  // Each part's vertices, in its rolled frame, lie on its section's own
+  // surface and between its section's square ends.
+  std::vector<double> worst(segments.size(), 0);
+  std::vector<int> count(segments.size(), 0);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const int part = mesh.vertex_part[i];
+    if (part == kStripPart) continue;
+    const TPieSegment& segment = segments[static_cast<std::size_t>(part)];
+    const TSectionForm& form = forms[static_cast<std::size_t>(segment.shape.section)];
+    const TVec3 p = Into(segment.placement, mesh.positions[i]);
+    ASSERT_GE(p.z, -0.1);
+    ASSERT_LE(p.z, form.length + 0.1);
+    worst[part] = std::max(worst[part], std::fabs(std::hypot(p.x, p.y) - MidRadius(form, p.z, 1.5)) / Slack(form));
+    ++count[part];
+  }
+  int previous_section = 0;
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    EXPECT_GT(count[k], 0) << "part " << k;
+    EXPECT_LT(worst[k], 1) << "part " << k;
+    const int section = static_cast<int>(segments[k].shape.section);
+    EXPECT_GE(section, previous_section) << "the parts run from the port to the tailpipe";
+    previous_section = section;
+  }
+}
+
+TEST_P(BentViewMesh, NeighboursMeetAtEveryJointAndTheEndsAreNamedWhereTheyAre) {
+  const TChamberModel model = Model({}, 1.5, kFiveBends, GetParam().max_part);
+  const TPieChamber& chamber = GeometryChamber(model);
+  const TViewMesh mesh = ViewMesh(model);
+  std::vector<std::vector<TVec3>> of_part(chamber.segments.size());
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    if (mesh.vertex_part[i] != kStripPart) of_part[mesh.vertex_part[i]].push_back(mesh.positions[i]);
+  }
+  std::vector<const TLineStrip*> joints;
+  for (const TLineStrip& line : mesh.lines) {
+    if (line.kind == TLineKind::Joint) joints.push_back(&line);
+  }
+  ASSERT_EQ(joints.size(), chamber.segments.size() - 1);
+  for (std::size_t k = 0; k < joints.size(); ++k) {
+    const TLineStrip& joint = *joints[k];
+    const bool cut = chamber.segments[k + 1].start.has_value();
+    for (const std::uint32_t i : joint.points) {
+      ASSERT_EQ(mesh.vertex_part[i], static_cast<int>(k));
+      const TVec3 p = mesh.positions[i];
+      bool shared = false;
+      for (const TVec3& q : of_part[k + 1]) shared = shared || Same(p, q);
+      // Across a cut the next part starts on the very points; at a square
+      // section end it starts a sheet's allowance away.
+      EXPECT_EQ(shared, cut) << "joint " << k + 1;
+    }
+  }
+  // The joint centres of the route lie on the centreline between the ends.
+  EXPECT_LT(Norm(mesh.port), 1e-6);
+  const TPieSegment& last = chamber.segments.back();
+  const TSectionForm tail = SectionForms(model.state).back();
+  EXPECT_LT(Norm(Into(last.placement, mesh.tailpipe_end) - TVec3{0, 0, tail.length}), 1e-6);
+  EXPECT_GT(Norm(mesh.tailpipe_end), 0.8 * (tail.start + tail.length)) << "the tailpipe's end lies far from the port";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BentViewMesh, testing::ValuesIn(kBentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
