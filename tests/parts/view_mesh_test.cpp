@@ -83,16 +83,16 @@ double Slope(const TSectionForm& form) {
 
 // On the sheet's mid-surface, half the sheet out from the inside: a
 // cylinder's radius grows by s / 2, a cone's slant radius by s / sin 2 alpha.
-double MidRadius(const TSectionForm& form, double axial, double sheet) {
-  if (!form.cone) return (form.diameter + sheet) / 2;
-  const double growth = sheet == 0 ? 0 : sheet / std::sin(2 * form.half_angle * kDegree);
+double MidRadius(const TSectionForm& form, double axial, double thickness) {
+  if (!form.cone) return (form.diameter + thickness) / 2;
+  const double growth = thickness == 0 ? 0 : thickness / std::sin(2 * form.half_angle * kDegree);
   const double slant = (form.widening ? form.narrow : form.wide) + growth;
   return slant * form.sine + Slope(form) * axial;
 }
 
-TChamberModel Model(const TTexts& texts, double sheet, TRoute route = {}, std::optional<TSheetSize> max_part = {}) {
+TChamberModel Model(const TTexts& texts, double thickness, TRoute route = {}, std::optional<TFlatSize> max_part = {}) {
   TWorkshopOptions options;
-  options.sheet = sheet;
+  options.thickness = thickness;
   options.route = std::move(route);
   options.max_part = max_part;
   TModelContents contents;
@@ -113,7 +113,7 @@ bool Same(TVec3 a, TVec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 struct TStraightCase {
   const char* name;
   TTexts texts;
-  double sheet;
+  double thickness;
 };
 
 const TStraightCase kStraightCases[] = {
@@ -127,7 +127,7 @@ class StraightViewMesh : public testing::TestWithParam<TStraightCase> {};
 
 TEST_P(StraightViewMesh, EveryVertexLiesOnItsSectionsMidSurface) {
   const TStraightCase& c = GetParam();
-  const TChamberModel model = Model(c.texts, c.sheet);
+  const TChamberModel model = Model(c.texts, c.thickness);
   const std::vector<TSectionForm> forms = SectionForms(model.state);
   const TViewMesh mesh = ViewMesh(model);
   ASSERT_EQ(mesh.parts, static_cast<int>(forms.size()));
@@ -146,7 +146,7 @@ TEST_P(StraightViewMesh, EveryVertexLiesOnItsSectionsMidSurface) {
     const double axial = p.z - form.start;
     ASSERT_GE(axial, -0.1) << "part " << part;
     ASSERT_LE(axial, form.length + 0.1) << "part " << part;
-    const double off = std::fabs(std::hypot(p.x, p.y) - MidRadius(form, axial, c.sheet));
+    const double off = std::fabs(std::hypot(p.x, p.y) - MidRadius(form, axial, c.thickness));
     worst = std::max(worst, off / Slack(form));
     // Outwards: along the radius, and leaning back as the cone's side does.
     const TVec3 n = mesh.normals[i];
@@ -159,7 +159,7 @@ TEST_P(StraightViewMesh, EveryVertexLiesOnItsSectionsMidSurface) {
 }
 
 TEST_P(StraightViewMesh, TrianglesFaceOutwardsAndStayInOnePart) {
-  const TChamberModel model = Model(GetParam().texts, GetParam().sheet);
+  const TChamberModel model = Model(GetParam().texts, GetParam().thickness);
   const TViewMesh mesh = ViewMesh(model);
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
   for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
@@ -178,17 +178,17 @@ TEST_P(StraightViewMesh, TrianglesFaceOutwardsAndStayInOnePart) {
 
 TEST_P(StraightViewMesh, JointsAndEndsAreCirclesWhereTheSectionsEnd) {
   const TStraightCase& c = GetParam();
-  const TChamberModel model = Model(c.texts, c.sheet);
+  const TChamberModel model = Model(c.texts, c.thickness);
   const std::vector<TSectionForm> forms = SectionForms(model.state);
   const TViewMesh mesh = ViewMesh(model);
   // Where each kind of ring lies along the axis, with the radius there.
   std::vector<std::tuple<TLineKind, double, double, double>> expected{
-      {TLineKind::End, 0, MidRadius(forms.front(), 0, c.sheet), Slack(forms.front())}};
+      {TLineKind::End, 0, MidRadius(forms.front(), 0, c.thickness), Slack(forms.front())}};
   double slack = 0;
   for (std::size_t k = 0; k < forms.size(); ++k) {
     slack = std::max(slack, Slack(forms[k]));
     expected.emplace_back(k + 1 < forms.size() ? TLineKind::Joint : TLineKind::End, forms[k].start + forms[k].length,
-                          MidRadius(forms[k], forms[k].length, c.sheet), slack);
+                          MidRadius(forms[k], forms[k].length, c.thickness), slack);
   }
   std::size_t ring = 0;
   int seams = 0;
@@ -229,10 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, StraightViewMesh, testing::ValuesIn(kStraightCas
 
 struct TBentCase {
   const char* name;
-  std::optional<TSheetSize> max_part;
+  std::optional<TFlatSize> max_part;
 };
 
-const TBentCase kBentCases[] = {{"Segments", {}}, {"Pieces", TSheetSize{200, 200}}};
+const TBentCase kBentCases[] = {{"Segments", {}}, {"Pieces", TFlatSize{200, 200}}};
 
 class BentViewMesh : public testing::TestWithParam<TBentCase> {};
 
