@@ -10,6 +10,7 @@
 #include "parts/design_sectors.h"
 #include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
+#include "parts/exact_design.h"
 #include "parts/largest_drawing.h"
 #include "parts/part_marks.h"
 #include "parts/part_turn.h"
@@ -138,8 +139,7 @@ TSectionSpec Cylinder(TSection section, long double diameter, long double length
   return spec;
 }
 
-// The sector as today's templates draw it, its radii moved out to the
-// sheet's mid-surface.
+// The exact sector, its radii moved out to the sheet's mid-surface.
 TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_angle, long double from, long double to,
                   long double length, double thickness) {
   TSectionSpec spec;
@@ -192,8 +192,8 @@ std::vector<TFlatPart> SectionParts(const TSectionSpec& spec, const TWorkshopOpt
 
 }  // namespace
 
-std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesignInputs& inputs,
-                                    const TWorkshopOptions& options, const TPieChamber* pieces) {
+std::vector<TFlatPart> ChamberParts(const TDesignState& state, const TWorkshopOptions& options,
+                                    const TPieChamber* pieces) {
   CheckOption(options.thickness, "sheet thickness");
   CheckOption(options.seam, "seam allowance");
   if (options.max_part) {
@@ -206,6 +206,8 @@ std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesign
     if (!pieces) throw std::invalid_argument("the parts of a bent chamber are cut from its pie-cut chamber");
     return PieCutParts(*pieces, options);
   }
+  const TDesignResults results = ExactResults(state);
+  const TDesignInputs& inputs = state.inputs;
   const TDesignSectors sectors = DesignSectors(results);
   const TSectionSpec sections[] = {
       Cylinder(TSection::Header, inputs.d1, results.L1),
@@ -216,8 +218,8 @@ std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesign
   };
   std::vector<TFlatPart> parts;
   for (const TSectionSpec& spec : sections) {
-    // A cone keeps the pattern its radii give even when its length shows as
-    // 0.0, as the templates always drew it.
+    // A cone keeps the pattern its radii give even when its length is
+    // almost 0, as the templates always drew it.
     const bool empty = spec.shape == TPartShape::Cone ? !(spec.radius_from != spec.radius_to) : !(spec.length > 0);
     if (empty) continue;
     for (TFlatPart& part : SectionParts(spec, options)) parts.push_back(std::move(part));

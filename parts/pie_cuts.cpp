@@ -16,8 +16,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTurn = 2 * kPi;
 constexpr double kDegree = kPi / 180;
 // Closer than this to a section boundary is on it, mm: half the tenth the
-// lengths are shown to, as a cone's length from its sector may differ from
-// the shown one by a hundredth.
+// lengths are shown to, so that a bend given at a boundary's shown position
+// is taken as on it.
 constexpr double kOnBoundary = 0.05;
 
 double Slope(const TSectionShape& shape) { return (shape.to_radius - shape.from_radius) / shape.length; }

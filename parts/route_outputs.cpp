@@ -17,6 +17,8 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 // Rings of points between a part's two edges at most this far apart, mm.
 constexpr double kRingSpacing = 10;
+// Square ends whose radii differ by less than this are one circle, mm.
+constexpr double kSameCircle = 1e-3;
 
 std::string Vector(TVec3 v) {
   return "[" + ShortestText(v.x) + ", " + ShortestText(v.y) + ", " + ShortestText(v.z) + "]";
@@ -219,7 +221,12 @@ std::string MeshStl(const TChamberModel& model) {
   for (std::size_t s = 0; s < chamber.segments.size(); ++s) {
     const TPieSegment& segment = chamber.segments[s];
     TRing start;
-    if (segment.start) {
+    // Sections that meet on one circle (they do, but for a thick sheet's
+    // cone) share its points: a zip between rings a hair apart would give
+    // triangles of no area.
+    const bool same_circle =
+        s > 0 && std::fabs(chamber.segments[s - 1].shape.to_radius - segment.shape.from_radius) < kSameCircle;
+    if (segment.start || same_circle) {
       start = CarriedRing(mesh, segment, previous_end);
     } else {
       start = RollRing(mesh, segment, segment.start_edge, StartEdgePoints(segment));

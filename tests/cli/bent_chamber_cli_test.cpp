@@ -49,7 +49,7 @@ const TRefusedCase kRefusals[] = {
     {"outside_the_chamber",
      {"--bend", "1500:10", "--geometry", "OUT/g.json", "--mesh", "OUT/m.stl"},
      1,
-     "zelvanor-cli: bend 1 (1500 mm, 10\u00b0): lies outside the chamber, which runs from 0 to 1365.9 mm"},
+     "zelvanor-cli: bend 1 (1500 mm, 10\u00b0): lies outside the chamber, which runs from 0 to 1365.8 mm"},
     {"on_a_boundary",
      {"--bend", "100:20", "--bend", "667.9:10", "--mesh", "OUT/m.stl"},
      1,

@@ -22,6 +22,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "tests/support/closed_form_design.h"
 #include "tests/support/dxf_contents.h"
 #include "tests/support/rolled_parts.h"
 #include "tests/support/run_process.h"
@@ -95,13 +96,26 @@ const TStraightChamber& Straight() {
     TStraightChamber c;
     const TProcessResult json = Cli({"--json"});
     const QJsonObject state = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()["state"].toObject();
-    const QJsonObject results = state["results"].toObject();
-    const auto number = [&](const char* name) { return results[name].toString().toDouble(); };
-    c.d[0] = state["inputs"].toObject()["d1"].toString().toDouble();
-    c.d[2] = number("D3");
-    c.d[4] = number("D5");
-    const char* lengths[] = {"L1", "L2", "L3", "L4", "L5"};
-    for (int i = 0; i < 5; ++i) c.lengths[i] = number(lengths[i]);
+    // The exact design, from the inputs by the closed forms.
+    const QJsonObject inputs = state["inputs"].toObject();
+    const auto input = [&](const char* name) { return static_cast<long double>(inputs[name].toString().toDouble()); };
+    TDesignInputs in;
+    in.ford = input("ford");
+    in.szog = input("szog");
+    in.seb = input("seb");
+    in.d1 = input("d1");
+    in.d3 = input("d3");
+    in.d5 = input("d5");
+    in.l1 = input("l1");
+    in.l5 = input("l5");
+    in.dsz = input("dsz");
+    in.ksz = input("ksz");
+    const TClosedFormDesign exact = ClosedFormDesign(in);
+    c.d[0] = static_cast<double>(exact.D1);
+    c.d[2] = static_cast<double>(exact.D3);
+    c.d[4] = static_cast<double>(exact.D5);
+    const long double lengths[] = {exact.L1, exact.diffuzor.length, exact.L3, exact.konfuzor.length, exact.L5};
+    for (int i = 0; i < 5; ++i) c.lengths[i] = static_cast<double>(lengths[i]);
     const QTemporaryDir dir;
     const std::string dxf = dir.filePath("straight.dxf").toStdString();
     EXPECT_EQ(Cli({"--dxf", dxf}).exit_code, 0);
@@ -129,7 +143,7 @@ const TStraightChamber& Straight() {
 std::vector<double> SectionLengths() { return {std::begin(Straight().lengths), std::end(Straight().lengths)}; }
 
 // Every part's surface is its section's on the sheet's mid-surface: a
-// cylinder of the shown diameter plus the thickness, a cone of the sector's
+// cylinder of the exact diameter plus the thickness, a cone of the sector's
 // half-angle whose end circles lie at the sector's radii plus s / sin 2a (a
 // the default design's input half-angle, 3.5 and 7 degrees); the section's
 // first and last parts reach its two ends.

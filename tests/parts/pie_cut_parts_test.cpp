@@ -126,7 +126,7 @@ std::vector<test::TSpace> Placed(const test::TRolledPart& part, const std::vecto
 TEST_P(PieCutFlatParts, MatchMarksMeetAcrossEveryJoint) {
   const TDesignState state = DesignFor({});
   const TWorkshopOptions options = Options(GetParam(), {{100, 30, 0}, {200, 30, 90}, {450, 20, -45}, {1100, 25, 30}});
-  const TPieChamber chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.thickness),
+  const TPieChamber chamber = PieCutChamber(ChamberSectionShapes(state, options.thickness),
                                             options.route, options.seam_side);
   const auto& segments = chamber.segments;
   for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
