@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -254,11 +255,12 @@ double SeamOffset(TSeamSide side) {
   return 0;
 }
 
-// Azimuths from 0 to 2 pi where the flat curve's chords stay within the
-// tolerance: halved until the quarter points lie within half of it.
-std::vector<double> SampledAzimuths(const auto& flat, double tolerance) {
+// Azimuths from 0 to 2 pi where the chords of every one of the flat curves
+// (each a function of the azimuth) stay within the tolerance: halved until
+// the quarter points lie within half of it.
+std::vector<double> SampledAzimuths(const std::vector<std::function<TPoint(double)>>& curves, double tolerance) {
   std::vector<double> azimuths{0};
-  const auto off_chord = [&](double a, double b) {
+  const auto off_chord = [&](const std::function<TPoint(double)>& flat, double a, double b) {
     const TPoint p = flat(a);
     const TPoint q = flat(b);
     const double dx = q.x - p.x;
@@ -273,8 +275,11 @@ std::vector<double> SampledAzimuths(const auto& flat, double tolerance) {
     }
     return worst;
   };
+  const auto loose = [&](double a, double b) {
+    return std::any_of(curves.begin(), curves.end(), [&](const auto& flat) { return off_chord(flat, a, b) > tolerance / 2; });
+  };
   const auto split = [&](const auto& self, double a, double b, int depth) -> void {
-    if (depth < 24 && off_chord(a, b) > tolerance / 2) {
+    if (depth < 24 && loose(a, b)) {
       self(self, a, (a + b) / 2, depth + 1);
       self(self, (a + b) / 2, b, depth + 1);
       return;
@@ -302,6 +307,9 @@ std::vector<double> CarriedAzimuths(const TPieSegment& before, const TPieSegment
   return azimuths;
 }
 
+// A joint's corners are shared, so they are chosen for both flats at once:
+// the end edge's curve and, seen through the joint, the start edge's of the
+// segment after it, each a curve of this segment's azimuth.
 void SampleEdges(std::vector<TPieSegment>& segments, double tolerance) {
   for (std::size_t i = 0; i < segments.size(); ++i) {
     TPieSegment& segment = segments[i];
@@ -309,10 +317,19 @@ void SampleEdges(std::vector<TPieSegment>& segments, double tolerance) {
       segment.start_edge = CarriedAzimuths(segments[i - 1], segment);
     } else {
       segment.start_edge =
-          SampledAzimuths([&](double a) { return FlatPoint(segment.shape, a, StartAxial(segment, a)); }, tolerance);
+          SampledAzimuths({[&](double a) { return FlatPoint(segment.shape, a, StartAxial(segment, a)); }}, tolerance);
     }
-    segment.end_edge =
-        SampledAzimuths([&](double a) { return FlatPoint(segment.shape, a, EndAxial(segment, a)); }, tolerance);
+    std::vector<std::function<TPoint(double)>> curves{
+        [&](double a) { return FlatPoint(segment.shape, a, EndAxial(segment, a)); }};
+    if (segment.end && i + 1 < segments.size()) {
+      const TPieSegment& after = segments[i + 1];
+      curves.push_back([&](double a) {
+        // The seam meets the seam: the ends of this edge are the ends of the next.
+        const double there = a == 0 ? 0 : a == kTurn ? kTurn : CarriedAzimuth(segment, after, a);
+        return FlatPoint(after.shape, there, StartAxial(after, there));
+      });
+    }
+    segment.end_edge = SampledAzimuths(curves, tolerance);
   }
 }
 

@@ -301,6 +301,28 @@ void ExpectMeshOnThePatterns(const std::vector<TTriangle>& triangles, const std:
   EXPECT_EQ(astray, 0) << "of " << corners.size() << " mesh points";
 }
 
+// Every end edge, a bend's cut or a square end, stays within 0.01 mm of the
+// true curve: the plane of the cut (square to the axis, or bisecting the
+// route's axes at the bend) through the edge's corners, on the part's own
+// cone or cylinder.
+void ExpectCutCurvesWithinTheirTolerance(const std::vector<TRolledPart>& parts, const std::vector<TRouteBend>& route) {
+  const TExpectedRoute expected = ExpectedRoute(route);
+  const auto normal = [&](const TRolledPart& part, int bend) {
+    if (bend == 0) return TSpace{0, 0, 1};
+    const auto b = static_cast<std::size_t>(bend);
+    return RolledDirection(part, CutNormal(expected.axes[b - 1], expected.axes[b]));
+  };
+  double worst = 0;
+  for (const TRolledPart& part : parts) {
+    for (const auto& [edge, bend] : {std::pair{&part.start_edge, part.start_bend}, std::pair{&part.end_edge, part.end_bend}}) {
+      const double error = LargestChordError(part, *edge, normal(part, bend));
+      EXPECT_LE(error, 0.01) << part.name << (edge == &part.start_edge ? ", port-side edge" : ", far-side edge");
+      worst = std::max(worst, error);
+    }
+  }
+  testing::Test::RecordProperty("largest_chord_error_mm", std::to_string(worst));
+}
+
 struct TBentCase {
   const char* name;
   std::vector<TRouteBend> route;
@@ -339,6 +361,7 @@ TEST_P(BentChamberFiles, WeldIntoTheRoutedChamber) {
     ADD_FAILURE() << problem;
   ExpectSectionSurfaces(parts, GetParam().thickness);
   ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, GetParam().route, GetParam().thickness);
+  ExpectCutCurvesWithinTheirTolerance(parts, GetParam().route);
 }
 
 const TBentCase kBentCases[] = {
@@ -360,6 +383,18 @@ const TBentCase kBentCases[] = {
       {610, 4, 0},
       {640, 4, 0}}},
     {"one_large_bend", {{800, 100, 0}}, "outside"},
+    {"five_bends", {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}}},
+    {"ten_bends",
+     {{60, 20, 0},
+      {150, 30, 45},
+      {240, 25, 0},
+      {420, 13, 90},
+      {560, 15, 0},
+      {750, 25, -30},
+      {900, 20, 0},
+      {1050, 20, 45},
+      {1200, 15, 0},
+      {1300, 20, 0}}},
     {"near_a_boundary", {{304, 10, 0}, {1176, 12, 180}}},
     {"rolled_on_a_1_5_mm_sheet",
      {{100, 30, 0}, {200, 30, 0}, {420, 13, 90}, {520, 13, 0}, {1100, 25, 45}},
@@ -519,6 +554,7 @@ TEST_P(BentChamberPieces, FitAndWeldIntoTheRoutedChamber) {
   }
 
   for (const std::string& problem : ChamberProblems(parts, c.route, SectionLengths())) ADD_FAILURE() << problem;
+  ExpectCutCurvesWithinTheirTolerance(parts, c.route);
   ExpectSectionSurfaces(parts, c.thickness);
   ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, c.route, c.thickness);
 
