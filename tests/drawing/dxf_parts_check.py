@@ -63,7 +63,28 @@ def cut_outlines(path):
         edges = [Edge(points[i][:2], points[(i + 1) % len(points)][:2], points[i][2]) for i in range(len(points))]
         outlines.append(("LWPOLYLINE", e.closed, edges))
     etch = [(l.dxf.start, l.dxf.end) for l in doc.modelspace().query("LINE") if l.dxf.layer == "ETCH"]
-    return outlines, etch
+    return outlines, etch, dashed_etch(doc)
+
+
+def is_dashed(doc, name):
+    """Whether the LTYPE table holds the linetype with gaps in its pattern."""
+    if name.upper() in ("BYLAYER", "BYBLOCK", "CONTINUOUS") or name not in doc.linetypes:
+        return False
+    tags = doc.linetypes.get(name).pattern_tags.tags
+    return any(tag.code == 49 and tag.value < 0 for tag in tags) and any(tag.code == 49 and tag.value > 0 for tag in tags)
+
+
+def dashed_etch(doc):
+    """The ETCH lines drawn dashed: their own linetype, or their layer's."""
+    layer_dashed = {layer.dxf.name: is_dashed(doc, layer.dxf.linetype) for layer in doc.layers}
+    lines = []
+    for l in doc.modelspace().query("LINE"):
+        if l.dxf.layer != "ETCH":
+            continue
+        linetype = l.dxf.get("linetype", "BYLAYER")
+        if is_dashed(doc, linetype) or (linetype.upper() == "BYLAYER" and layer_dashed.get(l.dxf.layer, False)):
+            lines.append((l.dxf.start, l.dxf.end))
+    return lines
 
 
 def design_inputs(path):
@@ -171,7 +192,7 @@ def check_cone(part, edges, etch, thickness, seam, faults):
     corners = [e.start for e in edges]
     if seam > 0:
         if not has_etch_line(etch, corner(part["inner"]), corner(part["outer"]), MM):
-            faults.append(f"{name}: no seam line along the seam edge")
+            faults.append(f"{name}: no dashed seam line along the seam edge")
         for r in (part["inner"], part["outer"]):
             if not any(near(c, corner(r, seam), MM) for c in corners):
                 faults.append(f"{name}: the seam strip is not {seam} mm wide at radius {r:.4f}")
@@ -197,7 +218,7 @@ def check_cylinder(part, edges, etch, thickness, seam, faults):
     # The flat width is the cut's less the strip; the seam line stands there.
     width = x1 - x0 - seam
     if seam > 0 and not has_etch_line(etch, (x0 + width, y0), (x0 + width, y0 + part["L"]), MM):
-        faults.append(f"{name}: no seam line {seam} mm inside the far edge")
+        faults.append(f"{name}: no dashed seam line {seam} mm inside the far edge")
     diameter = width / math.pi - thickness
     return diameter, diameter
 
@@ -205,8 +226,11 @@ def check_cylinder(part, edges, etch, thickness, seam, faults):
 def develop(design_json, thickness, seam, dxf):
     thickness, seam = float(thickness), float(seam)
     parts = expected_parts(exact_design(design_inputs(design_json)), thickness, seam)
-    outlines, etch = cut_outlines(dxf)
+    outlines, _, etch = cut_outlines(dxf)
     faults = []
+    # The seam lines, one a part, are the only marks drawn dashed.
+    if len(etch) != (len(parts) if seam > 0 else 0):
+        faults.append(f"{len(etch)} dashed marks for {len(parts)} parts with a seam of {seam} mm")
     if len(outlines) != len(parts):
         return [f"{len(outlines)} cut outlines for {len(parts)} parts"]
     ends = []
@@ -231,7 +255,7 @@ def develop(design_json, thickness, seam, dxf):
 
 def exact(design_json, dxf):
     design = exact_design(design_inputs(design_json))
-    outlines, _ = cut_outlines(dxf)
+    outlines, _, _ = cut_outlines(dxf)
     cones = [edges for _, _, edges in outlines if any(e.is_arc for e in edges)]
     if len(cones) != 2:
         return [f"{len(cones)} cone outlines, not 2"]
