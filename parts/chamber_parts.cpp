@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parts/design_sectors.h"
+#include "engine/number_text.h"
 #include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
 #include "parts/exact_design.h"
@@ -94,7 +95,7 @@ void CheckSize(const TFlatPart& part) {
   for (const double extent : {box.Width(), box.Height(), std::abs(box.x0), std::abs(box.y0)}) {
     if (!(extent <= kMaxDrawingMm)) {
       throw EDrawingError(PartName(part) + " is too large to draw: its flat pattern spans " +
-                          LengthText(std::max(box.Width(), box.Height()), TUnits::Millimetres));
+                          MessageNumber(std::max(box.Width(), box.Height()), 1) + " mm");
     }
   }
 }

@@ -174,8 +174,8 @@ std::optional<TFit> FitIn(const TPlacedSection& placed, double tilt) {
 std::string FitText(const TPlacedSection& placed, double tilt) {
   const std::optional<TFit> fit = FitIn(placed, tilt);
   if (!fit) return "the " + SectionText(placed.shape.section) + " has no room for it";
-  return "it fits in the " + SectionText(placed.shape.section) + " from " + ExactFixed(fit->from, 1) + " to " +
-         ExactFixed(fit->to, 1) + " mm";
+  return "it fits in the " + SectionText(placed.shape.section) + " from " + MessageNumber(fit->from, 1) + " to " +
+         MessageNumber(fit->to, 1) + " mm";
 }
 
 [[noreturn]] void Refuse(int number, const TBend& bend, const std::string& why) {
@@ -186,7 +186,7 @@ std::string FitText(const TPlacedSection& placed, double tilt) {
 std::size_t SectionOf(const std::vector<TPlacedSection>& placed, int number, const TBend& bend, double tilt) {
   const double length = placed.back().End();
   if (!(bend.position > 0 && bend.position < length)) {
-    Refuse(number, bend, "lies outside the chamber, which runs from 0 to " + ExactFixed(length, 1) + " mm");
+    Refuse(number, bend, "lies outside the chamber, which runs from 0 to " + MessageNumber(length, 1) + " mm");
   }
   for (std::size_t s = 0; s + 1 < placed.size(); ++s) {
     if (std::fabs(bend.position - placed[s].End()) <= kOnBoundary) {
@@ -209,9 +209,9 @@ TCutPlane CheckedCut(const TPlacedSection& placed, const std::optional<TCutPlane
   const double tilt = bend.angle * kDegree / 2;
   if (!CanBeCut(shape, tilt)) {
     Refuse(number, bend,
-           "the " + SectionText(shape.section) + "'s cone (half-angle " + ExactFixed(HalfAngle(shape), 1) +
+           "the " + SectionText(shape.section) + "'s cone (half-angle " + MessageNumber(HalfAngle(shape), 1) +
                "\u00b0) cannot be cut for it: a bend there must be less than " +
-               ExactFixed(180 - 2 * HalfAngle(shape), 1) + "\u00b0");
+               MessageNumber(180 - 2 * HalfAngle(shape), 1) + "\u00b0");
   }
   const double centre = bend.position - placed.start;
   const TCutPlane plane{PlaneAxialFor(shape, centre, tilt), tilt, toward};
@@ -231,7 +231,7 @@ TCutPlane CheckedCut(const TPlacedSection& placed, const std::optional<TCutPlane
         const double middle = (near + far) / 2;
         (LeastGap(shape, *before, plane_at(middle)) >= kShortestEdge ? far : near) = middle;
       }
-      where = "it may follow it from " + ExactFixed(placed.start + far, 1) + " mm";
+      where = "it may follow it from " + MessageNumber(placed.start + far, 1) + " mm";
     }
     Refuse(number, bend, "comes too close to bend " + std::to_string(number - 1) + ": their cuts meet; " + where);
   }
