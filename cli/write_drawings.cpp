@@ -50,12 +50,16 @@ TModelContents ContentsFor(const TDrawingRequest& request) {
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   try {
     // Built before anything is written: a route that cannot be built, or a
-    // part that cannot be made, leaves every file as it was.
+    // part that cannot be made or split to fit, leaves every file as it was.
+    // Either is a design that cannot be drawn, not a file that failed.
     std::optional<TChamberModel> built;
     try {
       TNestingProgress progress(request.nest_seconds);
       built = BuildChamberModel(state, request.workshop, ContentsFor(request), progress.Control());
     } catch (const ERouteError& refusal) {
+      PrintFailure(refusal.Message());
+      return kExitMessageShown;
+    } catch (const EDrawingError& refusal) {
       PrintFailure(refusal.Message());
       return kExitMessageShown;
     }

@@ -26,13 +26,20 @@ constexpr int kGrey = 8;
 
 DL_Attributes OnLayer(const char* layer) { return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0); }
 
+// The seam line, where the strip is bent or the edges welded, is dashed as
+// on the paper patterns, so that it is not taken for a mark to cut along:
+// dashes of 6 mm with gaps of 3 mm.
+constexpr const char* kSeamLinetype = "DASHED";
+
 void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<TStockOutline>& stock_sheets) {
   dw.sectionTables();
   dxf.writeVPort(dw);
-  dw.tableLinetypes(3);
+  dw.tableLinetypes(4);
   dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+  double dashes[] = {6.0, -3.0};
+  dxf.writeLinetype(dw, DL_LinetypeData(kSeamLinetype, "Dashed __ __ __", 0, 2, 9.0, dashes));
   dw.tableEnd();
   dw.tableLayers(4 + static_cast<int>(stock_sheets.size()));
   dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, "CONTINUOUS", 1.0));
@@ -77,7 +84,10 @@ void WriteCut(DL_Dxf& dxf, DL_WriterA& dw, const TFlatPart& part) {
 
 void WriteEtch(DL_Dxf& dxf, DL_WriterA& dw, const TFlatPart& part) {
   for (const TEtchLine& line : part.etch) {
-    dxf.writeLine(dw, DL_LineData(line.from.x, line.from.y, 0, line.to.x, line.to.y, 0), OnLayer(kDxfEtchLayer));
+    const DL_Attributes attributes = line.kind == TEtchKind::SeamLine
+                                         ? DL_Attributes(kDxfEtchLayer, 256, -1, kSeamLinetype, 1.0)
+                                         : OnLayer(kDxfEtchLayer);
+    dxf.writeLine(dw, DL_LineData(line.from.x, line.from.y, 0, line.to.x, line.to.y, 0), attributes);
   }
 }
 

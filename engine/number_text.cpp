@@ -42,6 +42,13 @@ std::string ShortestText(long double value) {
 std::string ExactFixed(double value, int decimals) { return Fixed(value, decimals); }
 std::string ExactFixed(long double value, int decimals) { return Fixed(value, decimals); }
 
+std::string MessageNumber(double value, int decimals) {
+  std::string fixed = Fixed(value, decimals);
+  std::string shortest = Shortest(value);
+  const bool exponent = shortest.find('e') != std::string::npos;
+  return exponent && shortest.size() < fixed.size() ? shortest : fixed;
+}
+
 std::string WithoutTrailingZeros(std::string text) {
   if (text.find('.') == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
   while (text.back() == '0') text.pop_back();

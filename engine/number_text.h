@@ -30,6 +30,11 @@ char* WriteShortestText(long double value, char* out);
 std::string ExactFixed(double value, int decimals);
 std::string ExactFixed(long double value, int decimals);
 
+// A number in a message: its text to `decimals`, or the shortest text that
+// reads back as the same value where that takes an exponent and is
+// shorter, so that a position of 1e308 reads "1e+308" and not 309 digits.
+std::string MessageNumber(double value, int decimals);
+
 // A fixed text without the zeros that end its decimals, nor a point left
 // bare, nor the sign of a zero that is left: "2.500" is "2.5", "-0.000" is
 // "0". Texts without a point, or in exponent form, stay as they are.

@@ -22,12 +22,12 @@ TChamberModel BuildChamberModel(const TDesignState& state, const TWorkshopOption
   TChamberModel model{state, options, contents, {}, {}, {}, {}, {}};
   const bool bent = !options.route.empty();
   if (bent || contents.straight_pie_chamber) {
-    model.pie_chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.thickness),
+    model.pie_chamber = PieCutChamber(ChamberSectionShapes(state, options.thickness),
                                       options.route, options.seam_side);
     if (bent) model.pieces = PiecesThatFit(*model.pie_chamber, options);
   }
   if (contents.flat_parts) {
-    model.parts = ChamberParts(state.results, state.inputs, options, bent ? &*model.pieces : nullptr);
+    model.parts = ChamberParts(state, options, bent ? &*model.pieces : nullptr);
     model.cut_list = MakeCutList(model.parts, options);
     if (contents.nesting && options.stock) {
       model.stock_sheets = NestParts(model.parts, *options.stock, options.gap, nesting);

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "parts/design_sectors.h"
+#include "engine/number_text.h"
 #include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
+#include "parts/exact_design.h"
 #include "parts/largest_drawing.h"
 #include "parts/part_marks.h"
 #include "parts/part_turn.h"
@@ -93,7 +95,7 @@ void CheckSize(const TFlatPart& part) {
   for (const double extent : {box.Width(), box.Height(), std::abs(box.x0), std::abs(box.y0)}) {
     if (!(extent <= kMaxDrawingMm)) {
       throw EDrawingError(PartName(part) + " is too large to draw: its flat pattern spans " +
-                          LengthText(std::max(box.Width(), box.Height()), TUnits::Millimetres));
+                          MessageNumber(std::max(box.Width(), box.Height()), 1) + " mm");
     }
   }
 }
@@ -138,8 +140,7 @@ TSectionSpec Cylinder(TSection section, long double diameter, long double length
   return spec;
 }
 
-// The sector as today's templates draw it, its radii moved out to the
-// sheet's mid-surface.
+// The exact sector, its radii moved out to the sheet's mid-surface.
 TSectionSpec Cone(TSection section, const TConeSector& sector, long double half_angle, long double from, long double to,
                   long double length, double thickness) {
   TSectionSpec spec;
@@ -192,8 +193,8 @@ std::vector<TFlatPart> SectionParts(const TSectionSpec& spec, const TWorkshopOpt
 
 }  // namespace
 
-std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesignInputs& inputs,
-                                    const TWorkshopOptions& options, const TPieChamber* pieces) {
+std::vector<TFlatPart> ChamberParts(const TDesignState& state, const TWorkshopOptions& options,
+                                    const TPieChamber* pieces) {
   CheckOption(options.thickness, "sheet thickness");
   CheckOption(options.seam, "seam allowance");
   if (options.max_part) {
@@ -206,6 +207,8 @@ std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesign
     if (!pieces) throw std::invalid_argument("the parts of a bent chamber are cut from its pie-cut chamber");
     return PieCutParts(*pieces, options);
   }
+  const TDesignResults results = ExactResults(state);
+  const TDesignInputs& inputs = state.inputs;
   const TDesignSectors sectors = DesignSectors(results);
   const TSectionSpec sections[] = {
       Cylinder(TSection::Header, inputs.d1, results.L1),
@@ -216,8 +219,8 @@ std::vector<TFlatPart> ChamberParts(const TDesignResults& results, const TDesign
   };
   std::vector<TFlatPart> parts;
   for (const TSectionSpec& spec : sections) {
-    // A cone keeps the pattern its radii give even when its length shows as
-    // 0.0, as the templates always drew it.
+    // A cone keeps the pattern its radii give even when its length is
+    // almost 0, as the templates always drew it.
     const bool empty = spec.shape == TPartShape::Cone ? !(spec.radius_from != spec.radius_to) : !(spec.length > 0);
     if (empty) continue;
     for (TFlatPart& part : SectionParts(spec, options)) parts.push_back(std::move(part));

@@ -13,13 +13,15 @@ namespace {
 TConeSector SectorOrRaise(const TConePattern& pattern, TSection cone) {
   const TConeSectorCheck check = CheckConeSector(pattern);
   if (!check.sector) throw EDrawingError(SectionText(cone) + " pattern: " + check.problem);
-  return *check.sector;
+  // The check's sweep is for shown tenths, where t alone is the coarser
+  // measure; t as computed is the exact one.
+  return {static_cast<double>(pattern.a), static_cast<double>(pattern.b), static_cast<double>(pattern.t)};
 }
 
 }  // namespace
 
-TDesignSectors DesignSectors(const TDesignResults& results) {
-  return {SectorOrRaise(results.diffuzor, TSection::Diffuzor), SectorOrRaise(results.konfuzor, TSection::Konfuzor)};
+TDesignSectors DesignSectors(const TDesignResults& exact) {
+  return {SectorOrRaise(exact.diffuzor, TSection::Diffuzor), SectorOrRaise(exact.konfuzor, TSection::Konfuzor)};
 }
 
 double MidSurfaceGrowth(double thickness, double half_angle_degrees) {

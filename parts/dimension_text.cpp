@@ -1,5 +1,6 @@
 #include "parts/dimension_text.h"
 
+#include "engine/number_text.h"
 #include "report/format_fixed.h"
 
 namespace zelvanor {
@@ -21,7 +22,7 @@ std::string AreaFigure(double mm2, TUnits units) {
 }
 
 std::string SizeText(double width, double height) {
-  return FormatFixed(width, 0, 1) + " x " + FormatFixed(height, 0, 1) + " mm";
+  return MessageNumber(width, 1) + " x " + MessageNumber(height, 1) + " mm";
 }
 
 }  // namespace zelvanor

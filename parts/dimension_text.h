@@ -26,7 +26,8 @@ std::string LengthText(double mm, TUnits units);
 // An area, mm² in, in square units out: "1234.5" or "1.914".
 std::string AreaFigure(double mm2, TUnits units);
 
-// A size in a message, always in millimetres: "1000.0 x 500.0 mm".
+// A size in a message, always in millimetres: "1000.0 x 500.0 mm", or the
+// shortest text of a size too large for tenths to be short (MessageNumber).
 std::string SizeText(double width, double height);
 
 }  // namespace zelvanor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -16,8 +17,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTurn = 2 * kPi;
 constexpr double kDegree = kPi / 180;
 // Closer than this to a section boundary is on it, mm: half the tenth the
-// lengths are shown to, as a cone's length from its sector may differ from
-// the shown one by a hundredth.
+// lengths are shown to, so that a bend given at a boundary's shown position
+// is taken as on it.
 constexpr double kOnBoundary = 0.05;
 
 double Slope(const TSectionShape& shape) { return (shape.to_radius - shape.from_radius) / shape.length; }
@@ -173,8 +174,8 @@ std::optional<TFit> FitIn(const TPlacedSection& placed, double tilt) {
 std::string FitText(const TPlacedSection& placed, double tilt) {
   const std::optional<TFit> fit = FitIn(placed, tilt);
   if (!fit) return "the " + SectionText(placed.shape.section) + " has no room for it";
-  return "it fits in the " + SectionText(placed.shape.section) + " from " + ExactFixed(fit->from, 1) + " to " +
-         ExactFixed(fit->to, 1) + " mm";
+  return "it fits in the " + SectionText(placed.shape.section) + " from " + MessageNumber(fit->from, 1) + " to " +
+         MessageNumber(fit->to, 1) + " mm";
 }
 
 [[noreturn]] void Refuse(int number, const TBend& bend, const std::string& why) {
@@ -185,7 +186,7 @@ std::string FitText(const TPlacedSection& placed, double tilt) {
 std::size_t SectionOf(const std::vector<TPlacedSection>& placed, int number, const TBend& bend, double tilt) {
   const double length = placed.back().End();
   if (!(bend.position > 0 && bend.position < length)) {
-    Refuse(number, bend, "lies outside the chamber, which runs from 0 to " + ExactFixed(length, 1) + " mm");
+    Refuse(number, bend, "lies outside the chamber, which runs from 0 to " + MessageNumber(length, 1) + " mm");
   }
   for (std::size_t s = 0; s + 1 < placed.size(); ++s) {
     if (std::fabs(bend.position - placed[s].End()) <= kOnBoundary) {
@@ -208,9 +209,9 @@ TCutPlane CheckedCut(const TPlacedSection& placed, const std::optional<TCutPlane
   const double tilt = bend.angle * kDegree / 2;
   if (!CanBeCut(shape, tilt)) {
     Refuse(number, bend,
-           "the " + SectionText(shape.section) + "'s cone (half-angle " + ExactFixed(HalfAngle(shape), 1) +
+           "the " + SectionText(shape.section) + "'s cone (half-angle " + MessageNumber(HalfAngle(shape), 1) +
                "\u00b0) cannot be cut for it: a bend there must be less than " +
-               ExactFixed(180 - 2 * HalfAngle(shape), 1) + "\u00b0");
+               MessageNumber(180 - 2 * HalfAngle(shape), 1) + "\u00b0");
   }
   const double centre = bend.position - placed.start;
   const TCutPlane plane{PlaneAxialFor(shape, centre, tilt), tilt, toward};
@@ -230,7 +231,7 @@ TCutPlane CheckedCut(const TPlacedSection& placed, const std::optional<TCutPlane
         const double middle = (near + far) / 2;
         (LeastGap(shape, *before, plane_at(middle)) >= kShortestEdge ? far : near) = middle;
       }
-      where = "it may follow it from " + ExactFixed(placed.start + far, 1) + " mm";
+      where = "it may follow it from " + MessageNumber(placed.start + far, 1) + " mm";
     }
     Refuse(number, bend, "comes too close to bend " + std::to_string(number - 1) + ": their cuts meet; " + where);
   }
@@ -254,11 +255,12 @@ double SeamOffset(TSeamSide side) {
   return 0;
 }
 
-// Azimuths from 0 to 2 pi where the flat curve's chords stay within the
-// tolerance: halved until the quarter points lie within half of it.
-std::vector<double> SampledAzimuths(const auto& flat, double tolerance) {
+// Azimuths from 0 to 2 pi where the chords of every one of the flat curves
+// (each a function of the azimuth) stay within the tolerance: halved until
+// the quarter points lie within half of it.
+std::vector<double> SampledAzimuths(const std::vector<std::function<TPoint(double)>>& curves, double tolerance) {
   std::vector<double> azimuths{0};
-  const auto off_chord = [&](double a, double b) {
+  const auto off_chord = [&](const std::function<TPoint(double)>& flat, double a, double b) {
     const TPoint p = flat(a);
     const TPoint q = flat(b);
     const double dx = q.x - p.x;
@@ -273,8 +275,11 @@ std::vector<double> SampledAzimuths(const auto& flat, double tolerance) {
     }
     return worst;
   };
+  const auto loose = [&](double a, double b) {
+    return std::any_of(curves.begin(), curves.end(), [&](const auto& flat) { return off_chord(flat, a, b) > tolerance / 2; });
+  };
   const auto split = [&](const auto& self, double a, double b, int depth) -> void {
-    if (depth < 24 && off_chord(a, b) > tolerance / 2) {
+    if (depth < 24 && loose(a, b)) {
       self(self, a, (a + b) / 2, depth + 1);
       self(self, (a + b) / 2, b, depth + 1);
       return;
@@ -302,6 +307,9 @@ std::vector<double> CarriedAzimuths(const TPieSegment& before, const TPieSegment
   return azimuths;
 }
 
+// A joint's corners are shared, so they are chosen for both flats at once:
+// the end edge's curve and, seen through the joint, the start edge's of the
+// segment after it, each a curve of this segment's azimuth.
 void SampleEdges(std::vector<TPieSegment>& segments, double tolerance) {
   for (std::size_t i = 0; i < segments.size(); ++i) {
     TPieSegment& segment = segments[i];
@@ -309,10 +317,19 @@ void SampleEdges(std::vector<TPieSegment>& segments, double tolerance) {
       segment.start_edge = CarriedAzimuths(segments[i - 1], segment);
     } else {
       segment.start_edge =
-          SampledAzimuths([&](double a) { return FlatPoint(segment.shape, a, StartAxial(segment, a)); }, tolerance);
+          SampledAzimuths({[&](double a) { return FlatPoint(segment.shape, a, StartAxial(segment, a)); }}, tolerance);
     }
-    segment.end_edge =
-        SampledAzimuths([&](double a) { return FlatPoint(segment.shape, a, EndAxial(segment, a)); }, tolerance);
+    std::vector<std::function<TPoint(double)>> curves{
+        [&](double a) { return FlatPoint(segment.shape, a, EndAxial(segment, a)); }};
+    if (segment.end && i + 1 < segments.size()) {
+      const TPieSegment& after = segments[i + 1];
+      curves.push_back([&](double a) {
+        // The seam meets the seam: the ends of this edge are the ends of the next.
+        const double there = a == 0 ? 0 : a == kTurn ? kTurn : CarriedAzimuth(segment, after, a);
+        return FlatPoint(after.shape, there, StartAxial(after, there));
+      });
+    }
+    segment.end_edge = SampledAzimuths(curves, tolerance);
   }
 }
 

@@ -86,7 +86,7 @@ struct TPieChamber {
 // Each segment keeps at least this much sheet along every generator, mm.
 inline constexpr double kShortestEdge = 1.0;
 // Largest distance between a flat outline's chord and its curve, mm.
-inline constexpr double kOutlineTolerance = 0.02;
+inline constexpr double kOutlineTolerance = 0.01;
 
 // The sections in order from the port, each of positive length. Raises
 // ERouteError naming the bend when the route cannot be built: a position

@@ -11,6 +11,8 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 // Rings of points between a part's two edges at most this far apart, mm.
 constexpr double kRingSpacing = 10;
+// Square ends whose radii differ by less than this are one circle, mm.
+constexpr double kSameCircle = 1e-3;
 
 // One ring of mesh points around a part, by ascending azimuth in its rolled
 // frame from the seam.
@@ -126,7 +128,12 @@ TRolledSurface RolledSurface(const TChamberModel& model) {
     const TPieSegment& segment = chamber.segments[s];
     const int part = static_cast<int>(s);
     TRing start;
-    if (segment.start) {
+    // Sections that meet on one circle (they do, but for a thick sheet's
+    // cone) share its points: a zip between rings a hair apart would give
+    // triangles of no area.
+    const bool same_circle =
+        s > 0 && std::fabs(chamber.segments[s - 1].shape.to_radius - segment.shape.from_radius) < kSameCircle;
+    if (segment.start || same_circle) {
       start = CarriedRing(mesh, segment, previous_end);
     } else {
       start = RollRing(mesh, segment, segment.start_edge, StartEdgePoints(segment));

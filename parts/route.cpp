@@ -9,8 +9,8 @@ namespace zelvanor {
 
 namespace {
 
-// Up to three decimals: the bend as it was given.
-std::string Given(double value) { return WithoutTrailingZeros(ExactFixed(value, 3)); }
+// The bend as it was given: the shortest text that reads back as it.
+std::string Given(double value) { return ShortestText(value); }
 
 std::optional<double> Number(std::string_view text, char32_t separator) {
   const std::optional<long double> value = ParseInputNumber(text, separator);

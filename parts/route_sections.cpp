@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "parts/design_sectors.h"
+#include "parts/exact_design.h"
 
 namespace zelvanor {
 
@@ -30,8 +31,9 @@ TSectionShape Cone(TSection section, const TConeSector& sector, long double half
 
 }  // namespace
 
-std::vector<TSectionShape> ChamberSectionShapes(const TDesignResults& results, const TDesignInputs& inputs,
-                                                double thickness) {
+std::vector<TSectionShape> ChamberSectionShapes(const TDesignState& state, double thickness) {
+  const TDesignResults results = ExactResults(state);
+  const TDesignInputs& inputs = state.inputs;
   const TDesignSectors sectors = DesignSectors(results);
   const std::vector<TSectionShape> all = {
       Cylinder(TSection::Header, inputs.d1, results.L1, thickness),

@@ -1,9 +1,10 @@
 #pragma once
 
 // The sections of a design's chamber as the bent chamber develops them, on
-// the sheet's mid-surface: the cones from today's sectors (their radii plus
-// s / sin 2 alpha with a thickness s), the cylinders from the shown diameters
-// plus the thickness. A section of zero or negative length is left out.
+// the sheet's mid-surface, from the exact design (ExactResults): the cones
+// from their exact sectors (their radii plus s / sin 2 alpha with a
+// thickness s), the cylinders from the same diameters plus the thickness. A
+// section of zero or negative length is left out.
 
 #include <vector>
 
@@ -13,7 +14,6 @@
 namespace zelvanor {
 
 // Raises EDrawingError naming the cone when a sector does not fit together.
-std::vector<TSectionShape> ChamberSectionShapes(const TDesignResults& results, const TDesignInputs& inputs,
-                                                double thickness);
+std::vector<TSectionShape> ChamberSectionShapes(const TDesignState& state, double thickness);
 
 }  // namespace zelvanor

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/closed_form_design.h"
 #include "tests/support/design_for.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
@@ -39,8 +40,8 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
   return rows;
 }
 
-// What a part takes of the sheet, worked out here, and how far the shown
-// values leave each measure open.
+// What a part takes of the sheet, worked out here, and how far the sampled
+// box and the arithmetic leave each measure open beyond the printed digit.
 struct TExpected {
   std::string part;
   double width, height, outline, area;
@@ -68,8 +69,9 @@ std::pair<double, double> SectorBox(double r, double R, double sweep, double sea
   return {x1 - x0, y1 - y0};
 }
 
+// The parts of the exact design, from the inputs by the closed forms.
 std::vector<TExpected> ExpectedParts(const TDesignState& s, double thickness, double seam) {
-  const TDesignResults& r = s.results;
+  const TClosedFormDesign r = ClosedFormDesign(s.inputs);
   const auto d = [](long double v) { return static_cast<double>(v); };
   std::vector<TExpected> parts;
   const auto cylinder = [&](const char* name, double diameter, double length) {
@@ -77,21 +79,19 @@ std::vector<TExpected> ExpectedParts(const TDesignState& s, double thickness, do
     const double width = kPi * (diameter + thickness) + seam;
     parts.push_back({name, width, length, 2 * (width + length), width * length, 0, 0});
   };
-  const auto cone = [&](const char* name, const TConePattern& p, double alpha) {
-    const double grow = thickness / std::sin(2 * alpha * kDeg);
-    const double a = d(p.a) + grow;
-    const double b = d(p.b) + grow;
-    // The sweep from (c, e), which the shown tenths fix to this much.
-    const double sweep = std::atan2(d(p.e), d(p.c));
-    const double open = std::hypot(0.05, 0.05) / d(p.a);
+  const auto cone = [&](const char* name, const TClosedFormCone& c) {
+    const double grow = thickness / std::sin(2 * d(c.half_angle) * kDeg);
+    const double a = d(c.outer) + grow;
+    const double b = d(c.inner) + grow;
+    const double sweep = d(c.t) * kDeg;
     const auto [width, height] = SectorBox(b, a, sweep, seam);
     parts.push_back({name, width, height, 2 * (a - b) + sweep * (a + b) + 2 * seam,
-                     sweep / 2 * (a * a - b * b) + seam * (a - b), 2 * open * a, open / 2 * (a * a - b * b)});
+                     sweep / 2 * (a * a - b * b) + seam * (a - b), 1e-6 * a, 1e-9 * a * a});
   };
-  cylinder("Header", d(s.inputs.d1), d(r.L1));
-  cone("Diff\u00FAzor", r.diffuzor, d(s.inputs.dsz));
+  cylinder("Header", d(r.D1), d(r.L1));
+  cone("Diff\u00FAzor", r.diffuzor);
   cylinder("Belly", d(r.D3), d(r.L3));
-  cone("Konf\u00FAzor", r.konfuzor, d(s.inputs.ksz));
+  cone("Konf\u00FAzor", r.konfuzor);
   cylinder("Tailpipe", d(r.D5), d(r.L5));
   return parts;
 }

@@ -22,6 +22,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "tests/support/closed_form_design.h"
 #include "tests/support/dxf_contents.h"
 #include "tests/support/rolled_parts.h"
 #include "tests/support/run_process.h"
@@ -95,13 +96,26 @@ const TStraightChamber& Straight() {
     TStraightChamber c;
     const TProcessResult json = Cli({"--json"});
     const QJsonObject state = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()["state"].toObject();
-    const QJsonObject results = state["results"].toObject();
-    const auto number = [&](const char* name) { return results[name].toString().toDouble(); };
-    c.d[0] = state["inputs"].toObject()["d1"].toString().toDouble();
-    c.d[2] = number("D3");
-    c.d[4] = number("D5");
-    const char* lengths[] = {"L1", "L2", "L3", "L4", "L5"};
-    for (int i = 0; i < 5; ++i) c.lengths[i] = number(lengths[i]);
+    // The exact design, from the inputs by the closed forms.
+    const QJsonObject inputs = state["inputs"].toObject();
+    const auto input = [&](const char* name) { return static_cast<long double>(inputs[name].toString().toDouble()); };
+    TDesignInputs in;
+    in.ford = input("ford");
+    in.szog = input("szog");
+    in.seb = input("seb");
+    in.d1 = input("d1");
+    in.d3 = input("d3");
+    in.d5 = input("d5");
+    in.l1 = input("l1");
+    in.l5 = input("l5");
+    in.dsz = input("dsz");
+    in.ksz = input("ksz");
+    const TClosedFormDesign exact = ClosedFormDesign(in);
+    c.d[0] = static_cast<double>(exact.D1);
+    c.d[2] = static_cast<double>(exact.D3);
+    c.d[4] = static_cast<double>(exact.D5);
+    const long double lengths[] = {exact.L1, exact.diffuzor.length, exact.L3, exact.konfuzor.length, exact.L5};
+    for (int i = 0; i < 5; ++i) c.lengths[i] = static_cast<double>(lengths[i]);
     const QTemporaryDir dir;
     const std::string dxf = dir.filePath("straight.dxf").toStdString();
     EXPECT_EQ(Cli({"--dxf", dxf}).exit_code, 0);
@@ -129,7 +143,7 @@ const TStraightChamber& Straight() {
 std::vector<double> SectionLengths() { return {std::begin(Straight().lengths), std::end(Straight().lengths)}; }
 
 // Every part's surface is its section's on the sheet's mid-surface: a
-// cylinder of the shown diameter plus the thickness, a cone of the sector's
+// cylinder of the exact diameter plus the thickness, a cone of the sector's
 // half-angle whose end circles lie at the sector's radii plus s / sin 2a (a
 // the default design's input half-angle, 3.5 and 7 degrees); the section's
 // first and last parts reach its two ends.
@@ -287,6 +301,28 @@ void ExpectMeshOnThePatterns(const std::vector<TTriangle>& triangles, const std:
   EXPECT_EQ(astray, 0) << "of " << corners.size() << " mesh points";
 }
 
+// Every end edge, a bend's cut or a square end, stays within 0.01 mm of the
+// true curve: the plane of the cut (square to the axis, or bisecting the
+// route's axes at the bend) through the edge's corners, on the part's own
+// cone or cylinder.
+void ExpectCutCurvesWithinTheirTolerance(const std::vector<TRolledPart>& parts, const std::vector<TRouteBend>& route) {
+  const TExpectedRoute expected = ExpectedRoute(route);
+  const auto normal = [&](const TRolledPart& part, int bend) {
+    if (bend == 0) return TSpace{0, 0, 1};
+    const auto b = static_cast<std::size_t>(bend);
+    return RolledDirection(part, CutNormal(expected.axes[b - 1], expected.axes[b]));
+  };
+  double worst = 0;
+  for (const TRolledPart& part : parts) {
+    for (const auto& [edge, bend] : {std::pair{&part.start_edge, part.start_bend}, std::pair{&part.end_edge, part.end_bend}}) {
+      const double error = LargestChordError(part, *edge, normal(part, bend));
+      EXPECT_LE(error, 0.01) << part.name << (edge == &part.start_edge ? ", port-side edge" : ", far-side edge");
+      worst = std::max(worst, error);
+    }
+  }
+  testing::Test::RecordProperty("largest_chord_error_mm", std::to_string(worst));
+}
+
 struct TBentCase {
   const char* name;
   std::vector<TRouteBend> route;
@@ -325,6 +361,7 @@ TEST_P(BentChamberFiles, WeldIntoTheRoutedChamber) {
     ADD_FAILURE() << problem;
   ExpectSectionSurfaces(parts, GetParam().thickness);
   ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, GetParam().route, GetParam().thickness);
+  ExpectCutCurvesWithinTheirTolerance(parts, GetParam().route);
 }
 
 const TBentCase kBentCases[] = {
@@ -346,6 +383,18 @@ const TBentCase kBentCases[] = {
       {610, 4, 0},
       {640, 4, 0}}},
     {"one_large_bend", {{800, 100, 0}}, "outside"},
+    {"five_bends", {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}}},
+    {"ten_bends",
+     {{60, 20, 0},
+      {150, 30, 45},
+      {240, 25, 0},
+      {420, 13, 90},
+      {560, 15, 0},
+      {750, 25, -30},
+      {900, 20, 0},
+      {1050, 20, 45},
+      {1200, 15, 0},
+      {1300, 20, 0}}},
     {"near_a_boundary", {{304, 10, 0}, {1176, 12, 180}}},
     {"rolled_on_a_1_5_mm_sheet",
      {{100, 30, 0}, {200, 30, 0}, {420, 13, 90}, {520, 13, 0}, {1100, 25, 45}},
@@ -505,6 +554,7 @@ TEST_P(BentChamberPieces, FitAndWeldIntoTheRoutedChamber) {
   }
 
   for (const std::string& problem : ChamberProblems(parts, c.route, SectionLengths())) ADD_FAILURE() << problem;
+  ExpectCutCurvesWithinTheirTolerance(parts, c.route);
   ExpectSectionSurfaces(parts, c.thickness);
   ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, c.route, c.thickness);
 

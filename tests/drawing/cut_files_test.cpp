@@ -1,5 +1,6 @@
 // The SVG sheet and the DXF file read back with parsers: their arcs carry
-// each pattern's radii and angles in millimetres.
+// each exact pattern's radii and angles in millimetres, as the closed forms
+// give them from the inputs.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 #include "report/read_report.h"
 #include "report/write_report.h"
 #include "tests/support/dxf_contents.h"
-#include "tests/drawing/exact_patterns.h"
+#include "tests/support/closed_form_design.h"
 #include "tests/support/design_for.h"
 #include "tests/support/string_output.h"
 
@@ -172,7 +173,7 @@ class SvgSheet : public testing::TestWithParam<TCutCase> {};
 
 TEST_P(SvgSheet, ArcsCarryThePatternsInMillimetres) {
   const TDesignState state = DesignFor(GetParam().texts);
-  const TExactPatterns exact = ExactPatterns(state.inputs);
+  const TClosedFormDesign exact = ClosedFormDesign(state.inputs);
   QTemporaryDir dir;
   const QString path = dir.filePath("patterns.svg");
   WriteSvg(BuildChamberModel(state, {}), path);
@@ -195,9 +196,9 @@ TEST_P(SvgSheet, ArcsCarryThePatternsInMillimetres) {
   ASSERT_EQ(cones.size(), 2u);
   // The SVG writes the shortest text of each double.
   constexpr double kExact = 1e-9;
-  for (const auto& [edges, shown, truth] : {std::tuple{cones[0], &state.results.diffuzor, &exact.diffuzor},
-                                            std::tuple{cones[1], &state.results.konfuzor, &exact.konfuzor}}) {
-    const double a = Mm(shown->a), b = Mm(shown->b);
+  for (const auto& [edges, truth] :
+       {std::tuple{cones[0], &exact.diffuzor}, std::tuple{cones[1], &exact.konfuzor}}) {
+    const double a = Mm(truth->outer), b = Mm(truth->inner);
     SCOPED_TRACE("a = " + std::to_string(a));
     std::vector<const TSvgEdge*> outer, inner, lines;
     for (const TSvgEdge& e : *edges) {
@@ -230,7 +231,7 @@ TEST_P(SvgSheet, ArcsCarryThePatternsInMillimetres) {
       sweep += piece;
     }
     EXPECT_NEAR(AngleOnCuttingSheet(apex, outer.front()->from), 0, 1e-6);
-    EXPECT_NEAR(sweep, Mm(truth->t), 0.05);
+    EXPECT_NEAR(sweep, Mm(truth->t), 1e-6);
   }
 }
 
@@ -267,7 +268,7 @@ class DxfFile : public testing::TestWithParam<TCutCase> {};
 
 TEST_P(DxfFile, ArcsCarryThePatternsInMillimetres) {
   const TDesignState state = DesignFor(GetParam().texts);
-  const TExactPatterns exact = ExactPatterns(state.inputs);
+  const TClosedFormDesign exact = ClosedFormDesign(state.inputs);
   QTemporaryDir dir;
   const std::string path = dir.filePath("patterns.dxf").toStdString();
   WriteDxf(BuildChamberModel(state, {}), QString::fromStdString(path));
@@ -283,13 +284,13 @@ TEST_P(DxfFile, ArcsCarryThePatternsInMillimetres) {
         std::tuple{"konfuzor", &cones[1], &state.results.konfuzor, &exact.konfuzor}}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(p->outer && p->inner);
-    EXPECT_NEAR(p->outer->radius, Mm(shown->a), 1e-9);
-    EXPECT_NEAR(p->inner->radius, Mm(shown->b), 1e-9);
+    EXPECT_NEAR(p->outer->radius, Mm(truth->outer), 1e-9 * Mm(truth->outer));
+    EXPECT_NEAR(p->inner->radius, Mm(truth->inner), 1e-9 * Mm(truth->outer));
     EXPECT_NEAR(p->outer->cx, p->inner->cx, 1e-9);
     EXPECT_NEAR(p->outer->cy, p->inner->cy, 1e-9);
     for (const TDxfArc* arc : {p->outer, p->inner}) {
       EXPECT_NEAR(std::remainder(arc->angle1, 360.0), 0, 1e-9);
-      EXPECT_NEAR(SweepBetween(arc->angle1, arc->angle2), Mm(truth->t), 0.05);
+      EXPECT_NEAR(SweepBetween(arc->angle1, arc->angle2), Mm(truth->t), 1e-9);
     }
     // The far end of the outer arc is (c, e) from the apex, to the shown tenth.
     const double end = p->outer->angle2 * kDegree;

@@ -26,11 +26,14 @@ using namespace zelvanor;
 
 namespace {
 
-// Both patterns of the default design, unrounded and scaled by `k`: still
-// patterns whose numbers agree, only `k` times larger.
+// The default design with every diameter and so every part `k` times larger
+// (the parts are developed from the inputs), and its patterns shown scaled
+// by `k` too: still patterns whose numbers agree, only `k` times larger. The
+// chamber's lengths stay as shown, for the side view.
 TDesignState ScaledPatterns(long double k) {
   TDesignState state = DesignFor({});
-  TExactPatterns exact = ExactPatterns(state.inputs);
+  state.inputs.d1 *= k;
+  TExactPatterns exact = ExactPatterns(DesignFor({}).inputs);
   for (TConePattern* p : {&exact.diffuzor, &exact.konfuzor}) {
     for (const TConeField& field : kConeFields) {
       if (!IsAngle(field)) p->*field.value *= k;
@@ -100,7 +103,7 @@ TEST(PdfTooLarge, PatternGetsItsTooLargePage) {
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
   EXPECT_NE(ErrorOf([&] {
               WritePdf(BuildChamberModel(ScaledPatterns(1e30L), {}), TPaper::A4, QString::fromStdString(pdf));
-            }).find("Diffúzor is too large to draw"),
+            }).find("Header is too large to draw"),
             std::string::npos);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
   const TDesignState state = ScaledPatterns(1e3L);

@@ -5,17 +5,17 @@ Usage:
       DESIGN.json is the driver's --json output for the design. Each part's
       outline on layer CUT (port to tailpipe) must be closed and agree with
       the part's development on the sheet's mid-surface, computed here from
-      the values the program shows: arcs' radii and sweeps, straight edges'
-      lengths, the seam strip's width; and the parts, rolled up, must meet
-      their neighbours' ends.
-  dxf_parts_check.py unchanged OUTLINES.csv DESIGN FILE.dxf
+      the inputs by the chamber's closed forms (the exact design, not the
+      tenths shown): arcs' radii and sweeps, straight edges' lengths, the
+      seam strip's width; and the parts, rolled up, must meet their
+      neighbours' ends.
+  dxf_parts_check.py exact DESIGN.json FILE.dxf
       With no sheet and no seam, the cones' radii, sweeps and corners must be
-      those of OUTLINES.csv (the outlines as the two-cone sheet drew them).
+      the exact patterns' a, b and t, to a millionth, from the closed forms.
 
 Prints each fault and exits 1 when there is one.
 """
 
-import csv
 import json
 import math
 import sys
@@ -24,8 +24,8 @@ import ezdxf
 
 MM = 0.01  # development, mm
 DEGREES = 0.01  # development, degrees
-MEET = 0.05  # rolled-up ends, mm
-SAME = 1e-9  # unchanged outlines, mm and degrees
+MEET = 0.01  # rolled-up ends, mm
+SAME = 1e-6  # exact patterns, mm and degrees
 
 
 class Edge:
@@ -63,31 +63,54 @@ def cut_outlines(path):
         edges = [Edge(points[i][:2], points[(i + 1) % len(points)][:2], points[i][2]) for i in range(len(points))]
         outlines.append(("LWPOLYLINE", e.closed, edges))
     etch = [(l.dxf.start, l.dxf.end) for l in doc.modelspace().query("LINE") if l.dxf.layer == "ETCH"]
-    return outlines, etch
+    return outlines, etch, dashed_etch(doc)
 
 
-def shown_design(path):
+def is_dashed(doc, name):
+    """Whether the LTYPE table holds the linetype with gaps in its pattern."""
+    if name.upper() in ("BYLAYER", "BYBLOCK", "CONTINUOUS") or name not in doc.linetypes:
+        return False
+    tags = doc.linetypes.get(name).pattern_tags.tags
+    return any(tag.code == 49 and tag.value < 0 for tag in tags) and any(tag.code == 49 and tag.value > 0 for tag in tags)
+
+
+def dashed_etch(doc):
+    """The ETCH lines drawn dashed: their own linetype, or their layer's."""
+    layer_dashed = {layer.dxf.name: is_dashed(doc, layer.dxf.linetype) for layer in doc.layers}
+    lines = []
+    for l in doc.modelspace().query("LINE"):
+        if l.dxf.layer != "ETCH":
+            continue
+        linetype = l.dxf.get("linetype", "BYLAYER")
+        if is_dashed(doc, linetype) or (linetype.upper() == "BYLAYER" and layer_dashed.get(l.dxf.layer, False)):
+            lines.append((l.dxf.start, l.dxf.end))
+    return lines
+
+
+def design_inputs(path):
     with open(path, encoding="utf-8") as f:
         state = json.load(f)["state"]
-    number = lambda text: float(text.replace(",", "."))
-    inputs = {k: number(v) for k, v in state["inputs"].items()}
-    results = {k: number(v) for k, v in state["results"].items() if not isinstance(v, dict)}
-    cones = {name: {k: number(v) for k, v in state["results"][name].items()} for name in ("diffuzor", "konfuzor")}
-    return inputs, results, cones
+    return {k: float(v.replace(",", ".")) for k, v in state["inputs"].items()}
 
 
-def sector_sweep(cone):
-    """The sector's angle as the values shown to a tenth fix it best: the
-    far corner (c, e) of the outer arc, or t where that is finer."""
-    t_uncertainty = math.radians(0.05)
-    ce_uncertainty = math.hypot(0.05, 0.05) / cone["a"]
-    if ce_uncertainty >= t_uncertainty:
-        return cone["t"]
-    angle = math.degrees(math.atan2(cone["e"], cone["c"]))
-    return angle + 360 * round((cone["t"] - angle) / 360)
+def exact_design(i):
+    """The chamber from its inputs by the closed forms: sections and both
+    cones' slant radii and sector angles."""
+    d1, d3, d5 = i["d1"], i["d1"] * i["d3"], i["d1"] * i["d5"]
+    lr = i["seb"] * i["szog"] / (12 * i["ford"]) * 1000
+
+    def cone(half_angle, narrow, wide):
+        alpha = math.radians(half_angle)
+        return {"alpha": alpha, "length": (wide - narrow) / 2 / math.tan(alpha), "a": wide / (2 * math.sin(alpha)),
+                "b": narrow / (2 * math.sin(alpha)), "t": 360 * math.sin(alpha)}
+
+    diffuzor, konfuzor = cone(i["dsz"], d1, d3), cone(i["ksz"], d5, d3)
+    return {"D1": d1, "D3": d3, "D5": d5, "L1": d1 * i["l1"],
+            "L3": lr - konfuzor["length"] / 2 - diffuzor["length"] - d1 * i["l1"], "L5": d5 * i["l5"],
+            "diffuzor": diffuzor, "konfuzor": konfuzor}
 
 
-def expected_parts(inputs, results, cones, thickness, seam):
+def expected_parts(design, thickness, seam):
     parts = []
 
     def cylinder(name, diameter, length):
@@ -95,17 +118,16 @@ def expected_parts(inputs, results, cones, thickness, seam):
             parts.append({"name": name, "cone": False, "D": diameter, "L": length,
                           "width": math.pi * (diameter + thickness)})
 
-    def cone(name, values, half_angle, port_narrow):
-        alpha = math.radians(half_angle)
-        grow = thickness / math.sin(2 * alpha)
-        parts.append({"name": name, "cone": True, "alpha": alpha, "port_narrow": port_narrow,
-                      "outer": values["a"] + grow, "inner": values["b"] + grow, "sweep": sector_sweep(values)})
+    def cone(name, values, port_narrow):
+        grow = thickness / math.sin(2 * values["alpha"])
+        parts.append({"name": name, "cone": True, "alpha": values["alpha"], "port_narrow": port_narrow,
+                      "outer": values["a"] + grow, "inner": values["b"] + grow, "sweep": values["t"]})
 
-    cylinder("Header", inputs["d1"], results["L1"])
-    cone("Diffuzor", cones["diffuzor"], inputs["dsz"], True)
-    cylinder("Belly", results["D3"], results["L3"])
-    cone("Konfuzor", cones["konfuzor"], inputs["ksz"], False)
-    cylinder("Tailpipe", results["D5"], results["L5"])
+    cylinder("Header", design["D1"], design["L1"])
+    cone("Diffuzor", design["diffuzor"], True)
+    cylinder("Belly", design["D3"], design["L3"])
+    cone("Konfuzor", design["konfuzor"], False)
+    cylinder("Tailpipe", design["D5"], design["L5"])
     return parts
 
 
@@ -170,7 +192,7 @@ def check_cone(part, edges, etch, thickness, seam, faults):
     corners = [e.start for e in edges]
     if seam > 0:
         if not has_etch_line(etch, corner(part["inner"]), corner(part["outer"]), MM):
-            faults.append(f"{name}: no seam line along the seam edge")
+            faults.append(f"{name}: no dashed seam line along the seam edge")
         for r in (part["inner"], part["outer"]):
             if not any(near(c, corner(r, seam), MM) for c in corners):
                 faults.append(f"{name}: the seam strip is not {seam} mm wide at radius {r:.4f}")
@@ -196,16 +218,19 @@ def check_cylinder(part, edges, etch, thickness, seam, faults):
     # The flat width is the cut's less the strip; the seam line stands there.
     width = x1 - x0 - seam
     if seam > 0 and not has_etch_line(etch, (x0 + width, y0), (x0 + width, y0 + part["L"]), MM):
-        faults.append(f"{name}: no seam line {seam} mm inside the far edge")
+        faults.append(f"{name}: no dashed seam line {seam} mm inside the far edge")
     diameter = width / math.pi - thickness
     return diameter, diameter
 
 
 def develop(design_json, thickness, seam, dxf):
     thickness, seam = float(thickness), float(seam)
-    parts = expected_parts(*shown_design(design_json), thickness, seam)
-    outlines, etch = cut_outlines(dxf)
+    parts = expected_parts(exact_design(design_inputs(design_json)), thickness, seam)
+    outlines, _, etch = cut_outlines(dxf)
     faults = []
+    # The seam lines, one a part, are the only marks drawn dashed.
+    if len(etch) != (len(parts) if seam > 0 else 0):
+        faults.append(f"{len(etch)} dashed marks for {len(parts)} parts with a seam of {seam} mm")
     if len(outlines) != len(parts):
         return [f"{len(outlines)} cut outlines for {len(parts)} parts"]
     ends = []
@@ -228,42 +253,39 @@ def develop(design_json, thickness, seam, dxf):
     return faults
 
 
-def unchanged(outlines_csv, design, dxf):
-    with open(outlines_csv, encoding="utf-8") as f:
-        rows = [r for r in csv.DictReader(line for line in f if not line.startswith("#")) if r["design"] == design]
-    if len(rows) != 2:
-        return [f"{outlines_csv} holds {len(rows)} cones of {design}, not 2"]
-    outlines, _ = cut_outlines(dxf)
+def exact(design_json, dxf):
+    design = exact_design(design_inputs(design_json))
+    outlines, _, _ = cut_outlines(dxf)
     cones = [edges for _, _, edges in outlines if any(e.is_arc for e in edges)]
     if len(cones) != 2:
         return [f"{len(cones)} cone outlines, not 2"]
     faults = []
-    for row, edges in zip(rows, cones):
-        name = row["cone"]
+    for name, edges in zip(("diffuzor", "konfuzor"), cones):
+        a, b, t = design[name]["a"], design[name]["b"], design[name]["t"]
         arcs = [e for e in edges if e.is_arc]
         apex = arcs[0].centre
-        radii = sorted({round(a.radius, 6) for a in arcs})
-        for a in arcs:
-            wanted = float(row["outer"]) if abs(a.radius - float(row["outer"])) < 1 else float(row["inner"])
-            if abs(a.radius - wanted) > SAME:
-                faults.append(f"{name}: radius {a.radius!r}, before {wanted!r}")
-        for r in radii:
-            sweep = math.degrees(sum(abs(a.angle) for a in arcs if round(a.radius, 6) == r))
-            if abs(sweep - float(row["sweep"])) > SAME:
-                faults.append(f"{name}: sweep {sweep!r}, before {row['sweep']}")
+        for arc in arcs:
+            wanted = a if abs(arc.radius - a) < abs(arc.radius - b) else b
+            if abs(arc.radius - wanted) > SAME * max(1, a):
+                faults.append(f"{name}: radius {arc.radius!r}, the exact pattern {wanted!r}")
+        for wanted, other in ((a, b), (b, a)):
+            sweep = math.degrees(sum(abs(e.angle) for e in arcs if abs(e.radius - wanted) < abs(e.radius - other)))
+            if abs(sweep - t) > SAME:
+                faults.append(f"{name}: an arc of radius {wanted:.4f} sweeps {sweep!r} degrees, the exact t {t!r}")
         corners = [(e.start[0] - apex[0], e.start[1] - apex[1]) for e in edges]
-        for i in range(4):
-            before = (float(row[f"x{i}"]), float(row[f"y{i}"]))
-            if not any(near(c, before, SAME) for c in corners):
-                faults.append(f"{name}: no corner at {before} from the apex as before")
+        tt = math.radians(t)
+        for r, angle in ((b, 0), (a, 0), (b, tt), (a, tt)):
+            corner = (r * math.cos(angle), r * math.sin(angle))
+            if not any(near(c, corner, SAME * max(1, a)) for c in corners):
+                faults.append(f"{name}: no corner at {corner} from the apex")
     return faults
 
 
 def main(argv):
     if len(argv) == 6 and argv[1] == "develop":
         faults = develop(*argv[2:])
-    elif len(argv) == 5 and argv[1] == "unchanged":
-        faults = unchanged(*argv[2:])
+    elif len(argv) == 4 and argv[1] == "exact":
+        faults = exact(*argv[2:])
     else:
         print(__doc__, file=sys.stderr)
         return 2

@@ -1,7 +1,7 @@
 // The cutting files read back by other readers: ezdxf checks each part's
 // cut outline in the DXF against the development it computes from the
-// values the driver shows, for sheets and seams; with neither, the cones
-// are the outlines the two-cone sheet drew; and the SVG, parsed as XML,
+// inputs by the closed forms, for sheets and seams; with neither, the cones
+// are the exact patterns a, b and t; and the SVG, parsed as XML,
 // runs through the DXF's corners and arcs (tests/drawing/dxf_parts_check.py,
 // tests/drawing/svg_parts_check.py).
 
@@ -67,7 +67,7 @@ std::string CommaText(double mm) { return QString::number(mm).replace('.', ',').
 
 class DxfParts : public testing::TestWithParam<std::tuple<TPartsDesign, TWorkshopCase>> {};
 
-// The driver writes the files and, as --json, the values it shows, from
+// The driver writes the files and, as --json, the inputs it read, from
 // which the check computes each part's development.
 TEST_P(DxfParts, OutlinesAreTheMidSurfaceDevelopment) {
   const auto& [design, workshop] = GetParam();
@@ -100,39 +100,42 @@ INSTANTIATE_TEST_SUITE_P(Designs, DxfParts,
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
-// The designs of the fixture, drawn by the driver with no sheet and no seam.
-struct TUnchangedCase {
-  const char* name;  // as the fixture names it
+// With no sheet and no seam the cones' flat parts are the exact patterns.
+struct TExactCase {
+  const char* name;
   std::vector<std::string> arguments;
 };
 
-void PrintTo(const TUnchangedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TExactCase& c, std::ostream* os) { *os << c.name; }
 
-const TUnchangedCase kUnchangedCases[] = {
+const TExactCase kExactCases[] = {
     {"Default", {}},
     {"Diffuser45", {"dsz=45"}},
     {"Ford12000", {"ford=12000"}},
     {"BothCones85", {"dsz=85", "ksz=85"}},
+    {"Konfuzor60", {"ksz=60"}},
+    {"Diffuser01", {"dsz=0,1"}},
 };
 
-class DxfConesUnchanged : public testing::TestWithParam<TUnchangedCase> {};
+class DxfConesExact : public testing::TestWithParam<TExactCase> {};
 
-TEST_P(DxfConesUnchanged, WithoutSheetAndSeam) {
+TEST_P(DxfConesExact, WithoutSheetAndSeam) {
   QTemporaryDir dir;
   const std::string dxf = Std(dir.filePath("parts.dxf"));
-  std::vector<std::string> arguments{"--separator", ","};
+  const std::string json = Std(dir.filePath("design.json"));
+  std::vector<std::string> arguments{"--separator", ",", "--json"};
   arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   arguments.insert(arguments.end(), {"--dxf", dxf});
   const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  const TProcessResult check =
-      RunProcess(PYTHON_WITH_EZDXF, {DXF_PARTS_CHECK, "unchanged", PLAIN_CONE_OUTLINES, GetParam().name, dxf});
+  std::ofstream(json, std::ios::binary) << run.out;
+  const TProcessResult check = RunProcess(PYTHON_WITH_EZDXF, {DXF_PARTS_CHECK, "exact", json, dxf});
   EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
   EXPECT_EQ(check.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, DxfConesUnchanged, testing::ValuesIn(kUnchangedCases),
-                         [](const testing::TestParamInfo<TUnchangedCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Designs, DxfConesExact, testing::ValuesIn(kExactCases),
+                         [](const testing::TestParamInfo<TExactCase>& info) {
                            return std::string(info.param.name);
                          });
 

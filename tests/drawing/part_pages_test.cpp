@@ -18,6 +18,7 @@
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
+#include "tests/support/closed_form_design.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 
@@ -295,9 +296,9 @@ TEST(PartPagesCutList, RowsAddUpAndCylindersMeasure) {
   // Each row rounds to a tenth.
   EXPECT_NEAR(*total, sum, 0.05 * static_cast<double>(rows.size() + 1));
 
-  const TDesignResults& r = pdf->state.results;
+  const TClosedFormDesign r = ClosedFormDesign(pdf->state.inputs);
   const std::pair<const char*, std::pair<long double, long double>> cylinders[] = {
-      {"Header", {pdf->state.inputs.d1, r.L1}}, {"Belly", {r.D3, r.L3}}, {"Tailpipe", {r.D5, r.L5}}};
+      {"Header", {r.D1, r.L1}}, {"Belly", {r.D3, r.L3}}, {"Tailpipe", {r.D5, r.L5}}};
   for (const auto& [name, size] : cylinders) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(rows.count(name));

@@ -1,16 +1,18 @@
 // With no sheet and no seam the cones' flat parts are exactly the patterns
-// the sheet of templates has always drawn: the same radii, sweep and corners
-// to the last bit.
+// of the unrounded design: the radii a and b and the sweep t that the closed
+// forms give from the inputs, and the corners where those put them. The
+// report's tenths print the same a, b and t rounded.
 
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
-#include "drawing/pattern_figure.h"
+#include "engine/finalise_results.h"
 #include "parts/chamber_parts.h"
-#include "parts/design_sectors.h"
 #include "tests/drawing/dxf_designs.h"
+#include "tests/support/closed_form_design.h"
 
 using namespace zelvanor;
 
@@ -18,37 +20,37 @@ namespace {
 
 class PartsAsToday : public testing::TestWithParam<TDxfDesign> {};
 
-void ExpectSame(TPoint a, TPoint b) {
-  EXPECT_EQ(a.x, b.x);
-  EXPECT_EQ(a.y, b.y);
-}
-
-TEST_P(PartsAsToday, ConesKeepTheTemplatesRadiiSweepAndCorners) {
+TEST_P(PartsAsToday, ConesAreTheExactPatterns) {
   const TDesignState state = DesignFor(GetParam().texts);
-  const TDesignSectors sectors = DesignSectors(state.results);
-  const TPatternFigure templates[] = {PatternFigure("Diffúzor", state.results.diffuzor, sectors.diffuzor),
-                                      PatternFigure("Konfúzor", state.results.konfuzor, sectors.konfuzor)};
+  const TClosedFormDesign design = ClosedFormDesign(state.inputs);
+  const TClosedFormCone exact[] = {design.diffuzor, design.konfuzor};
+  const TConePattern* shown[] = {&state.results.diffuzor, &state.results.konfuzor};
   std::vector<TFlatPart> cones;
-  for (const TFlatPart& part : ChamberParts(state.results, state.inputs, {})) {
+  for (const TFlatPart& part : ChamberParts(state, {})) {
     if (part.shape == TPartShape::Cone) cones.push_back(part);
   }
-  ASSERT_EQ(cones.size(), std::size(templates));
+  ASSERT_EQ(cones.size(), 2u);
   for (std::size_t i = 0; i < cones.size(); ++i) {
-    const TPatternFigure& figure = templates[i];
-    SCOPED_TRACE(figure.name.toStdString());
+    SCOPED_TRACE(PartName(cones[i]));
     const TFlatPart& part = cones[i];
-    EXPECT_EQ(part.inner, figure.sector.inner);
-    EXPECT_EQ(part.outer, figure.sector.outer);
-    EXPECT_EQ(part.sweep, figure.sector.sweep);
+    const double a = static_cast<double>(exact[i].outer);
+    const double b = static_cast<double>(exact[i].inner);
+    const double t = static_cast<double>(exact[i].t);
+    const double close = 1e-12 * a;
+    EXPECT_NEAR(part.outer, a, close);
+    EXPECT_NEAR(part.inner, b, close);
+    EXPECT_NEAR(part.sweep, t, 1e-12 * t);
+    // What the labels print: the report's values are these, rounded.
+    EXPECT_EQ(RoundToTenths(exact[i].outer), shown[i]->a);
+    EXPECT_EQ(RoundToTenths(exact[i].inner), shown[i]->b);
+    EXPECT_EQ(RoundToTenths(exact[i].t), shown[i]->t);
+    const double sweep = t * std::numbers::pi / 180;
+    const TPoint corners[] = {
+        {b, 0}, {a, 0}, {a * std::cos(sweep), a * std::sin(sweep)}, {b * std::cos(sweep), b * std::sin(sweep)}};
     ASSERT_EQ(part.cut.size(), 4u);
-    for (const TFigureLine& line : figure.lines) {
-      if (line.ink == TInk::FirstEdge) {
-        ExpectSame(part.cut[0].at, line.from);
-        ExpectSame(part.cut[1].at, line.to);
-      } else if (line.ink == TInk::SecondEdge) {
-        ExpectSame(part.cut[3].at, line.from);
-        ExpectSame(part.cut[2].at, line.to);
-      }
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(part.cut[k].at.x, corners[k].x, close) << "corner " << k;
+      EXPECT_NEAR(part.cut[k].at.y, corners[k].y, close) << "corner " << k;
     }
   }
 }

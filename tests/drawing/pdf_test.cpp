@@ -16,7 +16,7 @@
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
 #include "tests/support/calibration_measure.h"
-#include "tests/drawing/exact_patterns.h"
+#include "tests/support/closed_form_design.h"
 #include "tests/drawing/pattern_measure.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
@@ -146,7 +146,8 @@ TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
   std::vector<std::string> messages;
   const TDesignState state = DesignFor(param.texts, &messages);
   ASSERT_TRUE(messages.empty());
-  const TExactPatterns exact = ExactPatterns(state.inputs);
+  const TClosedFormDesign design = ClosedFormDesign(state.inputs);
+  const TConePattern exact[] = {ClosedFormPattern(design.diffuzor), ClosedFormPattern(design.konfuzor)};
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("chamber.pdf").toStdString();
   WritePdf(BuildChamberModel(state, {}), param.paper, QString::fromStdString(pdf));
@@ -155,11 +156,9 @@ TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
 
   struct TCone {
     QString name;
-    const TConePattern& shown;
     const TConePattern& exact;
   };
-  for (const TCone& cone : {TCone{QStringLiteral("Diffúzor"), state.results.diffuzor, exact.diffuzor},
-                            TCone{QStringLiteral("Konfúzor"), state.results.konfuzor, exact.konfuzor}}) {
+  for (const TCone& cone : {TCone{QStringLiteral("Diffúzor"), exact[0]}, TCone{QStringLiteral("Konfúzor"), exact[1]}}) {
     SCOPED_TRACE(cone.name.toStdString());
     TConePages found = FindPages(texts, cone.name);
     ASSERT_FALSE(found.pages.empty());
@@ -178,7 +177,8 @@ TEST_P(PdfPatterns, MeasuredFromTheRenderedPages) {
                             layout.at(static_cast<std::size_t>(found.pages[i] - 1)), images[i], param.dpi);
     }
 
-    const TConePattern& p = cone.shown;
+    // The pattern as drawn: the exact design's.
+    const TConePattern& p = cone.exact;
     const double t = static_cast<double>(p.t);
     // Where the edges are nearly in line, the outer arc fixes the apex
     // better; a sliver of a degree fixes neither, and only its lengths count.

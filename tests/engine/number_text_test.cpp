@@ -90,4 +90,17 @@ TEST(WithoutTrailingZeros, CutsOnlyTheDecimalsZeros) {
   for (const auto& c : cases) EXPECT_EQ(WithoutTrailingZeros(c.text), c.trimmed) << c.text;
 }
 
+TEST(MessageNumber, TenthsUnlessTheShortestTextIsShorter) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1365.8473, 1, "1365.8"}, {150, 1, "150.0"},    {0.1, 3, "0.100"},         {1e308, 1, "1e+308"},
+      {-2.5e300, 1, "-2.5e+300"}, {1e15, 1, "1e+15"}, {123456.75, 1, "123456.8"}, {0, 1, "0.0"},
+      {1e-20, 1, "0.0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MessageNumber(c.value, c.decimals), c.text) << c.value;
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ TEST(MakeCutList, TotalsTheAreasOfEveryPart) {
   options.thickness = 1.5;
   options.seam = 5;
   options.max_part = TFlatSize{300, 300};
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
+  const std::vector<TFlatPart> parts = ChamberParts(state, options);
   const TCutList list = MakeCutList(parts, options);
   ASSERT_EQ(list.rows.size(), parts.size());
   double sum = 0;

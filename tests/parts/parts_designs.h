@@ -1,8 +1,8 @@
 #pragma once
 
-// Designs for the tests of the flat parts, with the shown values a builder
-// reads off the results, and the mid-surface development worked out from
-// those values by the closed forms alone.
+// Designs for the tests of the flat parts, with the exact sections worked
+// out from the inputs by the closed forms alone, and their mid-surface
+// development.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/design_state.h"
+#include "tests/support/closed_form_design.h"
 #include "tests/support/design_for.h"
 
 namespace zelvanor {
@@ -34,10 +35,10 @@ inline const TPartsDesign kPartsDesigns[] = {
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kDeg = kPi / 180;
 
-// One section as the builder's numbers give it: its inside diameters, its
-// axial length, its half-angle (0 for a cylinder) and, for a cone, the shown
-// slant radii of its narrow and wide ends and the shown sector angle t.
-struct TShownSection {
+// One section of the exact design: its inside diameters, its axial length,
+// its half-angle (0 for a cylinder) and, for a cone, the slant radii of its
+// narrow and wide ends and the sector angle t.
+struct TExactSection {
   std::string name;
   double from = 0;
   double to = 0;
@@ -48,19 +49,23 @@ struct TShownSection {
   double t = 0;
 };
 
-inline std::vector<TShownSection> ShownSections(const TDesignState& s) {
-  const TDesignResults& r = s.results;
+inline std::vector<TExactSection> ExactSections(const TDesignState& s) {
+  const TClosedFormDesign r = ClosedFormDesign(s.inputs);
   const auto d = [](long double v) { return static_cast<double>(v); };
-  std::vector<TShownSection> all{
-      {"Header", d(s.inputs.d1), d(s.inputs.d1), d(r.L1)},
-      {"Diff\u00FAzor", d(s.inputs.d1), d(r.D3), d(r.L2), d(s.inputs.dsz), d(r.diffuzor.b), d(r.diffuzor.a),
-       d(r.diffuzor.t)},
+  const auto cone = [&](const char* name, const TClosedFormCone& c, bool widening) {
+    return TExactSection{name,           d(widening ? c.narrow : c.wide), d(widening ? c.wide : c.narrow),
+                         d(c.length),    d(c.half_angle),                 d(c.inner),
+                         d(c.outer),     d(c.t)};
+  };
+  std::vector<TExactSection> all{
+      {"Header", d(r.D1), d(r.D1), d(r.L1)},
+      cone("Diff\u00FAzor", r.diffuzor, true),
       {"Belly", d(r.D3), d(r.D3), d(r.L3)},
-      {"Konf\u00FAzor", d(r.D3), d(r.D5), d(r.L4), d(s.inputs.ksz), d(r.konfuzor.b), d(r.konfuzor.a), d(r.konfuzor.t)},
+      cone("Konf\u00FAzor", r.konfuzor, false),
       {"Tailpipe", d(r.D5), d(r.D5), d(r.L5)},
   };
-  std::vector<TShownSection> kept;
-  for (const TShownSection& section : all) {
+  std::vector<TExactSection> kept;
+  for (const TExactSection& section : all) {
     if (section.length > 0 || section.narrow != section.wide) kept.push_back(section);
   }
   return kept;

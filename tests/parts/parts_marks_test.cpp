@@ -65,7 +65,7 @@ class PartMarksTest : public testing::TestWithParam<TMarksParam> {
     options.thickness = 1.5;
     options.seam = seam_ = std::get<1>(GetParam());
     options.rolling_lines = rolling_ = std::get<2>(GetParam());
-    parts_ = ChamberParts(state.results, state.inputs, options);
+    parts_ = ChamberParts(state, options);
   }
 
   double seam_ = 0;
@@ -200,7 +200,7 @@ TEST(PartMarks, RollingLinesRefuseASpacingThatIsNoNumberOfDegrees) {
   for (const double spacing : {-15.0, 0.05, std::nan(""), std::numeric_limits<double>::infinity()}) {
     TWorkshopOptions options;
     options.rolling_lines = spacing;
-    EXPECT_THROW(ChamberParts(state.results, state.inputs, options), EDrawingError) << spacing;
+    EXPECT_THROW(ChamberParts(state, options), EDrawingError) << spacing;
   }
 }
 

@@ -141,7 +141,7 @@ TEST_P(Nesting, PartsLieTheGapApartOnTheStock) {
   options.thickness = 1.5;
   options.seam = c.seam;
   options.max_part = c.max_part;
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
+  const std::vector<TFlatPart> parts = ChamberParts(state, options);
   const std::vector<TStockSheet> stock_sheets = NestParts(parts, c.stock, kNestingGap);
   if (c.stock_sheets > 0) {
     EXPECT_EQ(static_cast<int>(stock_sheets.size()), c.stock_sheets);
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NestingRefusal, NamesThePartThatFitsNoStockSheet) {
   const TDesignState state = DesignFor({});
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, {});
+  const std::vector<TFlatPart> parts = ChamberParts(state, {});
   try {
     NestParts(parts, {100, 100}, kNestingGap);
     FAIL() << "no error";

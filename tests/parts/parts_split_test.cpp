@@ -17,7 +17,7 @@ using namespace zelvanor;
 
 namespace {
 
-// One section's development, worked out here from the shown values.
+// One section's development, worked out here from the exact design.
 struct TSectionDevelopment {
   std::string name;
   bool cone = false;
@@ -28,7 +28,7 @@ struct TSectionDevelopment {
   double length = 0;
 };
 
-TSectionDevelopment Development(const TShownSection& s, double thickness, double sweep) {
+TSectionDevelopment Development(const TExactSection& s, double thickness, double sweep) {
   TSectionDevelopment d{s.name, s.half_angle > 0};
   d.length = s.length;
   if (d.cone) {
@@ -110,14 +110,14 @@ TEST_P(PartsSplit, FewestEqualSegmentsThatFitAndMeetEndToEnd) {
   options.thickness = c.thickness;
   options.seam = c.seam;
   options.max_part = c.max_part;
-  const std::vector<TFlatPart> parts = ChamberParts(state.results, state.inputs, options);
-  const std::vector<TFlatPart> whole = ChamberParts(state.results, state.inputs, {});
-  const std::vector<TShownSection> shown = ShownSections(state);
-  ASSERT_EQ(whole.size(), shown.size());
+  const std::vector<TFlatPart> parts = ChamberParts(state, options);
+  const std::vector<TFlatPart> whole = ChamberParts(state, {});
+  const std::vector<TExactSection> exact = ExactSections(state);
+  ASSERT_EQ(whole.size(), exact.size());
 
   std::size_t next = 0;
-  for (std::size_t section = 0; section < shown.size(); ++section) {
-    const TSectionDevelopment d = Development(shown[section], c.thickness, whole[section].sweep);
+  for (std::size_t section = 0; section < exact.size(); ++section) {
+    const TSectionDevelopment d = Development(exact[section], c.thickness, whole[section].sweep);
     SCOPED_TRACE(d.name);
     ASSERT_LT(next, parts.size());
     const int n = parts[next].segments;
@@ -198,7 +198,7 @@ TEST_P(PartsSplitRefusal, NamesThePartThatNoSegmentsFit) {
   TWorkshopOptions options;
   options.max_part = GetParam().max_part;
   try {
-    ChamberParts(state.results, state.inputs, options);
+    ChamberParts(state, options);
     FAIL() << "no error";
   } catch (const EDrawingError& e) {
     EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();

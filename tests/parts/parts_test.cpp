@@ -1,5 +1,5 @@
 // The flat parts of a chamber: each developed on the sheet's mid-surface from
-// the shown values, with its seam strip, and the measures of an outline.
+// the exact design, with its seam strip, and the measures of an outline.
 
 #include <gtest/gtest.h>
 
@@ -67,54 +67,53 @@ class ChamberPartsTest : public testing::TestWithParam<TPartsParam> {
     state_ = DesignFor(std::get<0>(GetParam()).texts);
     thickness_ = std::get<1>(GetParam());
     seam_ = std::get<2>(GetParam());
-    shown_ = ShownSections(state_);
-    parts_ = ChamberParts(state_.results, state_.inputs, Options(thickness_, seam_));
-    ASSERT_EQ(parts_.size(), shown_.size());
+    exact_ = ExactSections(state_);
+    parts_ = ChamberParts(state_, Options(thickness_, seam_));
+    ASSERT_EQ(parts_.size(), exact_.size());
   }
 
   TDesignState state_;
   double thickness_ = 0;
   double seam_ = 0;
-  std::vector<TShownSection> shown_;
+  std::vector<TExactSection> exact_;
   std::vector<TFlatPart> parts_;
 };
 
 TEST_P(ChamberPartsTest, PartsComePortToTailpipeWithTheirInsideSizes) {
   for (std::size_t i = 0; i < parts_.size(); ++i) {
-    SCOPED_TRACE(shown_[i].name);
-    EXPECT_EQ(PartName(parts_[i]), shown_[i].name);
-    EXPECT_EQ(parts_[i].shape, shown_[i].half_angle > 0 ? TPartShape::Cone : TPartShape::Cylinder);
-    EXPECT_DOUBLE_EQ(parts_[i].inside_from, shown_[i].from);
-    EXPECT_DOUBLE_EQ(parts_[i].inside_to, shown_[i].to);
-    EXPECT_DOUBLE_EQ(parts_[i].length, shown_[i].length);
-    EXPECT_DOUBLE_EQ(parts_[i].half_angle, shown_[i].half_angle);
+    SCOPED_TRACE(exact_[i].name);
+    EXPECT_EQ(PartName(parts_[i]), exact_[i].name);
+    EXPECT_EQ(parts_[i].shape, exact_[i].half_angle > 0 ? TPartShape::Cone : TPartShape::Cylinder);
+    EXPECT_DOUBLE_EQ(parts_[i].inside_from, exact_[i].from);
+    EXPECT_DOUBLE_EQ(parts_[i].inside_to, exact_[i].to);
+    EXPECT_DOUBLE_EQ(parts_[i].length, exact_[i].length);
+    EXPECT_DOUBLE_EQ(parts_[i].half_angle, exact_[i].half_angle);
   }
 }
 
 TEST_P(ChamberPartsTest, ConesDevelopOnTheMidSurfaceWithTheirSweepUnchanged) {
-  const std::vector<TFlatPart> bare = ChamberParts(state_.results, state_.inputs, Options(0, 0));
+  const std::vector<TFlatPart> bare = ChamberParts(state_, Options(0, 0));
   for (std::size_t i = 0; i < parts_.size(); ++i) {
-    const TShownSection& s = shown_[i];
+    const TExactSection& s = exact_[i];
     if (s.half_angle == 0) continue;
     SCOPED_TRACE(s.name);
     const TFlatPart& part = parts_[i];
     EXPECT_NEAR(part.inner, MidSurfaceRadius(s.narrow, s.half_angle, thickness_), 1e-9 * s.wide);
     EXPECT_NEAR(part.outer, MidSurfaceRadius(s.wide, s.half_angle, thickness_), 1e-9 * s.wide);
     EXPECT_EQ(part.sweep, bare[i].sweep);
-    EXPECT_NEAR(part.sweep, s.t, 0.05 + 1e-9);
-    // Rolled up, each end's arc closes into the mid-surface circle D + s / cos α,
-    // within what the shown tenths leave open.
+    EXPECT_NEAR(part.sweep, s.t, 1e-9 * s.t);
+    // Rolled up, each end's arc closes into the mid-surface circle D + s / cos α.
     const double narrow = std::min(s.from, s.to);
     const double wide = std::max(s.from, s.to);
     const double grow = thickness_ / std::cos(s.half_angle * kDeg);
-    EXPECT_NEAR(part.inner * part.sweep * kDeg, kPi * (narrow + grow), 0.5);
-    EXPECT_NEAR(part.outer * part.sweep * kDeg, kPi * (wide + grow), 0.5);
+    EXPECT_NEAR(part.inner * part.sweep * kDeg, kPi * (narrow + grow), 1e-9 * s.wide);
+    EXPECT_NEAR(part.outer * part.sweep * kDeg, kPi * (wide + grow), 1e-9 * s.wide);
   }
 }
 
 TEST_P(ChamberPartsTest, CylindersAreTheMidSurfaceCircumferenceByTheLength) {
   for (std::size_t i = 0; i < parts_.size(); ++i) {
-    const TShownSection& s = shown_[i];
+    const TExactSection& s = exact_[i];
     if (s.half_angle != 0) continue;
     SCOPED_TRACE(s.name);
     const TFlatPart& part = parts_[i];
@@ -186,7 +185,7 @@ TEST(ChamberParts, ANegativeBellyLengthLeavesTheBellyOut) {
   const TDesignState state = DesignFor({{"ford", "12000"}});
   ASSERT_LT(state.results.L3, 0);
   std::vector<std::string> names;
-  for (const TFlatPart& part : ChamberParts(state.results, state.inputs, {})) names.push_back(PartName(part));
+  for (const TFlatPart& part : ChamberParts(state, {})) names.push_back(PartName(part));
   EXPECT_EQ(names, (std::vector<std::string>{"Header", "Diff\u00FAzor", "Konf\u00FAzor", "Tailpipe"}));
 }
 
@@ -203,7 +202,7 @@ class ChamberPartsRefusal : public testing::TestWithParam<TRefusal> {};
 TEST_P(ChamberPartsRefusal, NamesWhatCannotBeMade) {
   const TDesignState state = DesignFor(GetParam().design);
   try {
-    ChamberParts(state.results, state.inputs, Options(GetParam().thickness, GetParam().seam));
+    ChamberParts(state, Options(GetParam().thickness, GetParam().seam));
     FAIL() << "no error";
   } catch (const EDrawingError& e) {
     EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();

@@ -79,12 +79,12 @@ TEST_P(PieCutFlatParts, HeaderMitresFollowTheClosedFormWithinTheTolerance) {
       EXPECT_EQ(part.cut[i].bulge, 0);
       const int which = on_edge(p);
       ASSERT_NE(which, 2) << "part " << k + 1 << " corner " << p.x << " " << p.y;
-      // Along an edge the chord keeps within 0.02 mm of the curve.
+      // Along an edge the chord keeps within 0.01 mm of the curve.
       if (which == 0 || which != on_edge(q) || std::fabs(p.x - q.x) < 1e-12) continue;
       for (int s = 1; s < 16; ++s) {
         const double x = p.x + (q.x - p.x) * s / 16;
         const double chord_y = p.y + (q.y - p.y) * s / 16;
-        EXPECT_LE(std::fabs(chord_y - edge(x, which)), 0.02) << "part " << k + 1 << " at x " << x;
+        EXPECT_LE(std::fabs(chord_y - edge(x, which)), 0.01) << "part " << k + 1 << " at x " << x;
       }
     }
   }
@@ -126,7 +126,7 @@ std::vector<test::TSpace> Placed(const test::TRolledPart& part, const std::vecto
 TEST_P(PieCutFlatParts, MatchMarksMeetAcrossEveryJoint) {
   const TDesignState state = DesignFor({});
   const TWorkshopOptions options = Options(GetParam(), {{100, 30, 0}, {200, 30, 90}, {450, 20, -45}, {1100, 25, 30}});
-  const TPieChamber chamber = PieCutChamber(ChamberSectionShapes(state.results, state.inputs, options.thickness),
+  const TPieChamber chamber = PieCutChamber(ChamberSectionShapes(state, options.thickness),
                                             options.route, options.seam_side);
   const auto& segments = chamber.segments;
   for (std::size_t i = 0; i + 1 < segments.size(); ++i) {

@@ -114,6 +114,65 @@ TSpace Rolled(const TRolledPart& part, TFlat flat) {
   return {rho * s * std::cos(azimuth), rho * s * std::sin(azimuth), z};
 }
 
+namespace {
+
+// The true cut at `azimuth` (rolled frame), developed: the generator there
+// meets the plane n . p = offset.
+TFlat TrueCutPoint(const TRolledPart& part, TSpace n, double offset, double azimuth) {
+  if (!part.cone) {
+    const double x = part.radius * std::cos(azimuth);
+    const double y = part.radius * std::sin(azimuth);
+    return {part.radius * azimuth, (offset - n.x * x - n.y * y) / n.z};
+  }
+  const double s = std::sin(part.half_angle * kDegree);
+  const double c = std::cos(part.half_angle * kDegree);
+  const TSpace apex{0, 0, part.apex};
+  const TSpace along{s * std::cos(azimuth), s * std::sin(azimuth), part.widening ? c : -c};
+  const double rho = (offset - Dot(n, apex)) / Dot(n, along);
+  const double theta = (part.widening ? 2 * kPi - azimuth : azimuth) * s;
+  return {rho * std::cos(theta), rho * std::sin(theta)};
+}
+
+double FlatToSegment(TFlat p, TFlat a, TFlat b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double squared = dx * dx + dy * dy;
+  const double u = squared > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0) : 0;
+  return std::hypot(p.x - a.x - u * dx, p.y - a.y - u * dy);
+}
+
+}  // namespace
+
+double LargestChordError(const TRolledPart& part, const std::vector<TFlat>& edge, TSpace n) {
+  if (edge.size() < 2) return INFINITY;
+  double offset = 0;
+  std::vector<double> azimuths;
+  for (const TFlat& flat : edge) {
+    const TSpace p = Rolled(part, flat);
+    offset += Dot(n, p) / static_cast<double>(edge.size());
+    double a = std::atan2(p.y, p.x);
+    if (a < 0) a += 2 * kPi;
+    if (azimuths.empty() && a > 2 * kPi - 1e-6) a = 0;
+    while (!azimuths.empty() && a < azimuths.back() - 1e-9) a += 2 * kPi;
+    azimuths.push_back(a);
+  }
+  double worst = 0;
+  constexpr int kSamples = 32;
+  for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
+    for (int k = 0; k <= kSamples; ++k) {
+      const double a = azimuths[i] + (azimuths[i + 1] - azimuths[i]) * k / kSamples;
+      worst = std::max(worst, FlatToSegment(TrueCutPoint(part, n, offset, a), edge[i], edge[i + 1]));
+    }
+  }
+  return worst;
+}
+
+TSpace CutNormal(TSpace axis_before, TSpace axis_after) { return Unit(Add(axis_before, axis_after)); }
+
+TSpace RolledDirection(const TRolledPart& part, TSpace d) {
+  const auto& m = part.placement;
+  return {Dot(d, m[0]), Dot(d, m[1]), Dot(d, m[2])};
+}
+
 TSpace Placed(const TRolledPart& part, TSpace rolled) {
   const auto& m = part.placement;
   return Add(Add(Add(Scale(rolled.x, m[0]), Scale(rolled.y, m[1])), Scale(rolled.z, m[2])), m[3]);

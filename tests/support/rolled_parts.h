@@ -60,6 +60,19 @@ double FarthestFrom(const std::vector<TSpace>& a, const std::vector<TSpace>& b);
 TSpace CircleCentre(const std::vector<TSpace>& points);
 double AngleDegrees(TSpace a, TSpace b);
 
+// How far the polyline `edge` of the part's flat pattern strays from the
+// true curve it stands for: the plane of normal `rolled_normal` (in the
+// rolled frame, unit) through its corners cut with the part's cone or
+// cylinder, developed here. The plane's offset is the corners' mean; the
+// result is the largest distance, in the flat, of the true curve between
+// two neighbouring corners from their chord (mm).
+double LargestChordError(const TRolledPart& part, const std::vector<TFlat>& edge, TSpace rolled_normal);
+// The normal of a bend's cut in the chamber frame: it bisects the axes
+// before and after the bend.
+TSpace CutNormal(TSpace axis_before, TSpace axis_after);
+// A chamber-frame direction in the part's rolled frame.
+TSpace RolledDirection(const TRolledPart& part, TSpace chamber_direction);
+
 // Where the route puts each joint centre and the axis after each bend, by
 // carrying the axis and the bend direction along: the axis turns by the
 // angle towards the direction, the direction turns with it, and the next
