@@ -27,7 +27,7 @@ void BM_NestDefaultDesign(benchmark::State& run) {
   TWorkshopOptions options;
   options.thickness = 1.5;
   options.seam = 5;
-  Nest(run, ChamberParts(state.results, state.inputs, options), {1250, 625});
+  Nest(run, ChamberParts(state, options), {1250, 625});
 }
 BENCHMARK(BM_NestDefaultDesign)->Unit(benchmark::kMillisecond);
 

@@ -47,7 +47,7 @@ std::vector<TFlatPart> PartsOf(const TNamedDesign& design, const TNamedOptions& 
   options.thickness = set.thickness;
   options.seam = set.seam;
   options.max_part = set.max_part;
-  return ChamberParts(state.results, state.inputs, options);
+  return ChamberParts(state, options);
 }
 
 }  // namespace

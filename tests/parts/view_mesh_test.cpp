@@ -12,6 +12,7 @@
 
 #include "parts/chamber_model.h"
 #include "parts/view_mesh.h"
+#include "tests/support/closed_form_design.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;
@@ -54,10 +55,10 @@ TSectionForm Cone(const TConePattern& pattern, long double half_angle, bool wide
 }
 
 std::vector<TSectionForm> SectionForms(const TDesignState& s) {
-  const TDesignResults& r = s.results;
-  const std::vector<TSectionForm> all = {Cylinder(s.inputs.d1, r.L1), Cone(r.diffuzor, s.inputs.dsz, true),
-                                         Cylinder(r.D3, r.L3), Cone(r.konfuzor, s.inputs.ksz, false),
-                                         Cylinder(r.D5, r.L5)};
+  const TClosedFormDesign d = ClosedFormDesign(s.inputs);
+  const std::vector<TSectionForm> all = {
+      Cylinder(d.D1, d.L1), Cone(ClosedFormPattern(d.diffuzor), s.inputs.dsz, true), Cylinder(d.D3, d.L3),
+      Cone(ClosedFormPattern(d.konfuzor), s.inputs.ksz, false), Cylinder(d.D5, d.L5)};
   std::vector<TSectionForm> kept;
   double start = 0;
   for (TSectionForm form : all) {
@@ -69,10 +70,11 @@ std::vector<TSectionForm> SectionForms(const TDesignState& s) {
   return kept;
 }
 
-// How far the mesh may lie from the closed form: a cone is developed from
-// its sector's shown values, rounded to tenths of a mm and a degree, which
-// move its radius and length by a few hundredths; a cylinder's are exact.
-double Slack(const TSectionForm& form) { return form.cone ? 0.1 : 1e-6; }
+// How far the mesh may lie from the closed form: the parts are developed
+// from the exact design, but two sections whose ends lie less than a
+// micrometre apart (a cylinder after a shallow cone on a thick sheet) share
+// one ring of points, the cone's.
+double Slack(const TSectionForm&) { return 1e-3; }
 
 // The radius grows along the axis by this much a mm.
 double Slope(const TSectionForm& form) {
