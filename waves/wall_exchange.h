@@ -1,0 +1,35 @@
+#pragma once
+
+// Friction and heat transfer between the gas and the duct's wall, as source
+// terms per unit volume of a cell of hydraulic diameter D:
+// - friction: the Fanning factor f, 16/Re in laminar flow (Re < 2300) and
+//   Blasius's 0.0791 Re^-1/4 in turbulent flow (White, Fluid Mechanics,
+//   McGraw-Hill, 7th ed. 2011, sec. 6.4 and 6.7), so that the wall's shear
+//   stress f rho u|u|/2 over the perimeter pi D takes 2 f rho u|u| / D of
+//   momentum from each cubic metre;
+// - heat: the Reynolds analogy in Colburn's form, St Pr^2/3 = f/2
+//   (Incropera and DeWitt, Fundamentals of Heat and Mass Transfer, Wiley,
+//   6th ed. 2007, sec. 6.7 and 8.4), h = (f/2) rho |u| cp Pr^-2/3, giving
+//   4 h (Tw - T) / D to each cubic metre;
+// the viscosity by Sutherland's law for air, mu = 1.458e-6 T^1.5 / (T +
+// 110.4) Pa s (White, sec. 1.7), Pr = 0.7. A stationary wall does no work,
+// so friction takes momentum only. Either is switchable off.
+
+#include "waves/flow_state.h"
+
+namespace zelvanor {
+
+struct TWallExchange {
+  bool friction = false;
+  bool heat = false;
+  double wall_temperature = 293.15;  // K
+};
+
+struct TWallSource {
+  double momentum = 0;  // N/m^3
+  double energy = 0;    // W/m^3
+};
+
+TWallSource WallSource(const TPrimitive& w, double diameter, const TWallExchange& wall, const TGas& gas);
+
+}  // namespace zelvanor
