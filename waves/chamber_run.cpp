@@ -143,7 +143,7 @@ TWaveRun RunChamber(const TChamberShape& shape, double speed, double open_angle,
     };
     snapshot(next_degree++);
     while (crank < 360) {
-      double dt = StableTimeStep(duct, flow, settings.cfl);
+      double dt = scratch.fastest > 0 ? NextTimeStep(duct, scratch, settings.cfl) : StableTimeStep(duct, flow, settings.cfl);
       double event = 360;
       for (const double e : events) {
         if (e > crank + 1e-12) {

@@ -33,6 +33,11 @@ TDuct MakeDuct(double length, double cell_length, const TAreaLaw& area) {
     duct.volume[i] = duct.dx / 6 * (duct.face_area[i] + 4 * middle + duct.face_area[i + 1]);
     duct.diameter[i] = std::sqrt(4 * middle / std::numbers::pi);
   }
+  for (std::size_t i = 0; i < n; ++i) {
+    duct.inverse_volume.push_back(1 / duct.volume[i]);
+    duct.area_change.push_back((duct.face_area[i + 1] - duct.face_area[i]) / duct.volume[i]);
+    duct.inverse_diameter.push_back(1 / duct.diameter[i]);
+  }
   for (std::size_t i = 0; i <= n; ++i) {
     if (!(duct.face_area[i] > 0) || !std::isfinite(duct.face_area[i])) {
       throw EWaveError("the duct's area at " + std::to_string(duct.dx * static_cast<double>(i) * 1000) +

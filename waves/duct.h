@@ -19,6 +19,11 @@ struct TDuct {
   std::vector<double> face_area;    // one more than the cells, m^2
   std::vector<double> volume;       // m^3
   std::vector<double> diameter;     // at the cell centre, m
+  // What each step divides by, divided once: 1 / volume, (A_right -
+  // A_left) / volume (the area's A'/A) and 1 / diameter.
+  std::vector<double> inverse_volume;
+  std::vector<double> area_change;
+  std::vector<double> inverse_diameter;
   std::size_t Cells() const { return volume.size(); }
 };
 

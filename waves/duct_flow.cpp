@@ -53,13 +53,20 @@ std::optional<std::size_t> AdvanceDuct(const TDuct& duct, TDuctFlow& flow, doubl
   scratch.middle_pressure.resize(n);
   scratch.flux.resize(n + 1);
   TPrimitive* w = scratch.state.data();
-  for (std::size_t i = 0; i < n; ++i) w[i] = ToPrimitive(flow.cells[i], gas);
+  scratch.inverse_rho.resize(n);
+  double* inverse_rho = scratch.inverse_rho.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TConserved& q = flow.cells[i];
+    const double inverse = 1 / q.mass;
+    const double u = q.momentum * inverse;
+    inverse_rho[i] = inverse;
+    w[i] = {q.mass, u, (g - 1) * (q.energy - 0.5 * q.momentum * u)};
+  }
 
   // Limited slopes, then the Hancock half step in primitive variables with
   // the area's term -rho u A'/A and -gamma p u A'/A.
   const double half = 0.5 * dt / duct.dx;
   const double* area = duct.face_area.data();
-  const double* volume = duct.volume.data();
   for (std::size_t i = 0; i < n; ++i) {
     const TPrimitive& c = w[i];
     const TPrimitive& b = w[i > 0 ? i - 1 : i];
@@ -67,10 +74,10 @@ std::optional<std::size_t> AdvanceDuct(const TDuct& duct, TDuctFlow& flow, doubl
     const double d_rho = Slope(c.rho - b.rho, a.rho - c.rho);
     const double d_u = Slope(c.u - b.u, a.u - c.u);
     const double d_p = Slope(c.p - b.p, a.p - c.p);
-    const double spread = 0.5 * dt * c.u * (area[i + 1] - area[i]) / volume[i];
+    const double spread = 0.5 * dt * c.u * duct.area_change[i];
     TPrimitive m;
     m.rho = c.rho - half * (c.u * d_rho + c.rho * d_u) - spread * c.rho;
-    m.u = c.u - half * (c.u * d_u + d_p / c.rho);
+    m.u = c.u - half * (c.u * d_u + d_p * inverse_rho[i]);
     m.p = c.p - half * (g * c.p * d_u + c.u * d_p) - spread * g * c.p;
     TPrimitive l{m.rho - 0.5 * d_rho, m.u - 0.5 * d_u, m.p - 0.5 * d_p};
     TPrimitive r{m.rho + 0.5 * d_rho, m.u + 0.5 * d_u, m.p + 0.5 * d_p};
@@ -91,9 +98,10 @@ std::optional<std::size_t> AdvanceDuct(const TDuct& duct, TDuctFlow& flow, doubl
   flux[n] = EndFlux(right, scratch.right_face[n - 1], +1, gas);
 
   std::optional<std::size_t> bad;
+  double fastest = 0;
   const bool sources = wall.friction || wall.heat;
   for (std::size_t i = 0; i < n; ++i) {
-    const double step = dt / volume[i];
+    const double step = dt * duct.inverse_volume[i];
     const double al = area[i];
     const double ar = area[i + 1];
     TConserved& q = flow.cells[i];
@@ -101,15 +109,19 @@ std::optional<std::size_t> AdvanceDuct(const TDuct& duct, TDuctFlow& flow, doubl
     q.momentum -= step * (ar * flux[i + 1].momentum - al * flux[i].momentum - scratch.middle_pressure[i] * (ar - al));
     q.energy -= step * (ar * flux[i + 1].energy - al * flux[i].energy);
     if (sources) {
-      const TWallSource source = WallSource(w[i], duct.diameter[i], wall, gas);
+      const TWallSource source = WallSource(w[i], inverse_rho[i], duct.diameter[i], duct.inverse_diameter[i], wall, gas);
       q.momentum += dt * source.momentum;
       q.energy += dt * source.energy;
     }
-    const double internal = q.energy - 0.5 * q.momentum * q.momentum / q.mass;
+    const double u = q.momentum / q.mass;
+    const double internal = q.energy - 0.5 * q.momentum * u;
     if (!(q.mass > 0) || !(internal > 0) || !std::isfinite(internal)) {
       if (!bad) bad = i;
+      continue;
     }
+    fastest = std::max(fastest, std::fabs(u) + std::sqrt(g * (g - 1) * internal / q.mass));
   }
+  scratch.fastest = fastest;
   return bad;
 }
 

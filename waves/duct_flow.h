@@ -42,11 +42,20 @@ struct TDuctScratch {
   std::vector<TPrimitive> left_face;   // each cell's state at its left face, half a step on
   std::vector<TPrimitive> right_face;  // and at its right face
   std::vector<double> middle_pressure;
+  std::vector<double> inverse_rho;
   std::vector<TFlux> flux;  // one per face
+  // max(|u| + a) over the cells after the last step, so that the next
+  // step's CFL condition costs no pass of its own.
+  double fastest = 0;
 };
 
 // The largest step the CFL condition allows: cfl * dx / max(|u| + a).
 double StableTimeStep(const TDuct& duct, const TDuctFlow& flow, double cfl);
+
+// The same from the speeds the last AdvanceDuct left in `scratch`.
+inline double NextTimeStep(const TDuct& duct, const TDuctScratch& scratch, double cfl) {
+  return scratch.fastest > 0 ? cfl * duct.dx / scratch.fastest : 0;
+}
 
 // One step of `dt`. Returns the first cell left without a positive density
 // and pressure, if any; the flow is then not to be used.
