@@ -205,7 +205,13 @@ void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command
 
 void ReadAssignments(const QCommandLineParser& parser, TCommandLine& command) {
   const TTerminalWindow names(command.separator);
+  // The files named after --waves-rpm's and --waves-case's values.
+  std::vector<QString> files = command.waves ? command.waves->file_arguments : std::vector<QString>{};
   for (const QString& argument : parser.positionalArguments()) {
+    if (const auto file = std::find(files.begin(), files.end(), argument); file != files.end()) {
+      files.erase(file);
+      continue;
+    }
     const qsizetype equals = argument.indexOf('=');
     const std::string name = argument.left(equals).toStdString();
     if (equals < 0 || !names.HasInputField(name)) {
@@ -402,6 +408,10 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
     ReadWorkshopOptions(parser, command);
     ReadRouteOptions(parser, argc, argv, command);
     ReadBatchOptions(parser, argc, argv, command);
+    if (const QString problem = ReadWaveOptions(parser, argc, argv, command.separator, command.waves);
+        !problem.isEmpty()) {
+      throw TUsageProblem{problem};
+    }
     ReadAssignments(parser, command);
     ReadSweepOptions(parser, argc, argv, command);
     ReadSolveOptions(parser, command);

@@ -14,6 +14,7 @@
 #include "cli/exhaust_temperature.h"
 #include "cli/solve_request.h"
 #include "cli/sweep_axis.h"
+#include "cli/wave_options.h"
 #include "cli/write_outputs.h"
 
 namespace zelvanor {
@@ -35,6 +36,7 @@ struct TCommandLine {
   bool carry = false;
   std::optional<TExhaustGas> exhaust;  // seb from the exhaust gas temperature
   std::vector<TSweepAxis> sweep;       // one input, or two for a grid, the first outer
+  std::optional<TWaveRequest> waves;   // the exhaust pulse's simulation
 };
 
 // Declares the options to `parser`, which must live on for its help text,

@@ -12,6 +12,7 @@
 #include "cli/run_calculate.h"
 #include "cli/sweep.h"
 #include "cli/write_drawings.h"
+#include "cli/write_wave_plots.h"
 #include "output/output_target.h"
 
 using namespace zelvanor;
@@ -20,9 +21,11 @@ int main(int argc, char* argv[]) {
   HoldClosedStandardStreams();
   QCommandLineParser parser;
   TCommandLine command = ParseCommandLine(parser, argc, argv);
-  const auto app = MakeApplication(argv[0], command.problem.isEmpty() && command.drawing.Any());
+  const bool draws = command.drawing.Any() || (command.waves && command.waves->Draws());
+  const auto app = MakeApplication(argv[0], command.problem.isEmpty() && draws);
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
   if (const std::optional<int> status = ReadRouteFile(command)) return *status;
+  if (command.waves) return RunWaves(command, WavePlotWriters());
   if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
   if (!command.sweep.empty()) return RunSweep(command, WriteSweepPlot);
   return RunCalculate(command, WriteDrawings);

@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/drawing_program.h"
 #include "cli/run_calculate.h"
+#include "cli/run_waves.h"
 #include "cli/solve.h"
 #include "cli/sweep.h"
 #include "output/output_target.h"
@@ -22,9 +23,12 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   const TCommandLine command = ParseCommandLine(parser, argc, argv);
   // --from-report always asks for a drawing.
-  if (command.problem.isEmpty() && command.drawing.Any()) return HandOverToDrawingProgram(argv);
+  if (command.problem.isEmpty() && (command.drawing.Any() || (command.waves && command.waves->Draws()))) {
+    return HandOverToDrawingProgram(argv);
+  }
   const auto app = MakeCoreApplication(argv[0]);
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
+  if (command.waves) return RunWaves(command, {});
   if (command.solve) return RunSolve(command);
   if (command.batch) return RunBatch(command);
   if (!command.sweep.empty()) return RunSweep(command, nullptr);

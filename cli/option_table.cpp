@@ -11,6 +11,7 @@
 #include "engine/result_fields.h"
 #include "parts/dimension_text.h"
 #include "parts/route.h"
+#include "waves/verification_cases.h"
 
 namespace zelvanor {
 
@@ -22,6 +23,9 @@ const std::vector<std::string_view> kPartOutputs = {kPdf, kSvg, kDxf, kGeometry,
 
 // Everything a run writes besides its printed results.
 const std::vector<std::string_view> kWrittenOutputs = {kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh};
+
+// The runs of the chamber's waves: what the engine and solver options need one of.
+const std::vector<std::string_view> kWaveRuns = {kWaves, kWavesRpm, kWaveDiagram};
 
 std::vector<std::string_view> Plus(std::vector<std::string_view> list, std::initializer_list<std::string_view> more) {
   list.insert(list.end(), more);
@@ -268,6 +272,131 @@ const std::vector<TOption> kOptions = {
      .job = TJob::Plot,
      .help = "The SVG or PNG size in pixels (default 1200x800).",
      .goes_with = {kPlot}},
+    // The exhaust pulse through the chamber: one block, cli/wave_options.cpp reads it.
+    {.name = kWaves,
+     .value_name = "FILE",
+     .values = TValueKind::File,
+     .job = TJob::Waves,
+     .help = "Simulate the exhaust pulse through the designed chamber to periodic state at ford and write the "
+             "pressure at the port and in the belly over one revolution into FILE: CSV, or a plot as SVG, PDF or "
+             "PNG by its ending, with the port's opening and closing and the return time that Lr implies. The "
+             "transfer ports are not modelled.",
+     .excludes = {kBatch, kSweep, kSolve, kFromReport, kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh, kJson},
+     .excludes_why = "the simulation is a run of its own"},
+    {.name = kWavesRpm,
+     .value_name = "FROM:TO:STEP",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Simulate every engine speed FROM, FROM + STEP, ... up to TO (1/min, at most 2000 speeds, on every "
+             "core) and write, for each, the port's pressure at port closing and its lowest while open into the "
+             "file named by the next argument, CSV or a plot as SVG, PDF or PNG by its ending: --waves-rpm "
+             "FROM:TO:STEP FILE.",
+     .excludes = {kBatch, kSweep, kSolve, kFromReport, kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh, kJson},
+     .excludes_why = "the simulation is a run of its own"},
+    {.name = kWaveDiagram,
+     .value_name = "FILE",
+     .values = TValueKind::File,
+     .job = TJob::Waves,
+     .help = "Draw the settled revolution at ford as a PNG: position along the chamber against crank angle, the "
+             "pressure in colour."},
+    {.name = kWavesCase,
+     .value_name = "NAME",
+     .values = TValueKind::WaveCase,
+     .job = TJob::Waves,
+     .help = "Run the solver's verification problem NAME ({values}) and write its end state as CSV, a line per "
+             "cell, into the file named by the next argument: --waves-case NAME FILE.csv.",
+     .excludes = {kWaves, kWavesRpm, kWaveDiagram, kBatch, kSweep, kSolve, kFromReport, kReport, kPdf, kSvg, kDxf,
+                  kCutList, kGeometry, kMesh, kJson},
+     .excludes_why = "it runs a fixed problem, not the design"},
+    {.name = kBore,
+     .value_name = "MM",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Cylinder bore in mm (default 54, from 20 to 200).",
+     .goes_with = kWaveRuns},
+    {.name = kStroke,
+     .value_name = "MM",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Stroke in mm (default 54.5, from 20 to 200).",
+     .goes_with = kWaveRuns},
+    {.name = kRod,
+     .value_name = "MM",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Connecting rod length in mm, centre to centre (default 110, from 30 to 600, longer than half the "
+             "stroke).",
+     .goes_with = kWaveRuns},
+    {.name = kPortWidth,
+     .value_name = "MM",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Width of the exhaust port in mm as the piston uncovers it (default 38, from 5 to the bore).",
+     .goes_with = kWaveRuns},
+    {.name = kCompressionRatio,
+     .value_name = "R",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Geometric compression ratio, for the cylinder's volume (default 12, from 4 to 25).",
+     .goes_with = kWaveRuns},
+    {.name = kDischarge,
+     .value_name = "CD",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Discharge coefficient of the exhaust port (default 0.75, from 0.3 to 1).",
+     .goes_with = kWaveRuns},
+    {.name = kReleasePressure,
+     .value_name = "BAR",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Absolute cylinder pressure when the exhaust port opens, in bar (default 5, from 1.5 to 30).",
+     .goes_with = kWaveRuns},
+    {.name = kReleaseTemperature,
+     .value_name = "CELSIUS",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Cylinder gas temperature when the exhaust port opens (default 925, from 200 to 2000).",
+     .goes_with = kWaveRuns},
+    {.name = kAmbientPressure,
+     .value_name = "BAR",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Absolute pressure of the atmosphere at the tailpipe's end, in bar (default 1.01325, from 0.5 to "
+             "1.2).",
+     .goes_with = kWaveRuns},
+    {.name = kAmbientTemperature,
+     .value_name = "CELSIUS",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Temperature of the atmosphere (default 20, from -40 to 60).",
+     .goes_with = kWaveRuns},
+    {.name = kWallTemperature,
+     .value_name = "CELSIUS",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Temperature of the chamber's wall for the heat transfer (default 350, from 0 to 900).",
+     .goes_with = kWaveRuns},
+    {.name = kCellSize,
+     .value_name = "MM",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "Length of the solver's cells in mm (default 2, from 0.5 to 20).",
+     .goes_with = kWaveRuns},
+    {.name = kWaveCycles,
+     .value_name = "N",
+     .values = TValueKind::Text,
+     .job = TJob::Waves,
+     .help = "The most revolutions simulated before the port's pressure repeats within 0.1 % of its peak "
+             "(default 60, from 1 to 200); a run that does not settle says so.",
+     .goes_with = kWaveRuns},
+    {.name = kNoFriction,
+     .job = TJob::Waves,
+     .help = "Leave out the wall friction.",
+     .goes_with = kWaveRuns},
+    {.name = kNoHeatTransfer,
+     .job = TJob::Waves,
+     .help = "Leave out the heat transfer to the wall.",
+     .goes_with = kWaveRuns},
 };
 #pragma GCC diagnostic pop
 
@@ -335,6 +464,9 @@ std::vector<std::string> OptionChoices(TValueKind values) {
     case TValueKind::ResultValue:
     case TValueKind::ResultList:
       for (const TResultField& field : kResultFields) choices.emplace_back(field.name);
+      break;
+    case TValueKind::WaveCase:
+      for (const std::string_view name : kVerificationCases) choices.emplace_back(name);
       break;
     case TValueKind::None:
     case TValueKind::Text:

@@ -48,6 +48,26 @@ inline constexpr std::string_view kSweep = "sweep";
 inline constexpr std::string_view kPlot = "plot";
 inline constexpr std::string_view kPlotValues = "plot-values";
 inline constexpr std::string_view kPlotSize = "plot-size";
+// The exhaust pulse through the chamber (cli/wave_options.h).
+inline constexpr std::string_view kWaves = "waves";
+inline constexpr std::string_view kWavesRpm = "waves-rpm";
+inline constexpr std::string_view kWaveDiagram = "wave-diagram";
+inline constexpr std::string_view kWavesCase = "waves-case";
+inline constexpr std::string_view kBore = "bore";
+inline constexpr std::string_view kStroke = "stroke";
+inline constexpr std::string_view kRod = "rod";
+inline constexpr std::string_view kPortWidth = "port-width";
+inline constexpr std::string_view kCompressionRatio = "compression-ratio";
+inline constexpr std::string_view kDischarge = "discharge";
+inline constexpr std::string_view kReleasePressure = "release-pressure";
+inline constexpr std::string_view kReleaseTemperature = "release-temperature";
+inline constexpr std::string_view kAmbientPressure = "ambient-pressure";
+inline constexpr std::string_view kAmbientTemperature = "ambient-temperature";
+inline constexpr std::string_view kWallTemperature = "wall-temperature";
+inline constexpr std::string_view kCellSize = "cell-size";
+inline constexpr std::string_view kWaveCycles = "wave-cycles";
+inline constexpr std::string_view kNoFriction = "no-friction";
+inline constexpr std::string_view kNoHeatTransfer = "no-heat-transfer";
 
 // What a run with the option is for.
 enum class TJob {
@@ -61,6 +81,7 @@ enum class TJob {
   ExhaustGas,
   Sweep,
   Plot,
+  Waves,
 };
 
 // What the option's value is, for the completion and for the lists that
@@ -77,6 +98,7 @@ enum class TValueKind {
   InputRange,   // NAME=..., an input field then its value
   ResultValue,  // RESULT=..., a result field of engine/result_fields.h then its value
   ResultList,   // result fields, comma-separated
+  WaveCase,     // waves/verification_cases.h
 };
 
 struct TOption {

@@ -178,6 +178,23 @@ class CompletionTest : public QObject {
         arguments << "top"
                   << "--mesh" << work.filePath("out");
       if (option == "--route") arguments << work.filePath("route.txt") << "--mesh" << work.filePath("out");
+      // The simulation's options, on one coarse revolution.
+      const QStringList coarse{"--cell-size", "20", "--wave-cycles", "1"};
+      const QStringList waves = QStringList{"--waves", work.filePath("waves.csv")} + coarse;
+      if (option == "--waves") arguments << work.filePath("waves.csv") << coarse;
+      if (option == "--waves-rpm") arguments << "6000:6000:1000" << work.filePath("rpm.csv") << coarse;
+      if (option == "--wave-diagram") arguments << work.filePath("diagram.png") << coarse;
+      if (option == "--waves-case") arguments << "pulse-open" << work.filePath("case.csv");
+      const std::pair<const char*, const char*> engine[] = {
+          {"--bore", "54"},          {"--stroke", "54.5"},           {"--rod", "110"},
+          {"--port-width", "38"},    {"--compression-ratio", "12"},  {"--discharge", "0.75"},
+          {"--release-pressure", "5"}, {"--release-temperature", "925"}, {"--ambient-pressure", "1"},
+          {"--ambient-temperature", "20"}, {"--wall-temperature", "350"}, {"--cell-size", "20"},
+          {"--wave-cycles", "1"}};
+      for (const auto& [name, value] : engine) {
+        if (option == name) arguments << value << waves;
+      }
+      if (option == "--no-friction" || option == "--no-heat-transfer") arguments << waves;
       QVERIFY2(RunCli(arguments) != 64, qPrintable(option + " is a usage error"));
     }
   }
@@ -193,7 +210,8 @@ class CompletionTest : public QObject {
     QCOMPARE(Complete({"--plot", "p.svg", "--plot"}), (QStringList{"--plot-size", "--plot-values"}));
     QCOMPARE(
         Complete({"--sweep", "ford=1:2:1", "--bend", "1:2", "--units=in", "--s"}),
-        (QStringList{"--seam", "--seam-side", "--separator", "--sheet", "--solve", "--stock", "--svg", "--sweep"}));
+        (QStringList{"--seam", "--seam-side", "--separator", "--sheet", "--solve", "--stock", "--stroke", "--svg",
+                     "--sweep"}));
     QCOMPARE(Complete({"--units", "in", "--u"}), QStringList{});
   }
 

@@ -104,6 +104,8 @@ std::string SampleValue(const TOption& option, const TTemporaryDirectory& dir) {
       return {};
     case TValueKind::File:
     case TValueKind::ReportFile:
+      if (option.name == kWaves) return dir.File("waves.csv");
+      if (option.name == kWaveDiagram) return dir.File("wave-diagram.png");
       return dir.File(std::string(option.name) + (option.name == kPlot ? ".svg" : ".out"));
     case TValueKind::InputRange:
       return choices.front() + "=5000:6000:500";
@@ -113,12 +115,20 @@ std::string SampleValue(const TOption& option, const TTemporaryDirectory& dir) {
       break;
   }
   if (!choices.empty()) return choices.front();
+  // The engine's options take values within their own ranges.
+  static const std::map<std::string_view, std::string> kByName = {
+      {kBore, "54"},           {kStroke, "54.5"},           {kRod, "110"},
+      {kPortWidth, "38"},      {kCompressionRatio, "12"},   {kAmbientTemperature, "20"},
+      {kCellSize, "20"},       {kAmbientPressure, "1"}};
+  if (const auto named = kByName.find(option.name); named != kByName.end()) return named->second;
   static const std::map<std::string_view, std::string> kByValueName = {
       {"C", ","},           {"POS:ANGLE[:ROLL]", "100:30"},
       {"MM", "1"},          {"DEG", "15"},
       {"WxH", "1250x2500"}, {"TEXT", "Test"},
       {"CELSIUS", "600"},   {"G", "1.4"},
-      {"R", "300"},         {"S", "2"}};
+      {"R", "300"},         {"S", "2"},
+      {"CD", "0.75"},       {"BAR", "5"},
+      {"N", "1"},           {"FROM:TO:STEP", "6000:6000:1000"}};
   const auto sample = kByValueName.find(option.value_name);
   if (sample == kByValueName.end()) {
     ADD_FAILURE() << "no sample value for <" << option.value_name << "> of --" << option.name;
@@ -130,6 +140,15 @@ std::string SampleValue(const TOption& option, const TTemporaryDirectory& dir) {
 std::vector<std::string> Given(const TOption& option, const TTemporaryDirectory& dir) {
   std::vector<std::string> arguments{Dashed(option.name)};
   if (option.TakesValue()) arguments.push_back(SampleValue(option, dir));
+  // These two name their file in the next argument.
+  if (option.name == kWavesRpm || option.name == kWavesCase) {
+    arguments.push_back(dir.File(std::string(option.name) + ".csv"));
+  }
+  // A simulation of the chamber is kept to one revolution on coarse cells
+  // here: the rows are what is tested, not the flow.
+  if (option.name == kWaves || option.name == kWavesRpm || option.name == kWaveDiagram) {
+    arguments.insert(arguments.end(), {"--cell-size", "20", "--wave-cycles", "1"});
+  }
   return arguments;
 }
 

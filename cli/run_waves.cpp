@@ -1,0 +1,137 @@
+#include "cli/run_waves.h"
+
+#include <cstdio>
+
+#include "cli/exit_codes.h"
+#include "cli/terminal_window.h"
+#include "cli/wave_plots.h"
+#include "engine/calculate_command.h"
+#include "engine/compute_chamber.h"
+#include "engine/error_box_text.h"
+#include "engine/errors.h"
+#include "output/output_target.h"
+#include "waves/verification_cases.h"
+#include "waves/wave_csv.h"
+#include "waves/wave_error.h"
+
+namespace zelvanor {
+
+namespace {
+
+std::string Target(const std::string& name) { return name == "-" ? kStandardOutput : name; }
+
+int WriteText(const std::string& name, const std::string& text) {
+  const std::string path = Target(name);
+  if (const int error = WriteWholeOutput(path, text); error != 0) {
+    PrintFailure("cannot write " + OutputName(path) + ": " + OutputFailureReason(path, error));
+    return kExitFileError;
+  }
+  return kExitSuccess;
+}
+
+// The notes first, as comment lines, so that no reader of the numbers
+// misses what the model leaves out.
+std::string Commented(const std::vector<std::string>& notes, const std::string& csv) {
+  std::string text;
+  for (const std::string& note : notes) text += "# " + note + "\n";
+  return text + csv;
+}
+
+// Printed on standard output, or on standard error when a file takes it.
+void Say(const std::vector<std::string>& lines, bool to_error) {
+  for (const std::string& line : lines) std::fprintf(to_error ? stderr : stdout, "%s\n", line.c_str());
+}
+
+int RunCase(const TWaveRequest& request) {
+  try {
+    const TCaseResult result = RunVerificationCase(*request.case_name);
+    const bool to_error = *request.case_file == "-";
+    std::vector<std::string> lines;
+    char text[256];
+    std::snprintf(text, sizeof text, "%s: %zu cells, t = %.6g s after %lld steps.", result.name.c_str(),
+                  result.flow.cells.size(), result.end_time, result.steps);
+    lines.emplace_back(text);
+    if (result.travel > 0) {
+      std::snprintf(text, sizeof text,
+                    "The pulse returned %s to x = %.3f m at t = %.4f ms (2L/a0 = %.4f ms), its change %+.5f of the "
+                    "pressure.",
+                    result.returned_change < 0 ? "inverted" : "upright", result.probe, result.return_time * 1e3,
+                    result.travel / result.sound_speed * 1e3, result.returned_change);
+      lines.emplace_back(text);
+    }
+    if (const int status = WriteText(*request.case_file, CaseCsv(result)); status != kExitSuccess) return status;
+    Say(lines, to_error);
+  } catch (const EWaveError& failure) {
+    PrintFailure(failure.Message());
+    return kExitMessageShown;
+  }
+  return kExitSuccess;
+}
+
+}  // namespace
+
+int RunWaves(const TCommandLine& command, const TWavePlotWriters& writers) {
+  const TWaveRequest& request = *command.waves;
+  if (request.case_name) return RunCase(request);
+
+  TTerminalWindow window(command.separator);
+  for (const auto& [name, text] : command.assignments) window.SetInputText(name, text);
+  if (command.exhaust) window.SetInputText("seb", WaveSpeedText(*command.exhaust, command.separator));
+  TDesignState state;
+  try {
+    CalculateCommand(window, state, command.separator);
+  } catch (const Exception& fault) {
+    std::fprintf(stderr, "%s\n", ErrorBoxText(fault.Message()).c_str());
+    return kExitFault;
+  }
+  for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
+  if (!window.Messages().empty()) return kExitMessageShown;
+
+  TDesignResults exact;
+  ComputeChamber(state.inputs, exact);
+  const TFormulaWave formula{static_cast<double>(exact.Lr / 1000), static_cast<double>(state.inputs.seb),
+                             static_cast<double>(state.inputs.ford)};
+  const double open_angle = static_cast<double>(state.inputs.szog);
+  const bool to_error = (request.trace && *request.trace == "-") || (request.speeds_file && *request.speeds_file == "-");
+  try {
+    const TChamberShape shape = ChamberShape(state);
+    if (request.trace || request.diagram) {
+      TWaveSettings settings = request.settings;
+      settings.keep_diagram = request.diagram.has_value();
+      const TWaveRun run = RunChamber(shape, formula.ford, open_angle, settings);
+      const std::vector<std::string> summary = RunSummary(run, formula);
+      if (request.trace) {
+        const int status = IsPlotName(*request.trace)
+                               ? writers.plot(TracePlot(run, formula), *request.trace, command.drawing)
+                               : WriteText(*request.trace, Commented(WaveNotes(run, formula.seb, formula.lr * 1000),
+                                                                     WaveTraceCsv(run)));
+        if (status != kExitSuccess) return status;
+      }
+      if (request.diagram) {
+        const int status = writers.diagram(DiagramOf(run, shape, formula, settings.ambient.pressure), *request.diagram,
+                                           command.drawing);
+        if (status != kExitSuccess) return status;
+      }
+      Say(summary, to_error);
+    }
+    if (request.speeds) {
+      const std::vector<double> speeds = SweepSpeeds(request.speeds->from, request.speeds->to, request.speeds->step);
+      const std::vector<TSpeedPoint> points = RunSpeedSweep(shape, speeds, open_angle, request.settings, 0);
+      std::vector<std::string> notes{kTransferNote};
+      const int status = IsPlotName(*request.speeds_file)
+                             ? writers.plot(SpeedPlot(points, speeds, formula), *request.speeds_file, command.drawing)
+                             : WriteText(*request.speeds_file, Commented(notes, SpeedSweepCsv(points, speeds)));
+      if (status != kExitSuccess) return status;
+      Say(SweepSummary(points, formula), to_error);
+      for (const TSpeedPoint& point : points) {
+        if (!point.error.empty()) return kExitMessageShown;
+      }
+    }
+  } catch (const EWaveError& failure) {
+    PrintFailure(failure.Message());
+    return kExitMessageShown;
+  }
+  return kExitSuccess;
+}
+
+}  // namespace zelvanor

@@ -1,0 +1,14 @@
+#pragma once
+
+// A simulation that cannot be run or that leaves physical bounds; the
+// message says which value is at fault, or where and when.
+
+#include "engine/errors.h"
+
+namespace zelvanor {
+
+class EWaveError : public Exception {
+  using Exception::Exception;
+};
+
+}  // namespace zelvanor
