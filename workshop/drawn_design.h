@@ -15,9 +15,10 @@
 
 namespace zelvanor {
 
-// What the views show: the PDF's pages hold every part and the nesting; an
-// export of another output builds what that output needs.
-inline constexpr std::array<TModelOutput, 1> kViewOutputs{TModelOutput::Pdf};
+// What the views show: the PDF's pages hold every part and the nesting, the
+// 3-D view the chamber as the mesh rolls it up; an export of another output
+// builds what that output needs.
+inline constexpr std::array<TModelOutput, 2> kViewOutputs{TModelOutput::Pdf, TModelOutput::Mesh};
 
 struct TDrawnDesign {
   TChamberModel model;

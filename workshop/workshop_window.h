@@ -31,7 +31,6 @@ class QTabWidget;
 namespace zelvanor {
 
 class TChamberView;
-struct TChamberModel;
 class TDesignDock;
 class TOptionsDock;
 class TPagesView;
@@ -113,7 +112,6 @@ class TWorkshopWindow : public QMainWindow {
   void Recalculate();
   void ShowStale();
   // 3-D view (workshop_window_view3d.cpp).
-  std::optional<TChamberModel> CurrentModel(QString& problem) const;
   void Show3dModel();
   void UpdateTitle();
   void EditInput(std::size_t field, const QString& text);
