@@ -50,10 +50,10 @@ TWorkshopWindow::TWorkshopWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("WorkshopWindow"));
   separator_ = DecimalSeparatorFromSetting(QLocale::system().decimalPoint().toStdString());
   BuildCentralArea();
-  Build3dView();
   BuildDocks();
   BuildMenus();
   BuildViews();
+  Build3dView();
   BuildTabOrder();
   Wire();
   RestoreSettings();
