@@ -16,7 +16,7 @@ constexpr std::array<TInputRow, kInputFields.size()> kInputRows{{
     {QT_TRANSLATE_NOOP("InputField", "Header length L1"), QT_TRANSLATE_NOOP("InputField", "× D1")},
     {QT_TRANSLATE_NOOP("InputField", "Tailpipe length L5"), QT_TRANSLATE_NOOP("InputField", "× D5")},
     {QT_TRANSLATE_NOOP("InputField", "Diffuser half-angle"), QT_TRANSLATE_NOOP("InputField", "°")},
-    {QT_TRANSLATE_NOOP("InputField", "Konfuzor half-angle"), QT_TRANSLATE_NOOP("InputField", "°")},
+    {QT_TRANSLATE_NOOP("InputField", "Baffle cone half-angle"), QT_TRANSLATE_NOOP("InputField", "°")},
 }};
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 // In the order of TSection.
 constexpr std::array<const char*, 5> kSectionCaptions{
     QT_TRANSLATE_NOOP("PartName", "Header"),   QT_TRANSLATE_NOOP("PartName", "Diffuser"),
-    QT_TRANSLATE_NOOP("PartName", "Belly"),    QT_TRANSLATE_NOOP("PartName", "Konfuzor"),
+    QT_TRANSLATE_NOOP("PartName", "Belly"),    QT_TRANSLATE_NOOP("PartName", "Baffle cone"),
     QT_TRANSLATE_NOOP("PartName", "Tailpipe"),
 };
 

@@ -52,7 +52,7 @@ TResultsDock::TResultsDock(QWidget* parent) : QWidget(parent) {
     const QString symbol = ToQString(field.symbol);
     QString name = symbol;
     if (field.cone == &kCones[0]) name = tr("Diffuser %1").arg(symbol);
-    if (field.cone == &kCones[1]) name = tr("Konfuzor %1").arg(symbol);
+    if (field.cone == &kCones[1]) name = tr("Baffle cone %1").arg(symbol);
     const bool angle = field.unit == "fok";
     const int row = static_cast<int>(i);
     auto* name_item = new QTableWidgetItem(name);

@@ -90,7 +90,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Konfuzor half-angle</source>
+        <source>Baffle cone half-angle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -216,7 +216,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Konfuzor</source>
+        <source>Baffle cone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -389,7 +389,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Konfuzor %1</source>
+        <source>Baffle cone %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

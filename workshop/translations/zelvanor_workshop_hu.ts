@@ -90,7 +90,7 @@
         <translation>Diffúzor félkúpszög</translation>
     </message>
     <message>
-        <source>Konfuzor half-angle</source>
+        <source>Baffle cone half-angle</source>
         <translation>Konfúzor félkúpszög</translation>
     </message>
 </context>
@@ -216,7 +216,7 @@
         <translation>Hengeres középrész</translation>
     </message>
     <message>
-        <source>Konfuzor</source>
+        <source>Baffle cone</source>
         <translation>Konfúzor</translation>
     </message>
     <message>
@@ -389,7 +389,7 @@
         <translation>Diffúzor %1</translation>
     </message>
     <message>
-        <source>Konfuzor %1</source>
+        <source>Baffle cone %1</source>
         <translation>Konfúzor %1</translation>
     </message>
     <message>
