@@ -29,6 +29,9 @@ class TSaveDialog : public QObject, public TFileChooser {
   // user cancelled. The chosen path is offered again the next time.
   std::optional<std::string> Execute() override;
 
+  // Empty until a choice has been confirmed.
+  QString FileName() const { return file_name_; }
+
   // The one filter entry: its description, and the pattern in brackets.
   static QString Filter();
 

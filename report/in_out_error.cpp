@@ -54,7 +54,8 @@ void CheckIo() {
   const TPendingIoError pending = PendingIoError;
   if (pending.code == 0) return;
   PendingIoError = {};
-  throw EInOutError(pending.system_number ? "I/O error " + std::to_string(pending.code) : IoErrorMessage(pending.code));
+  throw EInOutError(pending.code,
+                    pending.system_number ? "I/O error " + std::to_string(pending.code) : IoErrorMessage(pending.code));
 }
 
 }  // namespace zelvanor

@@ -12,7 +12,11 @@ namespace zelvanor {
 
 class EInOutError : public Exception {
  public:
-  using Exception::Exception;
+  EInOutError(int code, std::string message) : Exception(std::move(message)), code_(code) {}
+  int ErrorCode() const noexcept { return code_; }
+
+ private:
+  int code_;
 };
 
 // Codes of the program's own, beside the system's error numbers.

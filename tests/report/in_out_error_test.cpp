@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CheckCase {
   const char* name;
   TPendingIoError pending;
+  int code;
   std::string message;
   friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -90,6 +91,7 @@ TEST_P(CheckIoRaises, PendingFailureOnce) {
     CheckIo();
     ADD_FAILURE() << "no EInOutError";
   } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), c.code);
     EXPECT_EQ(e.Message(), c.message);
   }
   EXPECT_EQ(PendingIoError, TPendingIoError{}) << "CheckIo clears what it raised";
@@ -97,10 +99,11 @@ TEST_P(CheckIoRaises, PendingFailureOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pending, CheckIoRaises,
-                         testing::Values(CheckCase{"table_code", {5, false}, "File access denied"},
-                                         CheckCase{"system_number_equal_to_a_table_code", {EIO, true}, "I/O error 5"},
-                                         CheckCase{"system_number", {ENOSPC, true}, "I/O error 28"},
-                                         CheckCase{"unknown_file_kind", {105, false}, "I/O error 105"}),
+                         testing::Values(CheckCase{"table_code", {5, false}, 5, "File access denied"},
+                                         CheckCase{
+                                             "system_number_equal_to_a_table_code", {EIO, true}, EIO, "I/O error 5"},
+                                         CheckCase{"system_number", {ENOSPC, true}, ENOSPC, "I/O error 28"},
+                                         CheckCase{"unknown_file_kind", {105, false}, 105, "I/O error 105"}),
                          [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckIo, NothingPendingRaisesNothing) {

@@ -60,12 +60,13 @@ class SaveCommandTest : public testing::Test {
   void SetUp() override { PendingIoError = {}; }
   void TearDown() override { PendingIoError = {}; }
 
-  // Runs the command and returns the message it failed with, which names
-  // the failure's code; empty when it did not fail.
+  // Runs the command and returns the message it failed with; empty when it
+  // did not fail.
   std::string SaveFailure(TFileChooser& chooser, const TDesignState& state, TReportFile& output) {
     try {
       SaveCommand(chooser, state, output);
     } catch (const EInOutError& e) {
+      failure_code_ = e.ErrorCode();
       return e.Message();
     }
     return "";
@@ -73,6 +74,7 @@ class SaveCommandTest : public testing::Test {
 
   TTemporaryDirectory directory_;
   TFileCallsRecorder recorder_;
+  int failure_code_ = 0;
 };
 
 TEST_F(SaveCommandTest, WorkedDesignThroughTheProgramsOutput) {
@@ -139,6 +141,7 @@ TEST_F(SaveCommandTest, MissingFolderCreatesNothing) {
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "Invalid filename");
+  EXPECT_EQ(failure_code_, 3);
   EXPECT_EQ(ErrorBoxText(message), "Invalid filename.");
   EXPECT_TRUE(directory_.Empty());
   EXPECT_TRUE(IsClosed(output));
@@ -152,6 +155,7 @@ TEST_F(SaveCommandTest, DirectoryAsThePathIsRefused) {
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "File access denied");
+  EXPECT_EQ(failure_code_, 5);
   EXPECT_EQ(ErrorBoxText(message), "File access denied.");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -163,6 +167,7 @@ TEST_F(SaveCommandTest, FullDeviceFailsAtTheFirstLine) {
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "I/O error 28");
+  EXPECT_EQ(failure_code_, ENOSPC);
   EXPECT_EQ(ErrorBoxText(message), "I/O error 28.");
   // A character device gets each line at its end: the first line's write
   // fails and no later line is written.
@@ -204,6 +209,7 @@ TEST_F(SaveCommandTest, TooManyOpenFiles) {
     std::rethrow_exception(failure);
   } catch (const EInOutError& e) {
     EXPECT_EQ(e.Message(), "Too many open files");
+    EXPECT_EQ(e.ErrorCode(), 4);
   }
   EXPECT_TRUE(directory_.Empty());
 }
@@ -265,6 +271,7 @@ TEST_F(SaveCommandTest, FailedCloseAfterAGoodWriteOut) {
   TReportFile output(recorder_.Calls());
   const std::string message = SaveFailure(chooser, CalculatedState(), output);
   EXPECT_EQ(message, "I/O error 5") << "the system's EIO, not the access-denied code";
+  EXPECT_EQ(failure_code_, EIO);
   EXPECT_TRUE(IsClosed(output));
   EXPECT_EQ(recorder_.closes, 1);
   EXPECT_TRUE(directory_.Empty()) << "a report whose close failed does not take the target's place";
