@@ -27,6 +27,9 @@ namespace {
 // The pixels of an SVG or PNG plot, each way.
 constexpr int kSmallestPlot = 200;
 constexpr int kLargestPlot = 10000;
+// Curves of a grid's plot, one per outer value: as many as have a colour and
+// line style of their own.
+constexpr long long kMostGridCurves = 30;
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
@@ -246,9 +249,6 @@ void ReadPlotFile(const QCommandLineParser& parser, int argc, char** argv, TComm
   if (!lower.endsWith(".svg") && !lower.endsWith(".pdf") && !lower.endsWith(".png")) {
     throw TUsageProblem{"--plot needs a file name ending in .svg, .pdf or .png, not " + Value(parser, kPlot)};
   }
-  if (command.sweep.size() > 1) {
-    throw TUsageProblem{"--plot draws against one swept input: sweep one NAME, or leave out --plot for the grid"};
-  }
   command.drawing.plot = PathText(bytes);
 }
 
@@ -314,6 +314,20 @@ void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, T
       }
     }
     if (axis.name == "seb" && IsSet(parser, kEgt)) throw TUsageProblem{"--egt sets seb, so seb is not swept"};
+    if (axis.name == "egt") {
+      if (IsSet(parser, kEgt)) throw TUsageProblem{"egt is swept, so not with --egt"};
+      for (const auto& [given, value] : command.assignments) {
+        if (given == "seb") throw TUsageProblem{"egt sets seb, so not with seb=" + ToQString(value)};
+      }
+      if (!(axis.from + kZeroCelsius > 0)) {
+        throw TUsageProblem{QString("--sweep %1: egt must be above absolute zero, -273.15 \u00B0C").arg(text)};
+      }
+    }
+    for (const TSweepAxis& other : command.sweep) {
+      if ((other.name == "egt" && axis.name == "seb") || (other.name == "seb" && axis.name == "egt")) {
+        throw TUsageProblem{"egt sets seb, so seb and egt are not both swept"};
+      }
+    }
     designs *= axis.count;
     if (designs > kMostSweepPoints) {
       throw TUsageProblem{QString("the sweep makes more than %1 designs").arg(kMostSweepPoints)};
@@ -324,6 +338,19 @@ void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, T
   ReadPlotFile(parser, argc, argv, command);
   ReadPlotValues(parser, command);
   ReadPlotSize(parser, command);
+  if (command.sweep.size() > 1) {
+    // A grid is drawn as a curve of one result for each outer value.
+    if (!IsSet(parser, kPlotValues) || command.drawing.plot_values.size() != 1) {
+      throw TUsageProblem{"--plot of a grid draws one result for each value of the outer input: give --plot-values "
+                          "with one result, or --map"};
+    }
+    if (command.sweep.front().count > kMostGridCurves) {
+      throw TUsageProblem{QString("--plot of a grid draws a curve for each value of %1, at most %2, not %3")
+                              .arg(ToQString(command.sweep.front().name))
+                              .arg(kMostGridCurves)
+                              .arg(command.sweep.front().count)};
+    }
+  }
 }
 
 // A number of an exhaust gas option, read as the window reads a text.
@@ -336,15 +363,23 @@ long double GasNumber(const QCommandLineParser& parser, std::string_view name, l
 }
 
 void ReadExhaustGas(const QCommandLineParser& parser, TCommandLine& command) {
-  if (!IsSet(parser, kEgt)) return;
+  command.gas.gamma = GasNumber(parser, kGamma, kExhaustGamma, command.separator);
+  command.gas.gas_constant = GasNumber(parser, kGasConstant, kExhaustGasConstant, command.separator);
+  if (!IsSet(parser, kEgt)) {
+    // Checked at a temperature any gas has; each egt is checked as it comes.
+    command.gas.celsius = 0;
+    if (const std::string problem = ExhaustGasProblem(command.gas); !problem.empty()) {
+      throw TUsageProblem{ToQString(problem)};
+    }
+    return;
+  }
   for (const auto& [name, text] : command.assignments) {
     if (name == "seb") throw TUsageProblem{"--egt sets seb: not with seb=" + ToQString(text)};
   }
-  TExhaustGas gas;
+  TExhaustGas gas = command.gas;
   gas.celsius = GasNumber(parser, kEgt, 0, command.separator);
-  gas.gamma = GasNumber(parser, kGamma, kExhaustGamma, command.separator);
-  gas.gas_constant = GasNumber(parser, kGasConstant, kExhaustGasConstant, command.separator);
   if (const std::string problem = ExhaustGasProblem(gas); !problem.empty()) throw TUsageProblem{ToQString(problem)};
+  command.gas = gas;
   command.exhaust = gas;
   command.drawing.wave_speed_note = ExhaustGasNote(gas, command.separator);
 }

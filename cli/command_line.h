@@ -33,7 +33,10 @@ struct TCommandLine {
   std::optional<TSolveRequest> solve;
   std::optional<std::string> batch;  // the bytes of the designs' file name, "-" for standard input
   bool carry = false;
-  std::optional<TExhaustGas> exhaust;  // seb from the exhaust gas temperature
+  std::optional<TExhaustGas> exhaust;  // seb from the exhaust gas temperature of --egt
+  // The gas values given (--gamma, --gas-constant), for --egt and for egt
+  // swept, solved for or read from a batch column.
+  TExhaustGas gas;
   std::vector<TSweepAxis> sweep;       // one input, or two for a grid, the first outer
 };
 

@@ -9,6 +9,8 @@
 
 #include "cli/design_lines.h"
 #include "cli/exit_codes.h"
+#include "cli/swept_value.h"
+#include "drawing/plot_columns.h"
 #include "engine/chamber_fields.h"
 #include "engine/input_fields.h"
 #include "engine/parse_input_number.h"
@@ -24,7 +26,7 @@ struct TInputAxis {
   const char* caption;
 };
 
-constexpr std::array<TInputAxis, 10> kInputAxes{{
+constexpr std::array<TInputAxis, 11> kInputAxes{{
     {"ford", "Engine speed ford (1/min)"},
     {"szog", "Exhaust open angle szog (\u00B0)"},
     {"seb", "Wave velocity seb (m/s)"},
@@ -35,6 +37,7 @@ constexpr std::array<TInputAxis, 10> kInputAxes{{
     {"l5", "Tailpipe length factor l5 (L5 = D5 \u00D7 l5)"},
     {"dsz", "Diffuser half-cone dsz (\u00B0)"},
     {"ksz", "Konfuzor half-cone ksz (\u00B0)"},
+    {"egt", "Exhaust gas temperature egt (\u00B0C)"},
 }};
 
 const TResultField& ResultNamed(std::string_view name) {
@@ -51,35 +54,52 @@ QString Symbol(const TResultField& field) {
 
 QString CurveLabel(const TResultField& field) { return Symbol(field) + " (" + Utf8(field.name) + ")"; }
 
-// The plot's frame before its points.
-TSweepPlotData StartPlot(const TCommandLine& command, const std::vector<const TResultField*>& fields) {
+double Value(const std::string& text, char32_t separator) {
+  return static_cast<double>(ParseInputNumber(text, separator).value_or(std::numeric_limits<long double>::quiet_NaN()));
+}
+
+// The plot's frame before its points: against the one swept input the
+// results named, or over a grid the one result named, a curve for each
+// value of the outer input against the inner one.
+TSweepPlotData StartPlot(const TCommandLine& command, const std::vector<const TResultField*>& fields,
+                         const TDesign& given) {
   TSweepPlotData plot;
-  const std::string& name = command.sweep.front().name;
-  const auto axis =
-      std::find_if(kInputAxes.begin(), kInputAxes.end(), [&](const TInputAxis& a) { return a.name == name; });
+  const bool grid = command.sweep.size() > 1;
+  const TSweepAxis& along = command.sweep.back();
+  const auto axis = std::find_if(kInputAxes.begin(), kInputAxes.end(),
+                                 [&](const TInputAxis& a) { return a.name == along.name; });
   plot.x_title = QString::fromUtf8(axis->caption);
   plot.y_title = fields.front()->unit == "fok" ? QStringLiteral("Angle (\u00B0)") : QStringLiteral("Length (mm)");
   QStringList symbols;
-  for (const TResultField* field : fields) {
-    symbols << Symbol(*field);
-    plot.curves.push_back({CurveLabel(*field), {}});
+  if (grid) {
+    const TSweepAxis& outer = command.sweep.front();
+    for (long long i = 0; i < outer.count; ++i) {
+      plot.curves.push_back({CurveLabel(*fields.front()) + ", " + QString::fromStdString(outer.name) + "=" +
+                                 QString::fromStdString(SweepText(outer, i, command.separator)),
+                             {}});
+    }
+    plot.title = "Expansion chamber: " + Symbol(*fields.front()) + " against " + QString::fromStdString(along.name) +
+                 " for each " + QString::fromStdString(outer.name);
+  } else {
+    for (const TResultField* field : fields) {
+      symbols << Symbol(*field);
+      plot.curves.push_back({CurveLabel(*field), {}});
+    }
+    plot.title = "Expansion chamber: " + symbols.join(", ") + " against " + QString::fromStdString(along.name);
   }
-  plot.title = "Expansion chamber: " + symbols.join(", ") + " against " + QString::fromStdString(name);
   plot.separator = QChar(static_cast<char16_t>(command.separator <= 0xFFFF ? command.separator : U'.'));
+  for (const std::string& input : FixedInputs(command, given)) plot.fixed_inputs << QString::fromStdString(input);
+  if (const std::optional<std::string> text = GivenValueText(command, given, along.name)) {
+    plot.current = Value(*text, command.separator);
+    plot.current_label = "Given design: " + QString::fromStdString(along.name) + "=" + QString::fromStdString(*text);
+    if (!std::isfinite(*plot.current)) plot.current.reset();
+  }
   return plot;
 }
 
-void AddPoint(TSweepPlotData& plot, const std::vector<const TResultField*>& fields, const TDesign& design, int status,
-              const std::string& text, char32_t separator) {
-  plot.x.push_back(static_cast<double>(ParseInputNumber(text, separator).value_or(0)));
-  const bool valid = status == kExitSuccess;
-  plot.kinds.push_back(!valid                    ? TPointKind::NoResult
-                       : design.window.Warning() ? TPointKind::NegativeBelly
-                                                 : TPointKind::Valid);
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    plot.curves[i].values.push_back(valid ? static_cast<double>(fields[i]->value(design.state.results))
-                                          : std::numeric_limits<double>::quiet_NaN());
-  }
+TPointKind KindOf(const TDesign& design, int status) {
+  if (status != kExitSuccess) return TPointKind::NoResult;
+  return design.window.Warning() ? TPointKind::NegativeBelly : TPointKind::Valid;
 }
 
 }  // namespace
@@ -92,39 +112,61 @@ std::vector<std::string> DefaultPlotValues() {
   return names;
 }
 
-int RunSweep(const TCommandLine& command, TSweepPlotter plot_writer) {
-  const TExhaustGas* exhaust = command.exhaust ? &*command.exhaust : nullptr;
+int RunSweep(const TCommandLine& command, const TSweepPlotter* plotter) {
   TDesign fresh{TTerminalWindow(command.separator), TDesignState{}};
   for (const auto& [name, text] : command.assignments) fresh.window.SetInputText(name, text);
+  const std::optional<TExhaustGas>& exhaust = command.exhaust;
   if (exhaust) fresh.window.SetInputText("seb", WaveSpeedText(*exhaust, command.separator));
 
-  const bool plots = command.drawing.plot.has_value();
+  const TSweepAxis& outer = command.sweep.front();
+  const TSweepAxis* inner = command.sweep.size() > 1 ? &command.sweep[1] : nullptr;
+  const TSweepAxis& along = command.sweep.back();
   std::vector<const TResultField*> fields;
   for (const std::string& name : command.drawing.plot_values) fields.push_back(&ResultNamed(name));
   std::optional<TSweepPlotData> plot;
-  if (plots) plot = StartPlot(command, fields);
+  if (command.drawing.plot && plotter) {
+    plot = StartPlot(command, fields, fresh);
+    StartPlotColumns(*plot, Value(SweepText(along, 0, command.separator), command.separator),
+                     Value(SweepText(along, along.count - 1, command.separator), command.separator),
+                     plotter->columns(command.drawing, *plot));
+  }
 
-  TDesignLines output(command.json, command.separator, exhaust);
+  TDesignLines output(command.json, command.separator);
   if (!output.Open()) return kExitFileError;
-  const TSweepAxis& outer = command.sweep.front();
-  const TSweepAxis* inner = command.sweep.size() > 1 ? &command.sweep[1] : nullptr;
   int worst = kExitSuccess;
   long long line = 0;
   bool written = true;
+  std::vector<double> values(plot ? plot->curves.size() : 0, std::numeric_limits<double>::quiet_NaN());
   for (long long i = 0; i < outer.count && written; ++i) {
     const std::string outer_text = SweepText(outer, i, command.separator);
     for (long long j = 0; j < (inner ? inner->count : 1) && written; ++j) {
       TDesign design = fresh;
-      design.window.SetInputText(outer.name, outer_text);
-      if (inner) design.window.SetInputText(inner->name, SweepText(*inner, j, command.separator));
-      const int status = output.Calculate(design, ++line);
+      std::optional<TExhaustGas> gas = exhaust;
+      SetSweptText(design, gas, outer.name, outer_text, command);
+      const std::string inner_text = inner ? SweepText(*inner, j, command.separator) : std::string();
+      if (inner) SetSweptText(design, gas, inner->name, inner_text, command);
+      const int status = output.Calculate(design, ++line, gas ? &*gas : nullptr);
       worst = std::max(worst, status);
-      if (plot) AddPoint(*plot, fields, design, status, outer_text, command.separator);
+      if (plot) {
+        const TPointKind kind = KindOf(design, status);
+        const auto value = [&](const TResultField& field) {
+          return kind == TPointKind::NoResult ? std::numeric_limits<double>::quiet_NaN()
+                                              : static_cast<double>(field.value(design.state.results));
+        };
+        if (inner) {
+          // Only the outer value's own curve has this design.
+          values.assign(values.size(), std::numeric_limits<double>::quiet_NaN());
+          values[static_cast<std::size_t>(i)] = value(*fields.front());
+        } else {
+          for (std::size_t f = 0; f < fields.size(); ++f) values[f] = value(*fields[f]);
+        }
+        AddPlotPoint(*plot, Value(inner ? inner_text : outer_text, command.separator), kind, values);
+      }
       written = output.FlushWhenFull();
     }
   }
   if (!output.Close()) return kExitFileError;
-  if (plot) worst = std::max(worst, plot_writer(command.drawing, *plot));
+  if (plot) worst = std::max(worst, plotter->write(command.drawing, *plot));
   return worst;
 }
 

@@ -10,14 +10,19 @@
 
 namespace zelvanor {
 
-// Writes the plot that `request` asks for; 0 or the file error's status.
-using TSweepPlotter = int (*)(const TDrawingRequest& request, const TSweepPlotData& plot);
+// What draws the plot, in the drawing program: how many pixel columns its
+// frame has (the labels of `plot` set, no points yet), and the writing of
+// the plot that `request` asks for (0 or the file error's status).
+struct TSweepPlotter {
+  int (*columns)(const TDrawingRequest& request, const TSweepPlotData& plot);
+  int (*write)(const TDrawingRequest& request, const TSweepPlotData& plot);
+};
 
 // The exit status is the worst of the designs' statuses, or the file
 // error's when the lines or the plot cannot be written. `plot` is called
 // only when the command asks for a plot, so a program that hands every such
-// command over may pass nullptr.
-int RunSweep(const TCommandLine& command, TSweepPlotter plot);
+// command over may pass none.
+int RunSweep(const TCommandLine& command, const TSweepPlotter* plot);
 
 // The results plotted when --plot-values names none: the chamber's lengths.
 std::vector<std::string> DefaultPlotValues();

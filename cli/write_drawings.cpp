@@ -71,6 +71,15 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
   return kExitSuccess;
 }
 
+int SweepPlotColumns(const TDrawingRequest& request, const TSweepPlotData& plot) {
+  try {
+    return PlotColumnCount(plot, *request.plot, request.paper, {request.plot_width, request.plot_height});
+  } catch (const Exception&) {
+    // Writing the plot meets the same failure, and says so.
+    return 1;
+  }
+}
+
 int WriteSweepPlot(const TDrawingRequest& request, const TSweepPlotData& plot) {
   try {
     WritePlot(plot, *request.plot, request.paper, {request.plot_width, request.plot_height});

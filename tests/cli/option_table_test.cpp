@@ -191,7 +191,10 @@ TEST_P(OptionTablePartners, TakenWithEachPartner) {
   ASSERT_EQ(RunProcess(ZELVANOR_CLI, {"--report", dir_.File("from-report.out")}).exit_code, 0);
   for (const std::string_view partner : option().goes_with) {
     std::vector<std::string> arguments = Given(option(), dir_);
-    for (std::string_view needed = partner; !needed.empty();) {
+    // Rows that need each other (--solve and --for) are each given once.
+    std::vector<std::string_view> given{option().name};
+    for (std::string_view needed = partner; !needed.empty() && !Lists(given, needed);) {
+      given.push_back(needed);
       const TOption& row = OptionNamed(needed);
       const std::vector<std::string> more = Given(row, dir_);
       arguments.insert(arguments.end(), more.begin(), more.end());
