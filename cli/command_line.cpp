@@ -97,7 +97,6 @@ void CheckCombinations(const QCommandLineParser& parser) {
   // The input texts of these come from elsewhere.
   if (!parser.positionalArguments().isEmpty()) {
     if (IsSet(parser, kFromReport)) throw TUsageProblem{"--from-report draws from the report alone: no NAME=TEXT"};
-    if (IsSet(parser, kBatch)) throw TUsageProblem{"--batch takes the input texts from its file: no NAME=TEXT"};
   }
 }
 
