@@ -230,6 +230,9 @@ void ReadSolveOptions(const QCommandLineParser& parser, TCommandLine& command) {
     if (assignment.first == request.input) {
       throw TUsageProblem{QString("%1 is solved for and takes no text").arg(ToQString(request.input))};
     }
+    if (request.input == "egt" && assignment.first == "seb") {
+      throw TUsageProblem{"egt is solved for and sets seb, so not with seb=" + ToQString(assignment.second)};
+    }
   }
   command.solve = request;
 }
