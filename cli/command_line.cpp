@@ -30,6 +30,7 @@ constexpr int kLargestPlot = 10000;
 // Curves of a grid's plot, one per outer value: as many as have a colour and
 // line style of their own.
 constexpr long long kMostGridCurves = 30;
+constexpr std::string_view kMapDefaultValue = "er";
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
@@ -254,9 +255,21 @@ void ReadPlotFile(const QCommandLineParser& parser, int argc, char** argv, TComm
   command.drawing.plot = PathText(bytes);
 }
 
+// A grid's map: PNG or SVG by its name's ending.
+void ReadMapFile(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
+  const std::string bytes = FileNameBytes(parser, argc, argv, kMap);
+  const QString lower = QString::fromLocal8Bit(bytes).toLower();
+  if (!lower.endsWith(".svg") && !lower.endsWith(".png")) {
+    throw TUsageProblem{"--map needs a file name ending in .png or .svg, not " + Value(parser, kMap)};
+  }
+  command.drawing.map = PathText(bytes);
+}
+
 void ReadPlotValues(const QCommandLineParser& parser, TCommandLine& command) {
   if (!IsSet(parser, kPlotValues)) {
-    command.drawing.plot_values = DefaultPlotValues();
+    // A map shows the tuned length unless told otherwise.
+    command.drawing.plot_values =
+        IsSet(parser, kPlot) ? DefaultPlotValues() : std::vector<std::string>{std::string(kMapDefaultValue)};
     return;
   }
   std::optional<std::string_view> unit;
@@ -336,11 +349,20 @@ void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, T
     }
     command.sweep.push_back(axis);
   }
-  if (!IsSet(parser, kPlot)) return;
-  ReadPlotFile(parser, argc, argv, command);
+  const bool plot = IsSet(parser, kPlot);
+  const bool map = IsSet(parser, kMap);
+  if (!plot && !map) return;
+  if (plot) ReadPlotFile(parser, argc, argv, command);
+  if (map) ReadMapFile(parser, argc, argv, command);
   ReadPlotValues(parser, command);
   ReadPlotSize(parser, command);
-  if (command.sweep.size() > 1) {
+  if (map && command.sweep.size() < 2) {
+    throw TUsageProblem{"--map draws one result over a grid: give --sweep twice"};
+  }
+  if (map && command.drawing.plot_values.size() != 1) {
+    throw TUsageProblem{"--map draws one result: give --plot-values with one"};
+  }
+  if (plot && command.sweep.size() > 1) {
     // A grid is drawn as a curve of one result for each outer value.
     if (!IsSet(parser, kPlotValues) || command.drawing.plot_values.size() != 1) {
       throw TUsageProblem{"--plot of a grid draws one result for each value of the outer input: give --plot-values "
@@ -397,6 +419,7 @@ void CheckOutputsApart(const TCommandLine& command) {
     if (*path) outputs.push_back({option, PathBytes(**path)});
   }
   if (command.drawing.plot) outputs.push_back({"--plot", PathBytes(*command.drawing.plot)});
+  if (command.drawing.map) outputs.push_back({"--map", PathBytes(*command.drawing.map)});
   if (command.drawing.cut_list) outputs.push_back({"--cut-list", *command.drawing.cut_list});
   std::optional<TNamedFile> source;
   if (command.from_report) source = TNamedFile{"--from-report", *command.from_report};

@@ -246,14 +246,22 @@ const std::vector<TOption> kOptions = {
      .values = TValueKind::ResultList,
      .job = TJob::Plot,
      .help = "The result fields to draw, comma-separated (default el1,el2,el3,el4,el5,el,er), all lengths or "
-             "all angles.",
-     .goes_with = {kPlot}},
+             "all angles; over a grid, one (default er for --map).",
+     .goes_with = {kPlot, kMap}},
     {.name = kPlotSize,
      .value_name = "WxH",
      .values = TValueKind::Text,
      .job = TJob::Plot,
      .help = "The SVG or PNG size in pixels (default 1200x800).",
-     .goes_with = {kPlot}},
+     .goes_with = {kPlot, kMap}},
+    {.name = kMap,
+     .value_name = "FILE",
+     .values = TValueKind::File,
+     .job = TJob::Plot,
+     .help = "Draw one result of a grid of two swept inputs into FILE, PNG or SVG by its ending: its colour over "
+             "the grid with a scale, the designs without valid results and those with a negative belly "
+             "outlined.",
+     .goes_with = {kSweep}},
 };
 #pragma GCC diagnostic pop
 

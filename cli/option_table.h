@@ -46,6 +46,7 @@ inline constexpr std::string_view kSweep = "sweep";
 inline constexpr std::string_view kPlot = "plot";
 inline constexpr std::string_view kPlotValues = "plot-values";
 inline constexpr std::string_view kPlotSize = "plot-size";
+inline constexpr std::string_view kMap = "map";
 
 // What a run with the option is for.
 enum class TJob {

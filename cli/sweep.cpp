@@ -10,6 +10,7 @@
 #include "cli/design_lines.h"
 #include "cli/exit_codes.h"
 #include "cli/swept_value.h"
+#include "drawing/map_cells.h"
 #include "drawing/plot_columns.h"
 #include "engine/chamber_fields.h"
 #include "engine/input_fields.h"
@@ -54,6 +55,11 @@ QString Symbol(const TResultField& field) {
 
 QString CurveLabel(const TResultField& field) { return Symbol(field) + " (" + Utf8(field.name) + ")"; }
 
+QString AxisCaption(const std::string& name) {
+  return QString::fromUtf8(
+      std::find_if(kInputAxes.begin(), kInputAxes.end(), [&](const TInputAxis& a) { return a.name == name; })->caption);
+}
+
 double Value(const std::string& text, char32_t separator) {
   return static_cast<double>(ParseInputNumber(text, separator).value_or(std::numeric_limits<long double>::quiet_NaN()));
 }
@@ -66,9 +72,7 @@ TSweepPlotData StartPlot(const TCommandLine& command, const std::vector<const TR
   TSweepPlotData plot;
   const bool grid = command.sweep.size() > 1;
   const TSweepAxis& along = command.sweep.back();
-  const auto axis = std::find_if(kInputAxes.begin(), kInputAxes.end(),
-                                 [&](const TInputAxis& a) { return a.name == along.name; });
-  plot.x_title = QString::fromUtf8(axis->caption);
+  plot.x_title = AxisCaption(along.name);
   plot.y_title = fields.front()->unit == "fok" ? QStringLiteral("Angle (\u00B0)") : QStringLiteral("Length (mm)");
   QStringList symbols;
   if (grid) {
@@ -95,6 +99,40 @@ TSweepPlotData StartPlot(const TCommandLine& command, const std::vector<const TR
     if (!std::isfinite(*plot.current)) plot.current.reset();
   }
   return plot;
+}
+
+TMapAxis MapAxis(const TCommandLine& command, const TSweepAxis& axis, const TDesign& given) {
+  TMapAxis map_axis;
+  map_axis.title = AxisCaption(axis.name);
+  map_axis.low = Value(SweepText(axis, 0, command.separator), command.separator);
+  map_axis.high = Value(SweepText(axis, axis.count - 1, command.separator), command.separator);
+  map_axis.count = axis.count;
+  if (const std::optional<std::string> text = GivenValueText(command, given, axis.name)) {
+    const double value = Value(*text, command.separator);
+    if (std::isfinite(value)) map_axis.given = value;
+  }
+  return map_axis;
+}
+
+// The map's frame before its cells: the result over the inner input across
+// and the outer one up.
+TSweepMapData StartMap(const TCommandLine& command, const TResultField& field, const TDesign& given) {
+  TSweepMapData map;
+  const TSweepAxis& outer = command.sweep.front();
+  const TSweepAxis& inner = command.sweep.back();
+  map.title = "Expansion chamber: " + Symbol(field) + " over " + QString::fromStdString(inner.name) + " and " +
+              QString::fromStdString(outer.name);
+  map.value_label = CurveLabel(field) + (field.unit == "fok" ? QStringLiteral(", \u00B0") : QStringLiteral(", mm"));
+  map.separator = QChar(static_cast<char16_t>(command.separator <= 0xFFFF ? command.separator : U'.'));
+  for (const std::string& input : FixedInputs(command, given)) map.fixed_inputs << QString::fromStdString(input);
+  map.x = MapAxis(command, inner, given);
+  map.y = MapAxis(command, outer, given);
+  const auto text = [&](const TSweepAxis& axis) {
+    return QString::fromStdString(axis.name) + "=" +
+           QString::fromStdString(GivenValueText(command, given, axis.name).value_or("?"));
+  };
+  map.given_label = "Given design: " + text(inner) + ", " + text(outer);
+  return map;
 }
 
 TPointKind KindOf(const TDesign& design, int status) {
@@ -131,6 +169,13 @@ int RunSweep(const TCommandLine& command, const TSweepPlotter* plotter) {
                      plotter->columns(command.drawing, *plot));
   }
 
+  std::optional<TSweepMapData> map;
+  if (command.drawing.map && plotter && inner) {
+    map = StartMap(command, *fields.front(), fresh);
+    const auto [width, height] = plotter->map_pixels(command.drawing, *map);
+    StartMapCells(*map, width, height);
+  }
+
   TDesignLines output(command.json, command.separator);
   if (!output.Open()) return kExitFileError;
   int worst = kExitSuccess;
@@ -147,12 +192,13 @@ int RunSweep(const TCommandLine& command, const TSweepPlotter* plotter) {
       if (inner) SetSweptText(design, gas, inner->name, inner_text, command);
       const int status = output.Calculate(design, ++line, gas ? &*gas : nullptr);
       worst = std::max(worst, status);
+      const TPointKind kind = KindOf(design, status);
+      const auto value = [&](const TResultField& field) {
+        return kind == TPointKind::NoResult ? std::numeric_limits<double>::quiet_NaN()
+                                            : static_cast<double>(field.value(design.state.results));
+      };
+      if (map) AddMapPoint(*map, i, j, kind, value(*fields.front()));
       if (plot) {
-        const TPointKind kind = KindOf(design, status);
-        const auto value = [&](const TResultField& field) {
-          return kind == TPointKind::NoResult ? std::numeric_limits<double>::quiet_NaN()
-                                              : static_cast<double>(field.value(design.state.results));
-        };
         if (inner) {
           // Only the outer value's own curve has this design.
           values.assign(values.size(), std::numeric_limits<double>::quiet_NaN());
@@ -167,6 +213,7 @@ int RunSweep(const TCommandLine& command, const TSweepPlotter* plotter) {
   }
   if (!output.Close()) return kExitFileError;
   if (plot) worst = std::max(worst, plotter->write(command.drawing, *plot));
+  if (map) worst = std::max(worst, plotter->write_map(command.drawing, *map));
   return worst;
 }
 

@@ -6,6 +6,9 @@
 // lines; with --plot, the chosen results drawn against the swept input.
 
 #include "cli/command_line.h"
+#include <utility>
+
+#include "drawing/sweep_map_data.h"
 #include "drawing/sweep_plot_data.h"
 
 namespace zelvanor {
@@ -16,6 +19,9 @@ namespace zelvanor {
 struct TSweepPlotter {
   int (*columns)(const TDrawingRequest& request, const TSweepPlotData& plot);
   int (*write)(const TDrawingRequest& request, const TSweepPlotData& plot);
+  // The same for a grid's map: the frame's pixels across and up.
+  std::pair<int, int> (*map_pixels)(const TDrawingRequest& request, const TSweepMapData& map);
+  int (*write_map)(const TDrawingRequest& request, const TSweepMapData& map);
 };
 
 // The exit status is the worst of the designs' statuses, or the file

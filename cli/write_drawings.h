@@ -22,6 +22,10 @@ int WriteSweepPlot(const TDrawingRequest& request, const TSweepPlotData& plot);
 // plot will then say too.
 int SweepPlotColumns(const TDrawingRequest& request, const TSweepPlotData& plot);
 
-inline constexpr TSweepPlotter kSweepPlotter{SweepPlotColumns, WriteSweepPlot};
+// The map's frame in pixels across and up, and the writing of request.map.
+std::pair<int, int> SweepMapPixels(const TDrawingRequest& request, const TSweepMapData& map);
+int WriteSweepMap(const TDrawingRequest& request, const TSweepMapData& map);
+
+inline constexpr TSweepPlotter kSweepPlotter{SweepPlotColumns, WriteSweepPlot, SweepMapPixels, WriteSweepMap};
 
 }  // namespace zelvanor

@@ -104,7 +104,7 @@ std::string SampleValue(const TOption& option, const TTemporaryDirectory& dir) {
       return {};
     case TValueKind::File:
     case TValueKind::ReportFile:
-      return dir.File(std::string(option.name) + (option.name == kPlot ? ".svg" : ".out"));
+      return dir.File(std::string(option.name) + (option.name == kPlot ? ".svg" : option.name == kMap ? ".png" : ".out"));
     case TValueKind::InputRange:
       return choices.front() + "=5000:6000:500";
     case TValueKind::ResultValue:
@@ -201,6 +201,8 @@ TEST_P(OptionTablePartners, TakenWithEachPartner) {
       needed =
           row.goes_with.empty() || Lists(row.goes_with, option().name) ? std::string_view() : row.goes_with.front();
     }
+    // A map is drawn over a grid: a second swept input.
+    if (Lists(given, kMap)) arguments.insert(arguments.end(), {"--sweep", "dsz=1:2:1"});
     const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
     EXPECT_NE(run.exit_code, kExitUsage) << "with --" << partner << ": " << run.err;
   }
