@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -51,15 +51,16 @@ constexpr std::array<TGasColumn, 3> kGasColumns{{
 struct THeader {
   std::vector<TColumn> columns;
   bool Has(TColumnKind kind, std::size_t field = 0) const {
-    return std::any_of(columns.begin(), columns.end(),
-                       [&](const TColumn& c) { return c.kind == kind && (kind != TColumnKind::Field || c.field == field); });
+    return std::any_of(columns.begin(), columns.end(), [&](const TColumn& c) {
+      return c.kind == kind && (kind != TColumnKind::Field || c.field == field);
+    });
   }
 };
 
 std::size_t PlaceOf(std::string_view name) {
-  return static_cast<std::size_t>(std::find_if(kInputFields.begin(), kInputFields.end(),
-                                               [&](const TInputField& f) { return f.name == name; }) -
-                                  kInputFields.begin());
+  return static_cast<std::size_t>(
+      std::find_if(kInputFields.begin(), kInputFields.end(), [&](const TInputField& f) { return f.name == name; }) -
+      kInputFields.begin());
 }
 
 std::optional<std::string> ReadHeader(std::string_view line, const TCommandLine& command, THeader& header) {
@@ -72,7 +73,8 @@ std::optional<std::string> ReadHeader(std::string_view line, const TCommandLine&
   if (std::optional<std::string> problem = SplitCsvLine(line, names)) return problem;
   for (const std::string& name : names) {
     TColumn column;
-    const auto gas = std::find_if(kGasColumns.begin(), kGasColumns.end(), [&](const TGasColumn& g) { return g.name == name; });
+    const auto gas =
+        std::find_if(kGasColumns.begin(), kGasColumns.end(), [&](const TGasColumn& g) { return g.name == name; });
     if (gas != kGasColumns.end()) {
       column.kind = gas->kind;
     } else {
@@ -205,13 +207,14 @@ int RunBatch(const TCommandLine& command) {
       TExhaustGas read = gas.value_or(GasAt(command, std::numeric_limits<long double>::quiet_NaN()));
       for (std::size_t i = 0; i < values.size() && !problem; ++i) {
         const TColumnKind kind = header.columns[i].kind;
-        long double* target = kind == TColumnKind::Temperature ? &read.celsius
-                              : kind == TColumnKind::Gamma     ? &read.gamma
+        long double* target = kind == TColumnKind::Temperature   ? &read.celsius
+                              : kind == TColumnKind::Gamma       ? &read.gamma
                               : kind == TColumnKind::GasConstant ? &read.gas_constant
                                                                  : nullptr;
         if (!target) continue;
-        const std::string_view name =
-            std::find_if(kGasColumns.begin(), kGasColumns.end(), [&](const TGasColumn& g) { return g.kind == kind; })->name;
+        const std::string_view name = std::find_if(kGasColumns.begin(), kGasColumns.end(), [&](const TGasColumn& g) {
+                                        return g.kind == kind;
+                                      })->name;
         problem = ReadGasValue(values[i], name, command.separator, *target);
       }
       if (!problem && !std::isnan(read.celsius)) {

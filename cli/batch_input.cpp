@@ -44,8 +44,7 @@ bool TBatchInput::Fill() {
 namespace {
 
 std::string Foreign(std::string_view encoding, std::string_view by) {
-  return "the file is " + std::string(encoding) + " text, by its " + std::string(by) +
-         ", not UTF-8: save it as UTF-8";
+  return "the file is " + std::string(encoding) + " text, by its " + std::string(by) + ", not UTF-8: save it as UTF-8";
 }
 
 }  // namespace

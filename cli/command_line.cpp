@@ -365,8 +365,9 @@ void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, T
   if (plot && command.sweep.size() > 1) {
     // A grid is drawn as a curve of one result for each outer value.
     if (!IsSet(parser, kPlotValues) || command.drawing.plot_values.size() != 1) {
-      throw TUsageProblem{"--plot of a grid draws one result for each value of the outer input: give --plot-values "
-                          "with one result, or --map"};
+      throw TUsageProblem{
+          "--plot of a grid draws one result for each value of the outer input: give --plot-values "
+          "with one result, or --map"};
     }
     if (command.sweep.front().count > kMostGridCurves) {
       throw TUsageProblem{QString("--plot of a grid draws a curve for each value of %1, at most %2, not %3")

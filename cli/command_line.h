@@ -37,7 +37,7 @@ struct TCommandLine {
   // The gas values given (--gamma, --gas-constant), for --egt and for egt
   // swept, solved for or read from a batch column.
   TExhaustGas gas;
-  std::vector<TSweepAxis> sweep;       // one input, or two for a grid, the first outer
+  std::vector<TSweepAxis> sweep;  // one input, or two for a grid, the first outer
 };
 
 // Declares the options to `parser`, which must live on for its help text,

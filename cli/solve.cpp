@@ -189,8 +189,8 @@ int RunSolve(const TCommandLine& command) {
     root.insert("solve", SolveJson(request, outcome, "", command.separator));
     out = Indented(root);
   } else {
-    out = request.input + "=" + text + "\n\n" +
-          (gas ? ExhaustGasLine(*gas, command.separator) + "\n" : "") + PlainResults(calculated);
+    out = request.input + "=" + text + "\n\n" + (gas ? ExhaustGasLine(*gas, command.separator) + "\n" : "") +
+          PlainResults(calculated);
   }
   return WriteStandardOutput(out) ? kExitSuccess : kExitFileError;
 }

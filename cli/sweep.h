@@ -5,8 +5,8 @@
 // program with the other inputs as given, written as a batch writes its
 // lines; with --plot, the chosen results drawn against the swept input.
 
-#include "cli/command_line.h"
 #include <utility>
+#include "cli/command_line.h"
 
 #include "drawing/sweep_map_data.h"
 #include "drawing/sweep_plot_data.h"

@@ -16,7 +16,8 @@ void StartPlotColumns(TSweepPlotData& plot, double x_low, double x_high, int cou
 std::size_t PlotColumnOf(const TSweepPlotData& plot, double x) {
   const std::size_t last = plot.columns.size() - 1;
   if (!(plot.x_high > plot.x_low)) return 0;
-  const double place = std::floor((x - plot.x_low) / (plot.x_high - plot.x_low) * static_cast<double>(plot.columns.size()));
+  const double place =
+      std::floor((x - plot.x_low) / (plot.x_high - plot.x_low) * static_cast<double>(plot.columns.size()));
   // The last design lies on the frame's right edge, which closes the last column.
   if (!(place >= 0)) return 0;
   return std::min(last, static_cast<std::size_t>(place));

@@ -68,11 +68,12 @@ QImage CellImage(const TSweepMapData& map, const TRange& values) {
   QImage image(map.x.cells, map.y.cells, QImage::Format_RGB32);
   for (int r = 0; r < map.y.cells; ++r) {
     for (int c = 0; c < map.x.cells; ++c) {
-      const TMapCell& cell = map.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(map.x.cells) +
-                                       static_cast<std::size_t>(c)];
-      const QColor color = NoResult(cell) ? kNoResultFill
-                                          : ScaleColor((cell.sum / static_cast<double>(cell.valued) - values.low) /
-                                                       (values.high - values.low));
+      const TMapCell& cell =
+          map.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(map.x.cells) + static_cast<std::size_t>(c)];
+      const QColor color =
+          NoResult(cell)
+              ? kNoResultFill
+              : ScaleColor((cell.sum / static_cast<double>(cell.valued) - values.low) / (values.high - values.low));
       // The image's first row is the map's top.
       image.setPixelColor(c, map.y.cells - 1 - r, color);
     }
@@ -87,7 +88,8 @@ void DrawOutline(QPainter& painter, const QRectF& frame, const TSweepMapData& ma
   const int columns = map.x.cells;
   const int rows = map.y.cells;
   const auto at = [&](int r, int c) {
-    return inside(map.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)]);
+    return inside(
+        map.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)]);
   };
   const auto x_of = [&](int c) { return frame.left() + frame.width() * c / columns; };
   const auto y_of = [&](int r) { return frame.bottom() - frame.height() * r / rows; };
@@ -117,14 +119,14 @@ void DrawOutline(QPainter& painter, const QRectF& frame, const TSweepMapData& ma
   }
 }
 
-void DrawColorScale(QPainter& painter, const QRectF& bar, const TRange& values, const QString& label,
-                    QChar separator, double em) {
+void DrawColorScale(QPainter& painter, const QRectF& bar, const TRange& values, const QString& label, QChar separator,
+                    double em) {
   constexpr int kSteps = 64;
   for (int i = 0; i < kSteps; ++i) {
     const double t = (i + 0.5) / kSteps;
-    painter.fillRect(QRectF(bar.left(), bar.bottom() - bar.height() * (i + 1) / kSteps, bar.width(),
-                            bar.height() / kSteps + 0.5),
-                     ScaleColor(t));
+    painter.fillRect(
+        QRectF(bar.left(), bar.bottom() - bar.height() * (i + 1) / kSteps, bar.width(), bar.height() / kSteps + 0.5),
+        ScaleColor(t));
   }
   painter.setPen(QPen(Qt::black, em * 0.08));
   painter.setBrush(Qt::NoBrush);
@@ -170,10 +172,10 @@ void DrawMap(QPainter& painter, const QRectF& area, const TSweepMapData& map) {
   DrawAxes(painter, scale, map.separator, em);
   // Scaled here, a pixel to a cell's pixel, since SVG viewers smooth an
   // image they scale themselves and would blur the cells' edges.
-  painter.drawImage(frame, CellImage(map, values)
-                               .scaled(static_cast<int>(std::ceil(frame.width())),
-                                       static_cast<int>(std::ceil(frame.height())), Qt::IgnoreAspectRatio,
-                                       Qt::FastTransformation));
+  painter.drawImage(frame,
+                    CellImage(map, values)
+                        .scaled(static_cast<int>(std::ceil(frame.width())), static_cast<int>(std::ceil(frame.height())),
+                                Qt::IgnoreAspectRatio, Qt::FastTransformation));
   // Where the two edges meet, the edge of the results is drawn on top.
   DrawOutline(painter, frame, map, Belly, kBellyOutline, em * 0.12);
   DrawOutline(painter, frame, map, NoResult, kNoResultOutline, em * 0.12);
@@ -201,8 +203,7 @@ void DrawMap(QPainter& painter, const QRectF& area, const TSweepMapData& map) {
     painter.setFont(SizedFont(painter, em, 0.85));
     painter.setPen(Qt::black);
     painter.drawText(QRectF(frame.right() + em * 2, bar.bottom() + em * 5.2, em * 20, em * 2),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                     QStringLiteral("\u25CB ") + map.given_label);
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, QStringLiteral("\u25CB ") + map.given_label);
   }
 }
 

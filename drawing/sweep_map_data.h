@@ -25,8 +25,8 @@ struct TMapAxis {
   QString title;   // with its unit
   double low = 0;  // the first and last swept value
   double high = 1;
-  long long count = 1;  // swept values
-  int cells = 1;        // cells along the axis: at most one per value and one per pixel
+  long long count = 1;          // swept values
+  int cells = 1;                // cells along the axis: at most one per value and one per pixel
   std::optional<double> given;  // the swept input's value in the design given
 };
 
@@ -35,9 +35,9 @@ struct TSweepMapData {
   QString value_label;  // the result, as its curve would be named
   QChar separator;
   QStringList fixed_inputs;
-  QString given_label;  // "Given design: dsz=3.5, ford=6000"
-  TMapAxis x;  // the inner input, across
-  TMapAxis y;  // the outer input, up
+  QString given_label;          // "Given design: dsz=3.5, ford=6000"
+  TMapAxis x;                   // the inner input, across
+  TMapAxis y;                   // the outer input, up
   std::vector<TMapCell> cells;  // row by row from the lowest y, x.cells to a row
 };
 

@@ -53,8 +53,8 @@ struct THostileFile {
   // Shell commands whose output is the batch file, piped into the driver.
   std::string make;
   int status;
-  std::string message;                  // a part of the message on standard error
-  std::vector<std::string> statuses;    // "line,status" of every output line
+  std::string message;                // a part of the message on standard error
+  std::vector<std::string> statuses;  // "line,status" of every output line
 };
 
 TEST(CliBatchHostileInput, SaysWhatEachFileIsAndGoesOn) {
@@ -71,21 +71,42 @@ TEST(CliBatchHostileInput, SaysWhatEachFileIsAndGoesOn) {
        3,
        "standard input: line 3: longer than 64 KiB",
        {"2,fault", "3,unreadable", "4,valid"}},
-      {"EndlessHeader", "yes ford | tr -d '\\n'", 3,
-       "standard input: line 1 is longer than 64 KiB, so there is no header line", {}},
-      {"NulInTheHeader", "printf 'fo\\000rd\\n6000\\n'", 3,
-       "standard input: line 1: the column \"fo\\x00rd\" is not an input field", {}},
-      {"ControlBytesInTheHeader", "printf 'ford,\\033[2Jd1\\n6000,30\\n'", 3,
-       "the column \"\\x1B[2Jd1\" is not an input field", {}},
-      {"LinesEndInCrAlone", "printf 'ford\\r6000\\r7000\\r'", 3,
-       "line 1: a carriage return inside the line: lines end in LF or CR LF, not in CR alone", {}},
+      {"EndlessHeader",
+       "yes ford | tr -d '\\n'",
+       3,
+       "standard input: line 1 is longer than 64 KiB, so there is no header line",
+       {}},
+      {"NulInTheHeader",
+       "printf 'fo\\000rd\\n6000\\n'",
+       3,
+       "standard input: line 1: the column \"fo\\x00rd\" is not an input field",
+       {}},
+      {"ControlBytesInTheHeader",
+       "printf 'ford,\\033[2Jd1\\n6000,30\\n'",
+       3,
+       "the column \"\\x1B[2Jd1\" is not an input field",
+       {}},
+      {"LinesEndInCrAlone",
+       "printf 'ford\\r6000\\r7000\\r'",
+       3,
+       "line 1: a carriage return inside the line: lines end in LF or CR LF, not in CR alone",
+       {}},
       {"CrLfLineEnds", "printf 'ford,d1\\r\\n6000,30\\r\\n\\r\\n7000,31\\r\\n'", 0, "", {"2,valid", "4,valid"}},
-      {"Utf16WithByteOrderMark", "printf '\\377\\376f\\000o\\000r\\000d\\000\\n\\000'", 3,
-       "standard input: the file is UTF-16LE text, by its byte order mark, not UTF-8", {}},
-      {"Utf16BigEndianWithoutMark", "printf '\\000f\\000o\\000r\\000d\\000\\n'", 3,
-       "the file is UTF-16BE text, by its NUL bytes", {}},
-      {"Utf32WithByteOrderMark", "printf '\\377\\376\\000\\000f\\000\\000\\000'", 3,
-       "the file is UTF-32LE text, by its byte order mark", {}},
+      {"Utf16WithByteOrderMark",
+       "printf '\\377\\376f\\000o\\000r\\000d\\000\\n\\000'",
+       3,
+       "standard input: the file is UTF-16LE text, by its byte order mark, not UTF-8",
+       {}},
+      {"Utf16BigEndianWithoutMark",
+       "printf '\\000f\\000o\\000r\\000d\\000\\n'",
+       3,
+       "the file is UTF-16BE text, by its NUL bytes",
+       {}},
+      {"Utf32WithByteOrderMark",
+       "printf '\\377\\376\\000\\000f\\000\\000\\000'",
+       3,
+       "the file is UTF-32LE text, by its byte order mark",
+       {}},
       {"DevZero", "cat /dev/zero", 3, "standard input: the file starts with a NUL byte: it is no text", {}},
       {"Empty", "true", 3, "standard input: no header line naming the input columns", {}},
   };
@@ -150,7 +171,7 @@ struct TRowCase {
   const char* name;
   std::vector<std::string> options;
   std::string file;
-  std::size_t row;                   // the output line looked at
+  std::size_t row;                    // the output line looked at
   std::vector<std::string> separate;  // the arguments of the run it must equal
 };
 
@@ -165,7 +186,11 @@ TEST(CliBatchRows, TakeTheTextsTheyShould) {
       {"AssignmentFillsTheRowsWithoutItsColumn", {"d3=2.2"}, "ford\n7000\n", 1, {"ford=7000", "d3=2.2"}},
       {"ColumnWinsOverTheAssignment", {"ford=9000"}, "ford\n7000\n", 1, {"ford=7000"}},
       {"EgtColumnSetsSeb", {}, "ford,egt\n7000,600\n", 1, {"ford=7000", "--egt", "600"}},
-      {"GasColumns", {}, "egt,gamma,gas_constant\n500,1.3,290\n", 1, {"--egt", "500", "--gamma", "1.3", "--gas-constant", "290"}},
+      {"GasColumns",
+       {},
+       "egt,gamma,gas_constant\n500,1.3,290\n",
+       1,
+       {"--egt", "500", "--gamma", "1.3", "--gas-constant", "290"}},
       {"GasOptionsForEveryRow", {"--gamma", "1.4"}, "egt\n500\n", 1, {"--egt", "500", "--gamma", "1.4"}},
       {"EmptyEgtKeepsTheCarriedOne", {"--carry"}, "ford,egt\n7000,450\n8000,\n", 2, {"ford=8000", "--egt", "450"}},
   };

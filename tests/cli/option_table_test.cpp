@@ -104,7 +104,9 @@ std::string SampleValue(const TOption& option, const TTemporaryDirectory& dir) {
       return {};
     case TValueKind::File:
     case TValueKind::ReportFile:
-      return dir.File(std::string(option.name) + (option.name == kPlot ? ".svg" : option.name == kMap ? ".png" : ".out"));
+      return dir.File(std::string(option.name) + (option.name == kPlot  ? ".svg"
+                                                  : option.name == kMap ? ".png"
+                                                                        : ".out"));
     case TValueKind::InputRange:
       return choices.front() + "=5000:6000:500";
     case TValueKind::ResultValue:

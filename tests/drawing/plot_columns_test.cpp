@@ -51,7 +51,8 @@ TEST_P(PlotColumns, KeepEachColumnsExtremes) {
       e.high_x = x;
     }
   };
-  std::vector<std::vector<TColumnExtremes>> expected(2, std::vector<TColumnExtremes>(static_cast<std::size_t>(c.columns)));
+  std::vector<std::vector<TColumnExtremes>> expected(2,
+                                                     std::vector<TColumnExtremes>(static_cast<std::size_t>(c.columns)));
   std::vector<long long> designs(expected[0].size());
   std::vector<bool> no_result(expected[0].size());
   for (long long i = 0; i < c.designs; ++i) {
@@ -90,8 +91,7 @@ TEST_P(PlotColumns, KeepEachColumnsExtremes) {
 INSTANTIATE_TEST_SUITE_P(Sweeps, PlotColumns,
                          testing::Values(TColumnsCase{"MillionOver830", 1'000'000, 830},
                                          TColumnsCase{"FewerDesignsThanColumns", 61, 830},
-                                         TColumnsCase{"OneColumn", 5000, 1},
-                                         TColumnsCase{"OddColumns", 123'457, 2999}),
+                                         TColumnsCase{"OneColumn", 5000, 1}, TColumnsCase{"OddColumns", 123'457, 2999}),
                          [](const testing::TestParamInfo<TColumnsCase>& info) { return info.param.name; });
 
 TEST(PlotColumnsEmpty, NoValueIsNothingToDraw) {

@@ -110,8 +110,10 @@ TEST(SweepMap, CellsAndOutlinesFollowTheDesigns) {
   int highest = -1;
   for (int i = 0; i < kRows * kColumns; ++i) {
     if (!designs[static_cast<std::size_t>(i)].result) continue;
-    if (lowest < 0 || designs[static_cast<std::size_t>(i)].value < designs[static_cast<std::size_t>(lowest)].value) lowest = i;
-    if (highest < 0 || designs[static_cast<std::size_t>(i)].value > designs[static_cast<std::size_t>(highest)].value) highest = i;
+    if (lowest < 0 || designs[static_cast<std::size_t>(i)].value < designs[static_cast<std::size_t>(lowest)].value)
+      lowest = i;
+    if (highest < 0 || designs[static_cast<std::size_t>(i)].value > designs[static_cast<std::size_t>(highest)].value)
+      highest = i;
   }
   ASSERT_GE(lowest, 0);
   for (int row = 0; row < kRows; ++row) {

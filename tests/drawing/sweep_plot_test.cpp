@@ -434,8 +434,8 @@ TEST(SweepPlot, ThinnedCurveKeepsTheExtremesOfEveryDesign) {
 TEST(SweepPlot, StatesTheFixedInputsAndMarksTheGivenDesign) {
   TTemporaryDirectory dir;
   const std::string path = dir.File("plot.svg");
-  const TProcessResult run = Cli({"--separator", ".", "--sweep", "ford=5000:20000:250", "--plot", path, "d1=32",
-                                  "--plot-values", "er"});
+  const TProcessResult run =
+      Cli({"--separator", ".", "--sweep", "ford=5000:20000:250", "--plot", path, "d1=32", "--plot-values", "er"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const TSvg svg = ReadSvg(QString::fromStdString(path));
   EXPECT_NE(TextOf(svg, "Fixed inputs: szog=142  seb=540  d1=32  d3=2.5  d5=0.62  l1=10  l5=10  dsz=3.5  ksz=7"),
@@ -481,9 +481,9 @@ TEST(SweepPlot, GridIsACurvePerOuterValue) {
                                   "--plot", path, "--plot-values", "el2"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::string text = OneLine(PageTexts(path).at(0));
-  for (const char* expected : {"Expansion chamber: L2 against dsz for each ford", "L2 (el2), ford=6000",
-                               "L2 (el2), ford=7000", "L2 (el2), ford=8000", "half-cone dsz",
-                               "Given design: dsz=3.5", "Fixed inputs: szog=142"}) {
+  for (const char* expected :
+       {"Expansion chamber: L2 against dsz for each ford", "L2 (el2), ford=6000", "L2 (el2), ford=7000",
+        "L2 (el2), ford=8000", "half-cone dsz", "Given design: dsz=3.5", "Fixed inputs: szog=142"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
   }
   const std::string svg_path = dir.File("plot.svg");
