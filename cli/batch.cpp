@@ -91,6 +91,7 @@ std::optional<std::string> ReadHeader(std::string_view line, const TCommandLine&
     return "the gamma and gas_constant columns go with an egt column";
   }
   if (temperature && header.Has(TColumnKind::Field, PlaceOf("seb"))) return "egt sets seb, so not with a seb column";
+  if (!temperature && command.gas_given) return "--gamma and --gas-constant act on an egt column, and there is none";
   for (const auto& [name, text] : command.assignments) {
     if (temperature && name == "seb") return "egt sets seb, so not with seb=" + text;
   }

@@ -390,6 +390,17 @@ long double GasNumber(const QCommandLineParser& parser, std::string_view name, l
 void ReadExhaustGas(const QCommandLineParser& parser, TCommandLine& command) {
   command.gas.gamma = GasNumber(parser, kGamma, kExhaustGamma, command.separator);
   command.gas.gas_constant = GasNumber(parser, kGasConstant, kExhaustGasConstant, command.separator);
+  command.gas_given = IsSet(parser, kGamma) || IsSet(parser, kGasConstant);
+  // A batch finds out from its header whether it has an egt column.
+  const bool temperature = IsSet(parser, kEgt) || IsSet(parser, kBatch) ||
+                           std::any_of(command.sweep.begin(), command.sweep.end(),
+                                       [](const TSweepAxis& axis) { return axis.name == "egt"; }) ||
+                           (command.solve && command.solve->input == "egt");
+  if (command.gas_given && !temperature) {
+    throw TUsageProblem{
+        "--gamma and --gas-constant act on an exhaust gas temperature: --egt, --sweep egt=..., "
+        "--solve egt or a batch's egt column"};
+  }
   if (!IsSet(parser, kEgt)) {
     // Checked at a temperature any gas has; each egt is checked as it comes.
     command.gas.celsius = 0;

@@ -37,6 +37,7 @@ struct TCommandLine {
   // The gas values given (--gamma, --gas-constant), for --egt and for egt
   // swept, solved for or read from a batch column.
   TExhaustGas gas;
+  bool gas_given = false;  // --gamma or --gas-constant, which need a temperature to act on
   std::vector<TSweepAxis> sweep;  // one input, or two for a grid, the first outer
 };
 

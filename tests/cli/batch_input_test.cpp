@@ -248,6 +248,11 @@ TEST(CliBatchRows, RefusesGasColumnsThatCannotGo) {
   const TProcessResult seb = RunProcess(ZELVANOR_CLI, {"--batch", dir.File("b.csv"), "seb=500"});
   EXPECT_EQ(seb.exit_code, 3);
   EXPECT_NE(seb.err.find("egt sets seb, so not with seb=500"), std::string::npos) << seb.err;
+  WriteWholeFile(dir.File("b.csv"), "ford\n6000\n");
+  const TProcessResult gas = RunProcess(ZELVANOR_CLI, {"--batch", dir.File("b.csv"), "--gamma", "1.3"});
+  EXPECT_EQ(gas.exit_code, 3);
+  EXPECT_NE(gas.err.find("--gamma and --gas-constant act on an egt column, and there is none"), std::string::npos)
+      << gas.err;
   // A row whose gas makes no wave speed is that row's problem alone.
   WriteWholeFile(dir.File("b.csv"), "egt\n-300\nx\n600\n");
   const TProcessResult rows = RunProcess(ZELVANOR_CLI, {"--separator", ".", "--batch", dir.File("b.csv")});

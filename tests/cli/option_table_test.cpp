@@ -205,6 +205,11 @@ TEST_P(OptionTablePartners, TakenWithEachPartner) {
     }
     // A map is drawn over a grid: a second swept input.
     if (Lists(given, kMap)) arguments.insert(arguments.end(), {"--sweep", "dsz=1:2:1"});
+    // The gas values act on a temperature: the one swept or solved for.
+    if (option().name == kGamma || option().name == kGasConstant) {
+      if (partner == kSweep) arguments.insert(arguments.end(), {"--sweep", "egt=400:500:50"});
+      if (partner == kSolve) *(std::find(arguments.begin(), arguments.end(), Dashed(kSolve)) + 1) = "egt";
+    }
     const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
     EXPECT_NE(run.exit_code, kExitUsage) << "with --" << partner << ": " << run.err;
   }
