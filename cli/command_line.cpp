@@ -27,6 +27,10 @@ namespace {
 // The pixels of an SVG or PNG plot, each way.
 constexpr int kSmallestPlot = 200;
 constexpr int kLargestPlot = 10000;
+// Curves of a grid's plot, one per outer value: as many as have a colour and
+// line style of their own.
+constexpr long long kMostGridCurves = 30;
+constexpr std::string_view kMapDefaultValue = "er";
 
 // Every option that takes a value; file names among them pass on byte for
 // byte.
@@ -94,7 +98,6 @@ void CheckCombinations(const QCommandLineParser& parser) {
   // The input texts of these come from elsewhere.
   if (!parser.positionalArguments().isEmpty()) {
     if (IsSet(parser, kFromReport)) throw TUsageProblem{"--from-report draws from the report alone: no NAME=TEXT"};
-    if (IsSet(parser, kBatch)) throw TUsageProblem{"--batch takes the input texts from its file: no NAME=TEXT"};
   }
 }
 
@@ -238,6 +241,9 @@ void ReadSolveOptions(const QCommandLineParser& parser, TCommandLine& command) {
     if (assignment.first == request.input) {
       throw TUsageProblem{QString("%1 is solved for and takes no text").arg(ToQString(request.input))};
     }
+    if (request.input == "egt" && assignment.first == "seb") {
+      throw TUsageProblem{"egt is solved for and sets seb, so not with seb=" + ToQString(assignment.second)};
+    }
   }
   command.solve = request;
 }
@@ -256,15 +262,24 @@ void ReadPlotFile(const QCommandLineParser& parser, int argc, char** argv, TComm
   if (!lower.endsWith(".svg") && !lower.endsWith(".pdf") && !lower.endsWith(".png")) {
     throw TUsageProblem{"--plot needs a file name ending in .svg, .pdf or .png, not " + Value(parser, kPlot)};
   }
-  if (command.sweep.size() > 1) {
-    throw TUsageProblem{"--plot draws against one swept input: sweep one NAME, or leave out --plot for the grid"};
-  }
   command.drawing.plot = PathText(bytes);
+}
+
+// A grid's map: PNG or SVG by its name's ending.
+void ReadMapFile(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
+  const std::string bytes = FileNameBytes(parser, argc, argv, kMap);
+  const QString lower = QString::fromLocal8Bit(bytes).toLower();
+  if (!lower.endsWith(".svg") && !lower.endsWith(".png")) {
+    throw TUsageProblem{"--map needs a file name ending in .png or .svg, not " + Value(parser, kMap)};
+  }
+  command.drawing.map = PathText(bytes);
 }
 
 void ReadPlotValues(const QCommandLineParser& parser, TCommandLine& command) {
   if (!IsSet(parser, kPlotValues)) {
-    command.drawing.plot_values = DefaultPlotValues();
+    // A map shows the tuned length unless told otherwise.
+    command.drawing.plot_values =
+        IsSet(parser, kPlot) ? DefaultPlotValues() : std::vector<std::string>{std::string(kMapDefaultValue)};
     return;
   }
   std::optional<std::string_view> unit;
@@ -324,16 +339,53 @@ void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, T
       }
     }
     if (axis.name == "seb" && IsSet(parser, kEgt)) throw TUsageProblem{"--egt sets seb, so seb is not swept"};
+    if (axis.name == "egt") {
+      if (IsSet(parser, kEgt)) throw TUsageProblem{"egt is swept, so not with --egt"};
+      for (const auto& [given, value] : command.assignments) {
+        if (given == "seb") throw TUsageProblem{"egt sets seb, so not with seb=" + ToQString(value)};
+      }
+      if (!(axis.from + kZeroCelsius > 0)) {
+        throw TUsageProblem{QString("--sweep %1: egt must be above absolute zero, -273.15 \u00B0C").arg(text)};
+      }
+    }
+    for (const TSweepAxis& other : command.sweep) {
+      if ((other.name == "egt" && axis.name == "seb") || (other.name == "seb" && axis.name == "egt")) {
+        throw TUsageProblem{"egt sets seb, so seb and egt are not both swept"};
+      }
+    }
     designs *= axis.count;
     if (designs > kMostSweepPoints) {
       throw TUsageProblem{QString("the sweep makes more than %1 designs").arg(kMostSweepPoints)};
     }
     command.sweep.push_back(axis);
   }
-  if (!IsSet(parser, kPlot)) return;
-  ReadPlotFile(parser, argc, argv, command);
+  const bool plot = IsSet(parser, kPlot);
+  const bool map = IsSet(parser, kMap);
+  if (!plot && !map) return;
+  if (plot) ReadPlotFile(parser, argc, argv, command);
+  if (map) ReadMapFile(parser, argc, argv, command);
   ReadPlotValues(parser, command);
   ReadPlotSize(parser, command);
+  if (map && command.sweep.size() < 2) {
+    throw TUsageProblem{"--map draws one result over a grid: give --sweep twice"};
+  }
+  if (map && command.drawing.plot_values.size() != 1) {
+    throw TUsageProblem{"--map draws one result: give --plot-values with one"};
+  }
+  if (plot && command.sweep.size() > 1) {
+    // A grid is drawn as a curve of one result for each outer value.
+    if (!IsSet(parser, kPlotValues) || command.drawing.plot_values.size() != 1) {
+      throw TUsageProblem{
+          "--plot of a grid draws one result for each value of the outer input: give --plot-values "
+          "with one result, or --map"};
+    }
+    if (command.sweep.front().count > kMostGridCurves) {
+      throw TUsageProblem{QString("--plot of a grid draws a curve for each value of %1, at most %2, not %3")
+                              .arg(ToQString(command.sweep.front().name))
+                              .arg(kMostGridCurves)
+                              .arg(command.sweep.front().count)};
+    }
+  }
 }
 
 // A number of an exhaust gas option, read as the window reads a text.
@@ -346,15 +398,34 @@ long double GasNumber(const QCommandLineParser& parser, std::string_view name, l
 }
 
 void ReadExhaustGas(const QCommandLineParser& parser, TCommandLine& command) {
-  if (!IsSet(parser, kEgt)) return;
+  command.gas.gamma = GasNumber(parser, kGamma, kExhaustGamma, command.separator);
+  command.gas.gas_constant = GasNumber(parser, kGasConstant, kExhaustGasConstant, command.separator);
+  command.gas_given = IsSet(parser, kGamma) || IsSet(parser, kGasConstant);
+  // A batch finds out from its header whether it has an egt column.
+  const bool temperature = IsSet(parser, kEgt) || IsSet(parser, kBatch) ||
+                           std::any_of(command.sweep.begin(), command.sweep.end(),
+                                       [](const TSweepAxis& axis) { return axis.name == "egt"; }) ||
+                           (command.solve && command.solve->input == "egt");
+  if (command.gas_given && !temperature) {
+    throw TUsageProblem{
+        "--gamma and --gas-constant act on an exhaust gas temperature: --egt, --sweep egt=..., "
+        "--solve egt or a batch's egt column"};
+  }
+  if (!IsSet(parser, kEgt)) {
+    // Checked at a temperature any gas has; each egt is checked as it comes.
+    command.gas.celsius = 0;
+    if (const std::string problem = ExhaustGasProblem(command.gas); !problem.empty()) {
+      throw TUsageProblem{ToQString(problem)};
+    }
+    return;
+  }
   for (const auto& [name, text] : command.assignments) {
     if (name == "seb") throw TUsageProblem{"--egt sets seb: not with seb=" + ToQString(text)};
   }
-  TExhaustGas gas;
+  TExhaustGas gas = command.gas;
   gas.celsius = GasNumber(parser, kEgt, 0, command.separator);
-  gas.gamma = GasNumber(parser, kGamma, kExhaustGamma, command.separator);
-  gas.gas_constant = GasNumber(parser, kGasConstant, kExhaustGasConstant, command.separator);
   if (const std::string problem = ExhaustGasProblem(gas); !problem.empty()) throw TUsageProblem{ToQString(problem)};
+  command.gas = gas;
   command.exhaust = gas;
   command.drawing.wave_speed_note = ExhaustGasNote(gas, command.separator);
 }
@@ -370,6 +441,7 @@ void CheckOutputsApart(const TCommandLine& command) {
     if (*path) outputs.push_back({option, PathBytes(**path)});
   }
   if (command.drawing.plot) outputs.push_back({"--plot", PathBytes(*command.drawing.plot)});
+  if (command.drawing.map) outputs.push_back({"--map", PathBytes(*command.drawing.map)});
   if (command.drawing.cut_list) outputs.push_back({"--cut-list", *command.drawing.cut_list});
   std::optional<TNamedFile> source;
   if (command.from_report) source = TNamedFile{"--from-report", *command.from_report};

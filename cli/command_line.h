@@ -34,9 +34,13 @@ struct TCommandLine {
   std::optional<TSolveRequest> solve;
   std::optional<std::string> batch;  // the bytes of the designs' file name, "-" for standard input
   bool carry = false;
-  std::optional<TExhaustGas> exhaust;  // seb from the exhaust gas temperature
-  std::vector<TSweepAxis> sweep;       // one input, or two for a grid, the first outer
-  std::optional<TWaveRequest> waves;   // the exhaust pulse's simulation
+  std::optional<TExhaustGas> exhaust;  // seb from the exhaust gas temperature of --egt
+  // The gas values given (--gamma, --gas-constant), for --egt and for egt
+  // swept, solved for or read from a batch column.
+  TExhaustGas gas;
+  bool gas_given = false;  // --gamma or --gas-constant, which need a temperature to act on
+  std::vector<TSweepAxis> sweep;  // one input, or two for a grid, the first outer
+  std::optional<TWaveRequest> waves;  // the exhaust pulse's simulation
 };
 
 // Declares the options to `parser`, which must live on for its help text,

@@ -120,8 +120,8 @@ int AppendDesignLine(std::string& out, TDesign& design, long long line, bool jso
   return status;
 }
 
-int TDesignLines::Calculate(TDesign& design, long long line) {
-  return AppendDesignLine(buffer_, design, line, json_, separator_, exhaust_);
+int TDesignLines::Calculate(TDesign& design, long long line, const TExhaustGas* exhaust) {
+  return AppendDesignLine(buffer_, design, line, json_, separator_, exhaust ? exhaust : exhaust_);
 }
 
 void TDesignLines::Unreadable(long long line, const std::string& error) {

@@ -36,8 +36,10 @@ class TDesignLines {
   // saying why.
   bool Open();
   // Runs the Calculate of `design` as the window does and appends its line,
-  // numbered `line`; the design's status (cli/exit_codes.h).
-  int Calculate(TDesign& design, long long line);
+  // numbered `line`; the design's status (cli/exit_codes.h). `exhaust`,
+  // when given, is where this design's seb came from, in place of the one
+  // of every design.
+  int Calculate(TDesign& design, long long line, const TExhaustGas* exhaust = nullptr);
   // The line of a design that could not be read: `error` in place of its
   // results.
   void Unreadable(long long line, const std::string& error);

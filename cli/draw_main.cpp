@@ -27,6 +27,6 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = ReadRouteFile(command)) return *status;
   if (command.waves) return RunWaves(command, WavePlotWriters());
   if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
-  if (!command.sweep.empty()) return RunSweep(command, WriteSweepPlot);
+  if (!command.sweep.empty()) return RunSweep(command, &kSweepPlotter);
   return RunCalculate(command, WriteDrawings);
 }

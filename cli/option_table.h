@@ -48,6 +48,7 @@ inline constexpr std::string_view kSweep = "sweep";
 inline constexpr std::string_view kPlot = "plot";
 inline constexpr std::string_view kPlotValues = "plot-values";
 inline constexpr std::string_view kPlotSize = "plot-size";
+inline constexpr std::string_view kMap = "map";
 // The exhaust pulse through the chamber (cli/wave_options.h).
 inline constexpr std::string_view kWaves = "waves";
 inline constexpr std::string_view kWavesRpm = "waves-rpm";

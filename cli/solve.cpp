@@ -5,17 +5,21 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
 #include "cli/calculate_output.h"
 #include "cli/exit_codes.h"
+#include "cli/swept_value.h"
 #include "cli/terminal_window.h"
 #include "cli/write_outputs.h"
 #include "engine/calculate_command.h"
 #include "engine/convert_inputs.h"
+#include "engine/decimal_separator.h"
 #include "engine/format_result_text.h"
 #include "engine/input_fields.h"
+#include "engine/parse_input_number.h"
 #include "engine/result_fields.h"
 #include "engine/solve_input.h"
 #include "qt_text/to_qstring.h"
@@ -86,6 +90,47 @@ std::string Problem(const TSolveRequest& request, const TSolveOutcome& outcome, 
          found;
 }
 
+// The temperature at which the gas carries the wave at `speed`.
+long double CelsiusAt(long double speed, const TExhaustGas& gas) {
+  return speed * speed / (gas.gamma * gas.gas_constant) - kZeroCelsius;
+}
+
+// The shortest text of a temperature whose seb, as --egt computes it, the
+// window reads inside the stretch of seb that shows the target.
+std::string TemperatureText(const TSolution& speeds, TExhaustGas gas, char32_t separator) {
+  const long double middle = (CelsiusAt(speeds.low, gas) + CelsiusAt(speeds.high, gas)) / 2;
+  std::string fallback;
+  for (int digits = 1; digits <= 21; ++digits) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, middle, std::chars_format::general, digits);
+    std::string text(buffer, written.ptr);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+      text.replace(point, 1, EncodeUtf8(separator));
+    }
+    const std::optional<long double> celsius = ParseInputNumber(text, separator);
+    if (!celsius) continue;
+    gas.celsius = *celsius;
+    if (!ExhaustGasProblem(gas).empty()) continue;
+    const std::optional<long double> speed = ParseInputNumber(WaveSpeedText(gas, separator), separator);
+    if (speed && *speed >= speeds.low && *speed <= speeds.high) return text;
+    if (fallback.empty()) fallback = text;
+  }
+  return fallback;
+}
+
+// The search over seb told as one over egt: the range and the stretches as
+// temperatures, each with its text.
+TSolveOutcome AsTemperatures(TSolveOutcome outcome, const TExhaustGas& gas, char32_t separator) {
+  outcome.range.low = std::max(CelsiusAt(outcome.range.low, gas), -kZeroCelsius);
+  outcome.range.high = CelsiusAt(outcome.range.high, gas);
+  for (TSolution& solution : outcome.solutions) {
+    solution.text = TemperatureText(solution, gas, separator);
+    solution.low = CelsiusAt(solution.low, gas);
+    solution.high = CelsiusAt(solution.high, gas);
+  }
+  return outcome;
+}
+
 int StatusOf(const TSolveOutcome& outcome) {
   if (!outcome.lowest) return kExitMessageShown;
   if (!outcome.depends || outcome.solutions.empty()) return kExitNotReached;
@@ -107,8 +152,10 @@ int RunSolve(const TCommandLine& command) {
     return kExitMessageShown;
   }
 
-  const TSolveOutcome outcome = SolveInput(given.inputs, InputNamed(request.input), ResultNamed(request.result),
-                                           request.target, command.separator);
+  const bool temperature = request.input == "egt";
+  TSolveOutcome outcome = SolveInput(given.inputs, InputNamed(temperature ? "seb" : request.input),
+                                     ResultNamed(request.result), request.target, command.separator);
+  if (temperature) outcome = AsTemperatures(outcome, command.gas, command.separator);
   if (outcome.solutions.size() != 1 || outcome.more || !outcome.depends) {
     const std::string problem = Problem(request, outcome, command.separator);
     PrintFailure(problem);
@@ -126,17 +173,24 @@ int RunSolve(const TCommandLine& command) {
 
   // The value found goes through the window's own reading and Calculate.
   const std::string& text = outcome.solutions.front().text;
-  window.SetInputText(request.input, text);
+  std::optional<TExhaustGas> gas;
+  if (temperature) {
+    gas = GasAt(command, ParseInputNumber(text, command.separator).value_or(0));
+    window.SetInputText("seb", WaveSpeedText(*gas, command.separator));
+  } else {
+    window.SetInputText(request.input, text);
+  }
   TDesignState state;
   CalculateCommand(window, state, command.separator);
-  const TCalculateOutcome calculated{window, state, std::nullopt};
+  const TCalculateOutcome calculated{window, state, std::nullopt, gas ? &*gas : nullptr};
   std::string out;
   if (command.json) {
     QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(JsonOutcome(calculated))).object();
     root.insert("solve", SolveJson(request, outcome, "", command.separator));
     out = Indented(root);
   } else {
-    out = request.input + "=" + text + "\n\n" + PlainResults(calculated);
+    out = request.input + "=" + text + "\n\n" + (gas ? ExhaustGasLine(*gas, command.separator) + "\n" : "") +
+          PlainResults(calculated);
   }
   return WriteStandardOutput(out) ? kExitSuccess : kExitFileError;
 }

@@ -11,9 +11,10 @@ namespace zelvanor {
 
 QString ReadSolveRequest(const QString& input, const QString& target, char32_t separator, TSolveRequest& request) {
   request.input = input.toStdString();
-  if (std::none_of(kInputFields.begin(), kInputFields.end(),
-                   [&](const TInputField& field) { return field.name == request.input; })) {
-    return QString("--solve needs an input field, not %1").arg(input);
+  // egt is found through the seb it gives.
+  if (request.input != "egt" && std::none_of(kInputFields.begin(), kInputFields.end(),
+                                             [&](const TInputField& field) { return field.name == request.input; })) {
+    return QString("--solve needs an input field or egt, not %1").arg(input);
   }
   const qsizetype equals = target.indexOf('=');
   request.result = target.left(equals).toStdString();

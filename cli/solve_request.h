@@ -10,7 +10,7 @@
 namespace zelvanor {
 
 struct TSolveRequest {
-  std::string input;   // the input field to find
+  std::string input;   // the input field to find, or egt
   std::string result;  // the result field to meet the target
   long double target = 0;
 };

@@ -5,19 +5,30 @@
 // program with the other inputs as given, written as a batch writes its
 // lines; with --plot, the chosen results drawn against the swept input.
 
+#include <utility>
 #include "cli/command_line.h"
+
+#include "drawing/sweep_map_data.h"
 #include "drawing/sweep_plot_data.h"
 
 namespace zelvanor {
 
-// Writes the plot that `request` asks for; 0 or the file error's status.
-using TSweepPlotter = int (*)(const TDrawingRequest& request, const TSweepPlotData& plot);
+// What draws the plot, in the drawing program: how many pixel columns its
+// frame has (the labels of `plot` set, no points yet), and the writing of
+// the plot that `request` asks for (0 or the file error's status).
+struct TSweepPlotter {
+  int (*columns)(const TDrawingRequest& request, const TSweepPlotData& plot);
+  int (*write)(const TDrawingRequest& request, const TSweepPlotData& plot);
+  // The same for a grid's map: the frame's pixels across and up.
+  std::pair<int, int> (*map_pixels)(const TDrawingRequest& request, const TSweepMapData& map);
+  int (*write_map)(const TDrawingRequest& request, const TSweepMapData& map);
+};
 
 // The exit status is the worst of the designs' statuses, or the file
 // error's when the lines or the plot cannot be written. `plot` is called
 // only when the command asks for a plot, so a program that hands every such
-// command over may pass nullptr.
-int RunSweep(const TCommandLine& command, TSweepPlotter plot);
+// command over may pass none.
+int RunSweep(const TCommandLine& command, const TSweepPlotter* plot);
 
 // The results plotted when --plot-values names none: the chamber's lengths.
 std::vector<std::string> DefaultPlotValues();

@@ -44,9 +44,10 @@ QString ReadSweepAxis(const QString& text, char32_t separator, TSweepAxis& axis)
   const qsizetype equals = text.indexOf('=');
   axis.name = text.left(equals).toStdString();
   if (equals < 0) return QString("--sweep needs NAME=FROM:TO:STEP, not %1").arg(text);
-  bool known = false;
+  // egt sets seb through the exhaust gas temperature.
+  bool known = axis.name == "egt";
   for (const TInputField& field : kInputFields) known = known || field.name == axis.name;
-  if (!known) return QString("--sweep needs an input field, not %1").arg(text.left(equals));
+  if (!known) return QString("--sweep needs an input field or egt, not %1").arg(text.left(equals));
   if (separator == U':') return "--sweep separates FROM:TO:STEP by colons, so not with --separator :";
   const QStringList parts = text.mid(equals + 1).split(':');
   if (parts.size() != 3) return QString("--sweep needs NAME=FROM:TO:STEP, not %1").arg(text);

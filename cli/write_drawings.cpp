@@ -8,6 +8,7 @@
 #include "cli/exit_codes.h"
 #include "cli/nesting_progress.h"
 #include "drawing/output_file.h"
+#include "drawing/sweep_map.h"
 #include "drawing/sweep_plot.h"
 #include "drawing/write_dxf.h"
 #include "drawing/write_pdf.h"
@@ -74,6 +75,35 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     if (request.cut_list) WriteCutList(model, *request.cut_list);
     if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(model)));
     if (request.mesh) WriteWhole(*request.mesh, Bytes(MeshStl(model)));
+  } catch (const Exception& failure) {
+    PrintFailure(failure.Message());
+    return kExitFileError;
+  }
+  return kExitSuccess;
+}
+
+int SweepPlotColumns(const TDrawingRequest& request, const TSweepPlotData& plot) {
+  try {
+    return PlotColumnCount(plot, *request.plot, request.paper, {request.plot_width, request.plot_height});
+  } catch (const Exception&) {
+    // Writing the plot meets the same failure, and says so.
+    return 1;
+  }
+}
+
+std::pair<int, int> SweepMapPixels(const TDrawingRequest& request, const TSweepMapData& map) {
+  try {
+    const TPlotSize pixels = MapFramePixels(map, *request.map, {request.plot_width, request.plot_height});
+    return {pixels.width, pixels.height};
+  } catch (const Exception&) {
+    // Writing the map meets the same failure, and says so.
+    return {1, 1};
+  }
+}
+
+int WriteSweepMap(const TDrawingRequest& request, const TSweepMapData& map) {
+  try {
+    WriteMap(map, *request.map, {request.plot_width, request.plot_height});
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;

@@ -3,6 +3,7 @@
 // The drawings of a run, in the drawing program alone: they need Qt's GUI,
 // its SVG module and dxflib.
 
+#include "cli/sweep.h"
 #include "cli/write_outputs.h"
 #include "drawing/sweep_plot_data.h"
 #include "engine/design_state.h"
@@ -15,5 +16,16 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state);
 
 // Writes the sweep's plot into request.plot; 0 or the file error's status.
 int WriteSweepPlot(const TDrawingRequest& request, const TSweepPlotData& plot);
+
+// The pixel columns of the frame of request.plot: how finely the sweep
+// gathers its points; 1 after saying why it cannot tell, which writing the
+// plot will then say too.
+int SweepPlotColumns(const TDrawingRequest& request, const TSweepPlotData& plot);
+
+// The map's frame in pixels across and up, and the writing of request.map.
+std::pair<int, int> SweepMapPixels(const TDrawingRequest& request, const TSweepMapData& map);
+int WriteSweepMap(const TDrawingRequest& request, const TSweepMapData& map);
+
+inline constexpr TSweepPlotter kSweepPlotter{SweepPlotColumns, WriteSweepPlot, SweepMapPixels, WriteSweepMap};
 
 }  // namespace zelvanor

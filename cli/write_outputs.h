@@ -39,13 +39,15 @@ struct TDrawingRequest {
   std::vector<std::string> plot_values;  // result fields, as the JSON names them
   int plot_width = 1200;                 // pixels of an SVG or PNG plot
   int plot_height = 800;
+  // A grid's map of one result: PNG or SVG by the name's ending.
+  std::optional<QString> map;
   // The bent chamber's parts for other programs, and its surface.
   std::optional<QString> geometry;
   std::optional<QString> mesh;
   // The file --route names, read into workshop.route by the drawing program
   // (the bytes of its name, "-" for standard input).
   std::optional<std::string> route_file;
-  bool Any() const { return pdf || svg || dxf || cut_list || plot || geometry || mesh; }
+  bool Any() const { return pdf || svg || dxf || cut_list || plot || map || geometry || mesh; }
 };
 
 // "zelvanor-cli: " and `text` on standard error.

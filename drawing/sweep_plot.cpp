@@ -1,33 +1,21 @@
 #include "drawing/sweep_plot.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPdfWriter>
-#include <QSvgGenerator>
-
-#include <optional>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
-#include "parts/drawing_error.h"
 #include "drawing/output_file.h"
-#include "drawing/paper.h"
-#include "drawing/path_text.h"
+#include "drawing/plot_columns.h"
 
 namespace zelvanor {
 
 namespace {
 
-constexpr int kPdfDpi = 300;
-constexpr int kSvgDpi = 96;
-constexpr double kPdfMarginMm = 10;
-constexpr int kTickCount = 7;              // about this many ticks on an axis
-constexpr double kTickLabelRoom = 5;       // em of frame width for each tick of the input
-constexpr std::size_t kMarkedPoints = 40;  // points are marked up to this many
+constexpr long long kMarkedPoints = 40;  // points are marked up to this many
 
 const std::array<QColor, 10> kCurveColors{{{31, 119, 180},
                                            {255, 127, 14},
@@ -40,6 +28,7 @@ const std::array<QColor, 10> kCurveColors{{{31, 119, 180},
                                            {188, 189, 34},
                                            {23, 190, 207}}};
 const std::array<Qt::PenStyle, 3> kCurveStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+const QColor kCurrentColor(90, 90, 90);
 
 struct TBand {
   TPointKind kind;
@@ -47,88 +36,74 @@ struct TBand {
   const char* label;
 };
 
+// In the order they are told: a column with designs of both kinds is shaded
+// as the first.
 const std::array<TBand, 2> kBands{{
     {TPointKind::NoResult, {215, 215, 215}, "No valid result (message or fault)"},
     {TPointKind::NegativeBelly, {255, 225, 150}, "Negative belly length (L3 < 0)"},
 }};
 
-struct TRange {
-  double low;
-  double high;
-};
+bool Holds(const TPlotColumn& column, TPointKind kind) {
+  return (column.kinds & (1U << static_cast<unsigned>(kind))) != 0;
+}
 
-// Padded a little, and widened around a single value.
-TRange Padded(double low, double high) {
-  if (!(high > low)) {
-    const double half = low == 0 ? 1 : std::fabs(low) * 0.05;
-    return {low - half, high + half};
+TPointKind ShadingOf(const TPlotColumn& column) {
+  for (const TBand& band : kBands) {
+    if (Holds(column, band.kind)) return band.kind;
   }
-  const double pad = (high - low) * 0.04;
-  return {low - pad, high + pad};
+  return TPointKind::Valid;
 }
 
-// A step of 1, 2 or 5 times a power of ten for about `count` ticks.
-double TickStep(const TRange& range, int count) {
-  const double raw = (range.high - range.low) / count;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  const double scaled = raw / magnitude;
-  return (scaled < 1.5 ? 1 : scaled < 3 ? 2 : scaled < 7 ? 5 : 10) * magnitude;
+bool HasKind(const TSweepPlotData& plot, TPointKind kind) {
+  return std::any_of(plot.columns.begin(), plot.columns.end(),
+                     [kind](const TPlotColumn& column) { return Holds(column, kind); });
 }
 
-QString TickText(double value, double step, QChar separator) {
-  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-  QString text = QString::number(std::fabs(value) < step * 1e-6 ? 0.0 : value, 'f', decimals);
-  return text.replace('.', separator);
-}
-
-std::vector<double> Ticks(const TRange& range, double step) {
-  std::vector<double> ticks;
-  for (double i = std::ceil(range.low / step); i * step <= range.high; ++i) ticks.push_back(i * step);
-  return ticks;
+long long Designs(const TSweepPlotData& plot) {
+  long long designs = 0;
+  for (const TPlotColumn& column : plot.columns) designs += column.designs;
+  return designs;
 }
 
 TRange ResultRange(const TSweepPlotData& plot) {
   double low = INFINITY;
   double high = -INFINITY;
   for (const TPlotCurve& curve : plot.curves) {
-    for (const double value : curve.values) {
-      if (!std::isfinite(value)) continue;
-      low = std::min(low, value);
-      high = std::max(high, value);
+    for (const TColumnExtremes& extremes : curve.columns) {
+      if (!std::isfinite(extremes.low)) continue;
+      low = std::min(low, extremes.low);
+      high = std::max(high, extremes.high);
     }
   }
   if (!(low <= high)) return {0, 1};
   return Padded(low, high);
 }
 
-bool HasKind(const TSweepPlotData& plot, TPointKind kind) {
-  return std::find(plot.kinds.begin(), plot.kinds.end(), kind) != plot.kinds.end();
+TRange InputRange(const TSweepPlotData& plot) {
+  if (plot.x_high > plot.x_low) return {plot.x_low, plot.x_high};
+  return Padded(plot.x_low, plot.x_high);
 }
 
-// Maps values to the frame's pixels.
-struct TScale {
-  QRectF frame;
-  TRange x;
-  TRange y;
-  double X(double value) const { return frame.left() + (value - x.low) / (x.high - x.low) * frame.width(); }
-  double Y(double value) const { return frame.bottom() - (value - y.low) / (y.high - y.low) * frame.height(); }
-};
-
-// Each point's band reaches halfway to its neighbours; runs of one kind are
-// one band.
+// Each column's band reaches halfway to the neighbouring designs; runs of
+// one kind are one band.
 void DrawBands(QPainter& painter, const TScale& scale, const TSweepPlotData& plot) {
-  const std::size_t n = plot.x.size();
+  std::vector<const TPlotColumn*> filled;
+  for (const TPlotColumn& column : plot.columns) {
+    if (column.designs > 0) filled.push_back(&column);
+  }
+  const std::size_t n = filled.size();
   const auto left_of = [&](std::size_t i) {
-    return i == 0 ? scale.frame.left() : scale.X((plot.x[i - 1] + plot.x[i]) / 2);
+    return i == 0 ? scale.frame.left() : scale.X((filled[i - 1]->x_last + filled[i]->x_first) / 2);
   };
   const auto right_of = [&](std::size_t i) {
-    return i + 1 == n ? scale.frame.right() : scale.X((plot.x[i] + plot.x[i + 1]) / 2);
+    return i + 1 == n ? scale.frame.right() : scale.X((filled[i]->x_last + filled[i + 1]->x_first) / 2);
   };
   for (std::size_t i = 0; i < n;) {
+    const TPointKind kind = ShadingOf(*filled[i]);
     std::size_t end = i + 1;
-    while (end < n && plot.kinds[end] == plot.kinds[i]) ++end;
+    while (end < n && ShadingOf(*filled[end]) == kind) ++end;
     for (const TBand& band : kBands) {
-      if (band.kind != plot.kinds[i]) continue;
+      if (band.kind != kind) continue;
       const double left = left_of(i);
       painter.fillRect(QRectF(left, scale.frame.top(), right_of(end - 1) - left, scale.frame.height()), band.color);
     }
@@ -143,105 +118,78 @@ QPen CurvePen(std::size_t i, double width) {
   return pen;
 }
 
-// One polyline for each run of points that have the value.
+// One polyline for each run of columns whose designs have the value: a
+// column's lowest and highest point in the order of the swept input, one
+// point where they are one. A column without designs (a sweep of fewer
+// designs than pixels) joins its neighbours; one whose designs have no
+// value breaks the line.
 void DrawCurve(QPainter& painter, const TScale& scale, const TSweepPlotData& plot, const TPlotCurve& curve,
                double mark) {
+  const bool marked = Designs(plot) <= kMarkedPoints;
   QPolygonF run;
   const auto finish = [&] {
     if (run.size() > 1) painter.drawPolyline(run);
     run.clear();
   };
-  for (std::size_t i = 0; i < plot.x.size(); ++i) {
-    if (!std::isfinite(curve.values[i])) {
+  const auto add = [&](double x, double value) {
+    const QPointF point(scale.X(x), scale.Y(value));
+    run << point;
+    if (marked) painter.drawEllipse(point, mark, mark);
+  };
+  for (std::size_t i = 0; i < plot.columns.size(); ++i) {
+    if (plot.columns[i].designs == 0) continue;
+    const TColumnExtremes& extremes = curve.columns[i];
+    if (!std::isfinite(extremes.low)) {
       finish();
       continue;
     }
-    const QPointF point(scale.X(plot.x[i]), scale.Y(curve.values[i]));
-    run << point;
-    if (plot.x.size() <= kMarkedPoints) painter.drawEllipse(point, mark, mark);
+    if (extremes.low_x == extremes.high_x) {
+      add(extremes.low_x, extremes.low);
+    } else if (extremes.low_x < extremes.high_x) {
+      add(extremes.low_x, extremes.low);
+      add(extremes.high_x, extremes.high);
+    } else {
+      add(extremes.high_x, extremes.high);
+      add(extremes.low_x, extremes.low);
+    }
   }
   finish();
 }
 
-void DrawAxes(QPainter& painter, const TScale& scale, const TSweepPlotData& plot, double em) {
-  const QRectF& frame = scale.frame;
-  QFont tick_font = painter.font();
-  tick_font.setPixelSize(std::max(1, static_cast<int>(std::lround(em * 0.8))));
-  painter.setFont(tick_font);
-  const double tick = em * 0.4;
-  // Long labels of the input need room side by side.
-  const int x_ticks = std::clamp(static_cast<int>(frame.width() / (kTickLabelRoom * em)), 2, kTickCount);
-  const double x_step = TickStep(scale.x, x_ticks);
-  for (const double value : Ticks(scale.x, x_step)) {
-    const double x = scale.X(value);
-    painter.setPen(QPen(QColor(235, 235, 235), em * 0.06));
-    painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
-    painter.setPen(QPen(Qt::black, em * 0.08));
-    painter.drawLine(QPointF(x, frame.bottom()), QPointF(x, frame.bottom() + tick));
-    painter.drawText(QRectF(x - 4 * em, frame.bottom() + tick, 8 * em, em * 1.2), Qt::AlignHCenter | Qt::AlignTop,
-                     TickText(value, x_step, plot.separator));
-  }
-  const double y_step = TickStep(scale.y, kTickCount);
-  for (const double value : Ticks(scale.y, y_step)) {
-    const double y = scale.Y(value);
-    painter.setPen(QPen(QColor(235, 235, 235), em * 0.06));
-    painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
-    painter.setPen(QPen(Qt::black, em * 0.08));
-    painter.drawLine(QPointF(frame.left() - tick, y), QPointF(frame.left(), y));
-    painter.drawText(QRectF(frame.left() - tick - 6 * em, y - em, 6 * em - em * 0.2, 2 * em),
-                     Qt::AlignRight | Qt::AlignVCenter, TickText(value, y_step, plot.separator));
-  }
-  painter.setPen(QPen(Qt::black, em * 0.1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(frame);
-}
-
-void DrawTitles(QPainter& painter, const QRectF& area, const TScale& scale, const TSweepPlotData& plot, double em) {
-  QFont font = painter.font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(em * 1.3))));
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(QRectF(area.left(), area.top(), area.width(), em * 2.5), Qt::AlignCenter, plot.title);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
-  painter.setFont(font);
-  painter.drawText(QRectF(scale.frame.left(), scale.frame.bottom() + em * 2, scale.frame.width(), em * 1.8),
-                   Qt::AlignCenter, plot.x_title);
-  painter.save();
-  painter.translate(area.left() + em * 1.2, scale.frame.center().y());
-  painter.rotate(-90);
-  painter.drawText(QRectF(-scale.frame.height() / 2, -em, scale.frame.height(), em * 2), Qt::AlignCenter, plot.y_title);
-  painter.restore();
-}
-
 struct TLegendEntry {
   QString label;
-  std::optional<QPen> pen;     // a curve's
+  std::optional<QPen> pen;     // a curve's or the current design's mark
   std::optional<QColor> fill;  // a band's
 };
 
-std::vector<TLegendEntry> LegendEntries(const TSweepPlotData& plot, double line_width) {
+QPen CurrentPen(double line_width) { return QPen(kCurrentColor, line_width, Qt::DashDotLine); }
+
+// Every entry the plot may have, whether or not it draws it, so that the
+// frame is laid out before the points come.
+std::vector<TLegendEntry> LegendEntries(const TSweepPlotData& plot, double line_width, bool all) {
   std::vector<TLegendEntry> entries;
-  for (std::size_t i = 0; i < plot.curves.size(); ++i)
+  const bool curves = all || HasAnyValue(plot);
+  for (std::size_t i = 0; i < plot.curves.size() && curves; ++i) {
     entries.push_back({plot.curves[i].label, CurvePen(i, line_width), {}});
+  }
+  if (plot.current && (all || (*plot.current >= InputRange(plot).low && *plot.current <= InputRange(plot).high))) {
+    entries.push_back({plot.current_label, CurrentPen(line_width), {}});
+  }
   for (const TBand& band : kBands) {
-    if (HasKind(plot, band.kind)) entries.push_back({QString::fromUtf8(band.label), {}, band.color});
+    if (all || HasKind(plot, band.kind)) entries.push_back({QString::fromUtf8(band.label), {}, band.color});
   }
   return entries;
 }
 
 double LegendWidth(QPainter& painter, const std::vector<TLegendEntry>& entries, double em) {
-  QFont font = painter.font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(em * 0.85))));
-  const QFontMetricsF metrics(font, painter.device());
+  const QFontMetricsF metrics(SizedFont(painter, em, 0.85), painter.device());
   double widest = 0;
   for (const TLegendEntry& entry : entries) widest = std::max(widest, metrics.horizontalAdvance(entry.label));
   return widest + em * 4;
 }
 
 void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<TLegendEntry>& entries, double em) {
-  QFont font = painter.font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(em * 0.85))));
-  painter.setFont(font);
+  painter.setFont(SizedFont(painter, em, 0.85));
   double y = box.top() + em;
   for (const TLegendEntry& entry : entries) {
     const QRectF swatch(box.left() + em * 0.5, y - em * 0.45, em * 2, em * 0.9);
@@ -258,80 +206,24 @@ void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<TLegendE
   }
 }
 
-TRange InputRange(const TSweepPlotData& plot) {
-  if (plot.x.empty()) return {0, 1};
-  const auto [low, high] = std::minmax_element(plot.x.begin(), plot.x.end());
-  if (*high > *low) return {*low, *high};
-  return Padded(*low, *high);
-}
-
-QByteArray SvgBytes(const TSweepPlotData& plot, TPlotSize size) {
-  QBuffer svg;
-  svg.open(QIODevice::WriteOnly);
-  {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    // At the 96 pixels to the inch of CSS, a viewer shows the pixels asked.
-    generator.setResolution(kSvgDpi);
-    generator.setSize({size.width, size.height});
-    generator.setViewBox(QRect(0, 0, size.width, size.height));
-    generator.setTitle(plot.title);
-    generator.setDescription(QStringLiteral("Zelvanor sweep"));
-    QPainter painter;
-    if (!painter.begin(&generator)) throw EDrawingError("cannot draw the SVG plot");
-    painter.fillRect(QRectF(0, 0, size.width, size.height), Qt::white);
-    DrawSweepPlot(painter, QRectF(0, 0, size.width, size.height), plot);
-    if (!painter.end()) throw EDrawingError("cannot finish the SVG plot");
-  }
-  return svg.data();
-}
-
-QByteArray PngBytes(const TSweepPlotData& plot, TPlotSize size) {
-  QImage image(size.width, size.height, QImage::Format_RGB32);
-  if (image.isNull()) throw EDrawingError("cannot make a PNG plot of this size");
-  image.fill(Qt::white);
-  QPainter painter;
-  if (!painter.begin(&image)) throw EDrawingError("cannot draw the PNG plot");
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  DrawSweepPlot(painter, QRectF(0, 0, size.width, size.height), plot);
-  if (!painter.end()) throw EDrawingError("cannot finish the PNG plot");
-  QBuffer png;
-  png.open(QIODevice::WriteOnly);
-  if (!image.save(&png, "PNG")) throw EDrawingError("cannot encode the PNG plot");
-  return png.data();
-}
-
-QByteArray PdfBytes(const TSweepPlotData& plot, TPaper paper) {
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&pdf);
-    SetUpPdf(writer, paper, kPdfDpi, plot.title);
-    QPainter painter;
-    if (!painter.begin(&writer)) throw EDrawingError("cannot draw the PDF plot");
-    const double margin = kPdfMarginMm / 25.4 * kPdfDpi;
-    DrawSweepPlot(painter, QRectF(margin, margin, writer.width() - 2 * margin, writer.height() - 2 * margin), plot);
-    if (!painter.end()) throw EDrawingError("cannot finish the PDF plot");
-  }
-  return pdf.data();
+// The frame, from the labels alone.
+QRectF PlotFrame(QPainter& painter, const QRectF& area, const TSweepPlotData& plot) {
+  const double em = PlotEm(area);
+  const double legend_width = LegendWidth(painter, LegendEntries(plot, em * 0.16, true), em);
+  const double top = FrameTop(area, em);
+  return {area.left() + em * 7.5, top, area.width() - em * 9 - legend_width, area.bottom() - em * 4.5 - top};
 }
 
 }  // namespace
 
 void DrawSweepPlot(QPainter& painter, const QRectF& area, const TSweepPlotData& plot) {
-  // The text grows with the plot, held back on a narrow one so that the
-  // legend leaves the frame room.
-  const double em = std::min(area.height() / 42, area.width() / 60);
+  const double em = PlotEm(area);
   const double line_width = em * 0.16;
-  const std::vector<TLegendEntry> entries = LegendEntries(plot, line_width);
-  const double legend_width = LegendWidth(painter, entries, em);
-  const QRectF frame(area.left() + em * 7.5, area.top() + em * 3, area.width() - em * 9 - legend_width,
-                     area.height() - em * 7.5);
+  const QRectF frame = PlotFrame(painter, area, plot);
   const TScale scale{frame, InputRange(plot), ResultRange(plot)};
 
   DrawBands(painter, scale, plot);
-  DrawAxes(painter, scale, plot, em);
+  DrawAxes(painter, scale, plot.separator, em);
   painter.save();
   painter.setClipRect(frame);
   for (std::size_t i = 0; i < plot.curves.size(); ++i) {
@@ -339,24 +231,35 @@ void DrawSweepPlot(QPainter& painter, const QRectF& area, const TSweepPlotData& 
     painter.setBrush(Qt::NoBrush);
     DrawCurve(painter, scale, plot, plot.curves[i], line_width * 1.5);
   }
+  if (plot.current && *plot.current >= scale.x.low && *plot.current <= scale.x.high) {
+    painter.setPen(CurrentPen(line_width));
+    const double x = scale.X(*plot.current);
+    painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+  }
   painter.restore();
-  DrawTitles(painter, area, scale, plot, em);
-  DrawLegend(painter, QRectF(frame.right() + em, frame.top(), legend_width, frame.height()), entries, em);
+  if (!HasAnyValue(plot)) {
+    // An empty frame with a legend of curves would look like a plot.
+    painter.setPen(Qt::black);
+    painter.setFont(SizedFont(painter, em, 1.2));
+    painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("No design of this sweep has valid results: nothing to plot"));
+  }
+  DrawTitles(painter, area, frame, plot.title, plot.fixed_inputs, plot.x_title, plot.y_title, em);
+  DrawLegend(painter, QRectF(frame.right() + em, frame.top(), area.right() - frame.right() - em, frame.height()),
+             LegendEntries(plot, line_width, false), em);
+}
+
+int PlotColumnCount(const TSweepPlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
+  double width = 1;
+  // The same device and painter as the plot itself, so the same fonts.
+  PlotBytes(path, paper, size, plot.title,
+            [&](QPainter& painter, const QRectF& area) { width = PlotFrame(painter, area, plot).width(); });
+  return std::max(1, static_cast<int>(std::ceil(width)));
 }
 
 void WritePlot(const TSweepPlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
-  const QString name = QString::fromLocal8Bit(PathBytes(path)).toLower();
-  QByteArray bytes;
-  if (name.endsWith(".svg")) {
-    bytes = SvgBytes(plot, size);
-  } else if (name.endsWith(".png")) {
-    bytes = PngBytes(plot, size);
-  } else if (name.endsWith(".pdf")) {
-    bytes = PdfBytes(plot, paper);
-  } else {
-    throw EDrawingError("cannot tell the plot's format from " + PathBytes(path) + ": use .svg, .pdf or .png");
-  }
-  WriteWhole(path, bytes);
+  WriteWhole(path, PlotBytes(path, paper, size, plot.title,
+                             [&](QPainter& painter, const QRectF& area) { DrawSweepPlot(painter, area, plot); }));
 }
 
 }  // namespace zelvanor

@@ -151,6 +151,7 @@ class CompletionTest : public QObject {
       if (option == "--plot") arguments << work.filePath("plot.svg") << sweep;
       if (option == "--plot-values") arguments << "er" << plot << sweep;
       if (option == "--plot-size") arguments << "800x600" << plot << sweep;
+      if (option == "--map") arguments << work.filePath("map.png") << sweep << "--sweep" << "dsz=3:4:1";
       if (option == "--report" || option == "--pdf" || option == "--svg" || option == "--dxf" ||
           option == "--cut-list" || option == "--geometry" || option == "--mesh") {
         arguments << work.filePath("out");

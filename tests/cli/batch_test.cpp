@@ -270,7 +270,6 @@ TEST(CliBatchStatus, ReadsStandardInputAndRefusesWhatCannotGo) {
 
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--carry"},
-           {"--batch", dir.File("b.csv"), "ford=6000"},
            {"--batch", dir.File("b.csv"), "--report", dir.File("r.txt")},
            {"--batch", dir.File("b.csv"), "--pdf", dir.File("c.pdf")},
            {"--batch", dir.File("b.csv"), "--egt", "600"},

@@ -106,7 +106,9 @@ std::string SampleValue(const TOption& option, const TTemporaryDirectory& dir) {
     case TValueKind::ReportFile:
       if (option.name == kWaves) return dir.File("waves.csv");
       if (option.name == kWaveDiagram) return dir.File("wave-diagram.png");
-      return dir.File(std::string(option.name) + (option.name == kPlot ? ".svg" : ".out"));
+      return dir.File(std::string(option.name) + (option.name == kPlot  ? ".svg"
+                                                  : option.name == kMap ? ".png"
+                                                                        : ".out"));
     case TValueKind::InputRange:
       return choices.front() + "=5000:6000:500";
     case TValueKind::ResultValue:
@@ -210,12 +212,22 @@ TEST_P(OptionTablePartners, TakenWithEachPartner) {
   ASSERT_EQ(RunProcess(ZELVANOR_CLI, {"--report", dir_.File("from-report.out")}).exit_code, 0);
   for (const std::string_view partner : option().goes_with) {
     std::vector<std::string> arguments = Given(option(), dir_);
-    for (std::string_view needed = partner; !needed.empty();) {
+    // Rows that need each other (--solve and --for) are each given once.
+    std::vector<std::string_view> given{option().name};
+    for (std::string_view needed = partner; !needed.empty() && !Lists(given, needed);) {
+      given.push_back(needed);
       const TOption& row = OptionNamed(needed);
       const std::vector<std::string> more = Given(row, dir_);
       arguments.insert(arguments.end(), more.begin(), more.end());
       needed =
           row.goes_with.empty() || Lists(row.goes_with, option().name) ? std::string_view() : row.goes_with.front();
+    }
+    // A map is drawn over a grid: a second swept input.
+    if (Lists(given, kMap)) arguments.insert(arguments.end(), {"--sweep", "dsz=1:2:1"});
+    // The gas values act on a temperature: the one swept or solved for.
+    if (option().name == kGamma || option().name == kGasConstant) {
+      if (partner == kSweep) arguments.insert(arguments.end(), {"--sweep", "egt=400:500:50"});
+      if (partner == kSolve) *(std::find(arguments.begin(), arguments.end(), Dashed(kSolve)) + 1) = "egt";
     }
     const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
     EXPECT_NE(run.exit_code, kExitUsage) << "with --" << partner << ": " << run.err;

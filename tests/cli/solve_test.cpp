@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TSolveUsageCase{"SolveAlone", {"--solve", "ford"}, "--solve and --for go together"},
         TSolveUsageCase{"ForAlone", {"--for", "er=1000"}, "--solve and --for go together"},
-        TSolveUsageCase{"NotAnInput", {"--solve", "er", "--for", "er=1000"}, "--solve needs an input field, not er"},
+        TSolveUsageCase{"NotAnInput", {"--solve", "er", "--for", "er=1000"}, "--solve needs an input field or egt, not er"},
         TSolveUsageCase{"NotAResult",
                         {"--solve", "ford", "--for", "Lr=1000"},
                         "--for needs RESULT=VALUE with a result field such as er, el2 or ebetad, not Lr=1000"},

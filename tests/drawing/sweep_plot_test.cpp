@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -340,6 +341,159 @@ TEST(SweepPlot, PngShowsBothShadingsInProportion) {
   const double expected = (edges[1].ford - edges[0].ford) / (points.back().ford - edges[1].ford);
   const double seen = static_cast<double>(run_lengths[TKind::Belly]) / run_lengths[TKind::NoResult];
   EXPECT_NEAR(seen, expected, expected * 0.05);
+}
+
+// The curves of an SVG: its polylines of more than two points, by stroke.
+std::map<QString, std::vector<QPointF>> Curves(const TSvg& svg) {
+  std::map<QString, std::vector<QPointF>> curves;
+  for (const TSvgPolyline& polyline : svg.polylines) {
+    if (polyline.points.size() <= 2) continue;
+    std::vector<QPointF>& points = curves[polyline.stroke];
+    points.insert(points.end(), polyline.points.begin(), polyline.points.end());
+  }
+  return curves;
+}
+
+// A sweep of far more designs than pixels: the total L flickers by tenths
+// against the diffuser angle, so nearly every pixel column holds designs of
+// several values. The curve keeps at most two points per column, and its
+// highest and lowest points are the sweep's own, placed by the tick marks.
+TEST(SweepPlot, ThinnedCurveKeepsTheExtremesOfEveryDesign) {
+  TTemporaryDirectory dir;
+  const std::string path = dir.File("plot.svg");
+  const TProcessResult run = Cli({"--separator", ".", "--sweep", "dsz=2:5:0.0001", "--plot", path, "--plot-values",
+                                  "el", "--plot-size", "1000x700"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  double low = INFINITY;
+  double high = -INFINITY;
+  std::istringstream in(run.out);
+  std::string line;
+  std::getline(in, line);
+  std::size_t designs = 0;
+  while (std::getline(in, line)) {
+    // line,status,messages,error,warning, ten inputs, ed3, ed5, el1 ... el5, el
+    std::vector<std::string> values(1);
+    for (const char c : line) {
+      if (c == ',') {
+        values.emplace_back();
+      } else {
+        values.back() += c;
+      }
+    }
+    const double el = std::stod(values.at(5 + 10 + 2 + 5));
+    low = std::min(low, el);
+    high = std::max(high, el);
+    ++designs;
+  }
+  ASSERT_EQ(designs, 30001u);
+  const TSvg svg = ReadSvg(QString::fromStdString(path));
+  const std::map<QString, std::vector<QPointF>> curves = Curves(svg);
+  ASSERT_EQ(curves.size(), 1u);
+  const std::vector<QPointF>& curve = curves.begin()->second;
+  EXPECT_LE(curve.size(), 2u * 1000) << "at most two points per pixel column of a frame narrower than the plot";
+  EXPECT_GT(curve.size(), 1000u) << "the flicker keeps two points in most columns";
+  std::map<int, int> per_column;
+  for (const QPointF& point : curve) ++per_column[static_cast<int>(std::floor(point.x()))];
+  for (const auto& [column, count] : per_column) EXPECT_LE(count, 3) << "column " << column;
+
+  std::vector<double> ys;
+  for (const QPointF& point : curve) ys.push_back(point.y());
+  const auto [top, bottom] = std::minmax_element(ys.begin(), ys.end());
+  // Two neighbouring tick labels of the length axis give its scale.
+  // The labels of the swept input stand in the lowest row of numbers.
+  const auto is_number = [](const TSvgText& text) {
+    bool number = false;
+    text.text.toDouble(&number);
+    return number;
+  };
+  double lowest_row = -INFINITY;
+  for (const TSvgText& text : svg.texts) {
+    if (is_number(text)) lowest_row = std::max(lowest_row, text.at.y());
+  }
+  const TSvgText* first = nullptr;
+  const TSvgText* second = nullptr;
+  for (const TSvgText& text : svg.texts) {
+    if (!is_number(text) || text.at.y() > lowest_row - 1) continue;
+    if (!first) {
+      first = &text;
+    } else if (!second && text.text != first->text) {
+      second = &text;
+    }
+  }
+  ASSERT_TRUE(first && second);
+  const double y1 = TickMarkBeside(svg, first->text);
+  const double y2 = TickMarkBeside(svg, second->text);
+  const double per_mm = (y1 - y2) / (second->text.toDouble() - first->text.toDouble());
+  const auto length_at = [&](double y) { return first->text.toDouble() + (y1 - y) / per_mm; };
+  EXPECT_NEAR(length_at(*top), high, 0.01 / std::fabs(per_mm) + 1e-6);
+  EXPECT_NEAR(length_at(*bottom), low, 0.01 / std::fabs(per_mm) + 1e-6);
+}
+
+// Which design a plot shows: the inputs it holds fixed, the swept input's
+// value in the design given marked across the frame at its place.
+TEST(SweepPlot, StatesTheFixedInputsAndMarksTheGivenDesign) {
+  TTemporaryDirectory dir;
+  const std::string path = dir.File("plot.svg");
+  const TProcessResult run =
+      Cli({"--separator", ".", "--sweep", "ford=5000:20000:250", "--plot", path, "d1=32", "--plot-values", "er"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const TSvg svg = ReadSvg(QString::fromStdString(path));
+  EXPECT_NE(TextOf(svg, "Fixed inputs: szog=142  seb=540  d1=32  d3=2.5  d5=0.62  l1=10  l5=10  dsz=3.5  ksz=7"),
+            nullptr);
+  ASSERT_NE(TextOf(svg, "Given design: ford=6000"), nullptr);
+  const std::map<QString, std::vector<QPointF>> curves = Curves(svg);
+  ASSERT_EQ(curves.size(), 1u);
+  const std::vector<QPointF>& er = curves.begin()->second;
+  ASSERT_EQ(er.size(), 61u);
+  // The mark: a vertical line as high as the frame, in a stroke of no
+  // curve, at ford = 6000 between the curve's first and last design.
+  const double expected_x = er.front().x() + (er.back().x() - er.front().x()) * (6000.0 - 5000) / (20000 - 5000);
+  int marks = 0;
+  for (const TSvgPolyline& line : svg.polylines) {
+    if (line.points.size() != 2 || line.points[0].x() != line.points[1].x() || curves.count(line.stroke)) continue;
+    if (std::fabs(line.points[1].y() - line.points[0].y()) < 300) continue;
+    // The grid line at the tick of 6000 is light grey.
+    if (std::fabs(line.points[0].x() - expected_x) < 0.01 && line.stroke == "#5a5a5a") ++marks;
+  }
+  EXPECT_EQ(marks, 1);
+}
+
+// Without a single valid design the plot says so, with no curve and no
+// curve in its legend.
+TEST(SweepPlot, AllInvalidSweepSaysSo) {
+  TTemporaryDirectory dir;
+  const std::string path = dir.File("plot.svg");
+  const TProcessResult run = Cli({"--separator", ".", "--sweep", "ford=40000:45000:500", "--plot", path});
+  ASSERT_EQ(run.exit_code, 1) << run.err;
+  const TSvg svg = ReadSvg(QString::fromStdString(path));
+  EXPECT_NE(TextOf(svg, "No design of this sweep has valid results: nothing to plot"), nullptr);
+  EXPECT_NE(TextOf(svg, kNoResultLegend), nullptr);
+  for (const std::string& label : kLengthLabels) EXPECT_EQ(TextOf(svg, QString::fromStdString(label)), nullptr);
+  EXPECT_TRUE(Curves(svg).empty());
+}
+
+// A grid drawn as one curve of a result for each value of the outer input,
+// against the inner one: the curve of each ford has a point per dsz.
+TEST(SweepPlot, GridIsACurvePerOuterValue) {
+  TTemporaryDirectory dir;
+  const std::string path = dir.File("plot.pdf");
+  const TProcessResult run = Cli({"--separator", ".", "--sweep", "ford=6000:8000:1000", "--sweep", "dsz=2:5:0.5",
+                                  "--plot", path, "--plot-values", "el2"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string text = OneLine(PageTexts(path).at(0));
+  for (const char* expected :
+       {"Expansion chamber: L2 against dsz for each ford", "L2 (el2), ford=6000", "L2 (el2), ford=7000",
+        "L2 (el2), ford=8000", "half-cone dsz", "Given design: dsz=3.5", "Fixed inputs: szog=142"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+  }
+  const std::string svg_path = dir.File("plot.svg");
+  ASSERT_EQ(Cli({"--separator", ".", "--sweep", "ford=6000:8000:1000", "--sweep", "dsz=2:5:0.5", "--plot", svg_path,
+                 "--plot-values", "el2"})
+                .exit_code,
+            0);
+  const std::map<QString, std::vector<QPointF>> curves = Curves(ReadSvg(QString::fromStdString(svg_path)));
+  ASSERT_EQ(curves.size(), 3u);
+  for (const auto& [stroke, points] : curves) EXPECT_EQ(points.size(), 7u) << stroke.toStdString();
 }
 
 }  // namespace
