@@ -83,7 +83,7 @@ struct TArcPiece {
   double angle;  // included, radians
 };
 
-TRolledUp RollUp(const TDxfPolyline& outline, double sheet) {
+TRolledUp RollUp(const TDxfPolyline& outline, double thickness) {
   std::vector<TArcPiece> arcs;
   double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
   const std::size_t n = outline.vertices.size();
@@ -101,7 +101,7 @@ TRolledUp RollUp(const TDxfPolyline& outline, double sheet) {
   TRolledUp rolled;
   if (arcs.empty()) {
     // A rectangle: the mid-surface circumference across, the length up.
-    rolled.from = rolled.to = (x1 - x0) / std::numbers::pi - sheet;
+    rolled.from = rolled.to = (x1 - x0) / std::numbers::pi - thickness;
     rolled.length = y1 - y0;
     return rolled;
   }
@@ -117,12 +117,12 @@ TRolledUp RollUp(const TDxfPolyline& outline, double sheet) {
     if (is_outer) outer_angle += arc.angle;
   }
   // The sector's angle is 2 pi sin(alpha); each arc rolls into its end's
-  // mid-surface circle, a sheet's thickness over cos(alpha) wider than the
+  // mid-surface circle, the sheet's thickness over cos(alpha) wider than the
   // inside one.
   const double sin_alpha = outer_angle / (2 * std::numbers::pi);
   const double cos_alpha = std::sqrt(1 - sin_alpha * sin_alpha);
-  rolled.from = inner_arc / std::numbers::pi - sheet / cos_alpha;
-  rolled.to = outer_arc / std::numbers::pi - sheet / cos_alpha;
+  rolled.from = inner_arc / std::numbers::pi - thickness / cos_alpha;
+  rolled.to = outer_arc / std::numbers::pi - thickness / cos_alpha;
   rolled.length = (outer - inner) * cos_alpha;
   return rolled;
 }
