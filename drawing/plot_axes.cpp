@@ -22,7 +22,7 @@ constexpr double kPdfMarginMm = 10;
 constexpr int kTickCount = 7;         // about this many ticks on an axis
 constexpr double kTickLabelRoom = 5;  // em of frame width for each tick of the input
 
-QByteArray SvgBytes(TPlotSize size, const QString& title, const TPlotDrawer& draw) {
+QByteArray SvgBytes(TPlotSize size, const QString& title, const QString& description, const TPlotDrawer& draw) {
   QBuffer svg;
   svg.open(QIODevice::WriteOnly);
   {
@@ -33,7 +33,7 @@ QByteArray SvgBytes(TPlotSize size, const QString& title, const TPlotDrawer& dra
     generator.setSize({size.width, size.height});
     generator.setViewBox(QRect(0, 0, size.width, size.height));
     generator.setTitle(title);
-    generator.setDescription(QStringLiteral("Zelvanor sweep"));
+    generator.setDescription(description);
     QPainter painter;
     if (!painter.begin(&generator)) throw EDrawingError("cannot draw the SVG plot");
     painter.fillRect(QRectF(0, 0, size.width, size.height), Qt::white);
@@ -163,9 +163,10 @@ void DrawTitles(QPainter& painter, const QRectF& area, const QRectF& frame, cons
   painter.restore();
 }
 
-QByteArray PlotBytes(const QString& path, TPaper paper, TPlotSize size, const QString& title, const TPlotDrawer& draw) {
+QByteArray PlotBytes(const QString& path, TPaper paper, TPlotSize size, const QString& title, const TPlotDrawer& draw,
+                     const QString& description) {
   const QString name = QString::fromLocal8Bit(PathBytes(path)).toLower();
-  if (name.endsWith(".svg")) return SvgBytes(size, title, draw);
+  if (name.endsWith(".svg")) return SvgBytes(size, title, description, draw);
   if (name.endsWith(".png")) return PngBytes(size, draw);
   if (name.endsWith(".pdf")) return PdfBytes(paper, title, draw);
   throw EDrawingError("cannot tell the plot's format from " + PathBytes(path) + ": use .svg, .pdf or .png");

@@ -66,6 +66,7 @@ QFont SizedFont(const QPainter& painter, double em, double ems);
 // PathText): `draw` gets the painter and the area of the page to fill.
 // A failure raises EDrawingError.
 using TPlotDrawer = std::function<void(QPainter& painter, const QRectF& area)>;
-QByteArray PlotBytes(const QString& path, TPaper paper, TPlotSize size, const QString& title, const TPlotDrawer& draw);
+QByteArray PlotBytes(const QString& path, TPaper paper, TPlotSize size, const QString& title, const TPlotDrawer& draw,
+                     const QString& description = QStringLiteral("Zelvanor sweep"));
 
 }  // namespace zelvanor

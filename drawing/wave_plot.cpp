@@ -3,14 +3,13 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "drawing/output_file.h"
+#include "drawing/plot_axes.h"
 #include "drawing/paper.h"
 #include "drawing/path_text.h"
 #include "parts/drawing_error.h"
@@ -18,10 +17,6 @@
 namespace zelvanor {
 
 namespace {
-
-constexpr int kPdfDpi = 300;
-constexpr int kSvgDpi = 96;
-constexpr double kPdfMarginMm = 10;
 
 const std::array<QColor, 4> kColors{{{31, 119, 180}, {214, 39, 40}, {44, 160, 44}, {148, 103, 189}}};
 
@@ -275,54 +270,10 @@ QByteArray PngOf(const QImage& image) {
 }  // namespace
 
 void WriteWavePlot(const TWavePlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
-  const QString name = QString::fromLocal8Bit(PathBytes(path)).toLower();
-  QByteArray bytes;
-  if (name.endsWith(".svg")) {
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    {
-      QSvgGenerator generator;
-      generator.setOutputDevice(&svg);
-      generator.setResolution(kSvgDpi);
-      generator.setSize({size.width, size.height});
-      generator.setViewBox(QRect(0, 0, size.width, size.height));
-      generator.setTitle(plot.title);
-      generator.setDescription(QStringLiteral("Zelvanor waves"));
-      QPainter painter;
-      if (!painter.begin(&generator)) throw EDrawingError("cannot draw the SVG plot");
-      painter.fillRect(QRectF(0, 0, size.width, size.height), Qt::white);
-      DrawWavePlot(painter, QRectF(0, 0, size.width, size.height), plot);
-      if (!painter.end()) throw EDrawingError("cannot finish the SVG plot");
-    }
-    bytes = svg.data();
-  } else if (name.endsWith(".png")) {
-    QImage image(size.width, size.height, QImage::Format_RGB32);
-    if (image.isNull()) throw EDrawingError("cannot make a PNG plot of this size");
-    image.fill(Qt::white);
-    QPainter painter;
-    if (!painter.begin(&image)) throw EDrawingError("cannot draw the PNG plot");
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawWavePlot(painter, QRectF(0, 0, size.width, size.height), plot);
-    if (!painter.end()) throw EDrawingError("cannot finish the PNG plot");
-    bytes = PngOf(image);
-  } else if (name.endsWith(".pdf")) {
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-      QPdfWriter writer(&pdf);
-      SetUpPdf(writer, paper, kPdfDpi, plot.title);
-      QPainter painter;
-      if (!painter.begin(&writer)) throw EDrawingError("cannot draw the PDF plot");
-      const double margin = kPdfMarginMm / 25.4 * kPdfDpi;
-      DrawWavePlot(painter, QRectF(margin, margin, writer.width() - 2 * margin, writer.height() - 2 * margin), plot);
-      if (!painter.end()) throw EDrawingError("cannot finish the PDF plot");
-    }
-    bytes = pdf.data();
-  } else {
-    throw EDrawingError("cannot tell the plot's format from " + PathBytes(path) + ": use .svg, .pdf or .png");
-  }
-  WriteWhole(path, bytes);
+  WriteWhole(path, PlotBytes(
+                       path, paper, size, plot.title,
+                       [&](QPainter& painter, const QRectF& area) { DrawWavePlot(painter, area, plot); },
+                       QStringLiteral("Zelvanor waves")));
 }
 
 void WriteWaveDiagram(const TWaveDiagramData& diagram, const QString& path, TPlotSize size) {
