@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Tailpipe</source>
-        <translation>Kifúvócső</translation>
+        <translation>Kifolyócső</translation>
     </message>
     <message>
         <source>%1 %2/%3</source>
