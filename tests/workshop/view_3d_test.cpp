@@ -238,10 +238,12 @@ class TXServer {
     if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(pipe_ends[1]);
-    char number[16] = {};
-    const ssize_t read_bytes = pid_ ? read(pipe_ends[0], number, sizeof number - 1) : 0;
+    // The number comes as a line, and a read may return part of it.
+    std::string number;
+    char c = 0;
+    while (pid_ && read(pipe_ends[0], &c, 1) == 1 && c != '\n') number += c;
     close(pipe_ends[0]);
-    if (read_bytes > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(read_bytes - 1));
+    if (!number.empty() && c == '\n') display_ = ":" + number;
   }
   ~TXServer() {
     if (pid_ > 0) {
