@@ -1,5 +1,6 @@
 #include "parts/route_outputs.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -64,6 +65,16 @@ void PutFloat(std::string& bytes, double value) {
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((bits >> shift) & 0xff));
 }
 
+// How far a float's rounding may move a vertex: half a float's spacing at
+// the largest coordinate, along each axis.
+double FloatRounding(const std::vector<TVec3>& vertices) {
+  double largest = 0;
+  for (const TVec3& v : vertices) largest = std::max({largest, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+  const float wide = static_cast<float>(largest);
+  const double spacing = static_cast<double>(std::nextafter(wide, INFINITY)) - static_cast<double>(wide);
+  return std::sqrt(3.0) * spacing / 2;
+}
+
 }  // namespace
 
 std::string GeometryJson(const TChamberModel& model) {
@@ -106,12 +117,21 @@ std::string GeometryJson(const TChamberModel& model) {
   return text + "  ]\n}\n";
 }
 
-std::string MeshStl(const TChamberModel& model) {
-  const TRolledSurface mesh = RolledSurface(model);
-  std::string bytes = "Zelvanor bent chamber, mm";
-  bytes.resize(80, ' ');
+std::string MeshStl(const TChamberModel& model, const TMeshLimits& limits) {
+  const TRolledSurface mesh = RolledSurface(model, limits);
+  // The header says how near the facets keep, floats and all: a reader of
+  // the file alone learns when the triangles ran out before the chord did,
+  // or a chamber metres long outgrew a float's precision. Rounded up, so
+  // that the text never promises more than the file holds.
+  const double off = mesh.chord_error + FloatRounding(mesh.vertices);
+  std::string bytes = "Zelvanor chamber, mm, facets within ";
+  bytes += off <= limits.chord ? ShortestText(limits.chord) : ShortestText(std::ceil(off * 1000) / 1000);
+  bytes += " mm";
+  if (mesh.chord_error > limits.chord) bytes += ", at most " + std::to_string(limits.triangles) + " triangles";
+  bytes.resize(80, '\0');
   const auto count = static_cast<std::uint32_t>(mesh.triangles.size());
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((count >> shift) & 0xff));
+  bytes.reserve(84 + 50 * mesh.triangles.size());
   for (const auto& triangle : mesh.triangles) {
     const TVec3 a = mesh.vertices[triangle[0]];
     const TVec3 normal = Cross(mesh.vertices[triangle[1]] - a, mesh.vertices[triangle[2]] - a);
