@@ -1,6 +1,7 @@
 #include "parts/route_outputs.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -132,12 +133,30 @@ std::string MeshStl(const TChamberModel& model, const TMeshLimits& limits) {
   const auto count = static_cast<std::uint32_t>(mesh.triangles.size());
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((count >> shift) & 0xff));
   bytes.reserve(84 + 50 * mesh.triangles.size());
+  // The normal of each facet as the file holds it, its corners in floats:
+  // a reader that works it out again finds the same, even for a narrow
+  // facet metres from the port.
+  const auto stored = [&](std::size_t i) {
+    const TVec3 v = mesh.vertices[i];
+    return TVec3{static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+  };
   for (const auto& triangle : mesh.triangles) {
-    const TVec3 a = mesh.vertices[triangle[0]];
-    const TVec3 normal = Cross(mesh.vertices[triangle[1]] - a, mesh.vertices[triangle[2]] - a);
+    // Each facet starts at its widest corner, the one across its longest
+    // edge: a reader that crosses the two edges from the first corner in
+    // floats then crosses a needle's short side with a long one, not its two
+    // long sides, which floats cannot tell apart.
+    std::array<TVec3, 3> corner{stored(triangle[0]), stored(triangle[1]), stored(triangle[2])};
+    const auto across = [&](int k) {
+      const TVec3 side = corner[(k + 2) % 3] - corner[(k + 1) % 3];
+      return Dot(side, side);
+    };
+    const int widest = across(0) >= across(1) ? (across(0) >= across(2) ? 0 : 2) : (across(1) >= across(2) ? 1 : 2);
+    std::rotate(corner.begin(), corner.begin() + widest, corner.end());
+    const auto [a, b, c] = corner;
+    const TVec3 normal = Cross(b - a, c - a);
     const double length = Norm(normal);
     const TVec3 unit = length > 0 ? (1 / length) * normal : TVec3{};
-    for (const TVec3 v : {unit, mesh.vertices[triangle[0]], mesh.vertices[triangle[1]], mesh.vertices[triangle[2]]}) {
+    for (const TVec3 v : {unit, a, b, c}) {
       PutFloat(bytes, v.x);
       PutFloat(bytes, v.y);
       PutFloat(bytes, v.z);

@@ -226,6 +226,9 @@ const TMeshCase kMeshCases[] = {
     // Wide enough that the chord, not the least count, sets the rings.
     {"WideBelly", {{"d3", "20"}}, 1.5, {}, {}},
     {"FiveBends", {}, 1.5, kFiveBends, {}},
+    // Its cut crowds the carried points past the chord's count, and its
+    // narrowest facets lie metres out, where a float's corners turn them.
+    {"WideBellyBent", {{"d3", "20"}}, 1.5, {{600, 40, 0}}, {}},
     {"FiveBendsInPieces", {}, 1.5, kFiveBends, TFlatSize{200, 200}},
     // Kilometres of cone a metre wide: a float's rounding counts.
     {"Huge",
@@ -268,6 +271,35 @@ TSpace Into(const TRigidMotion& m, TSpace p) {
   const TSpace d{p.x - m.origin.x, p.y - m.origin.y, p.z - m.origin.z};
   return {d.x * m.x_axis.x + d.y * m.x_axis.y + d.z * m.x_axis.z, d.x * m.y_axis.x + d.y * m.y_axis.y + d.z * m.y_axis.z,
           d.x * m.z_axis.x + d.y * m.z_axis.y + d.z * m.z_axis.z};
+}
+
+// Each part's section, as the forms keep it: the sections of positive
+// length, in the parts' order.
+std::vector<TSectionForm> PartForms(const std::vector<TPieSegment>& segments, const std::vector<TSectionForm>& forms) {
+  std::vector<TSectionForm> of_part;
+  std::size_t k = 0;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    if (s > 0 && segments[s].shape.section != segments[s - 1].shape.section) ++k;
+    TSectionForm form = forms.at(k);
+    form.start = 0;  // in the part's own frame
+    of_part.push_back(form);
+  }
+  return of_part;
+}
+
+// The farthest a facet's samples lie from the one part's surface they lie
+// nearest, each part's surface in its own frame.
+double OffParts(const TFacet& f, const std::vector<TPieSegment>& segments, const std::vector<TSectionForm>& of_part,
+                double thickness) {
+  double off = INFINITY;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    double here = 0;
+    for (const TSpace& p : Samples(f)) {
+      here = std::max(here, OffProfile({of_part[s]}, thickness, Into(segments[s].placement, p)));
+    }
+    off = std::min(off, here);
+  }
+  return off;
 }
 
 // The admesh figures this test reads: its first column, the mesh as read.
@@ -379,24 +411,16 @@ TEST_P(MeshFile, FacetsStayWithinTheChordTheHeaderNames) {
   // The chord, but for what a float's rounding adds, rounded up.
   EXPECT_LE(*stated, kChord + FloatSlack(topology_) + 1e-3);
   const std::vector<TPieSegment>& segments = GeometryChamber(*model_).segments;
+  const std::vector<TSectionForm> of_part = PartForms(segments, forms_);
   double worst = 0;
   for (const TFacet& f : stl_.facets) {
-    const std::vector<TSpace> samples = Samples(f);
-    double off = INFINITY;
+    double off = 0;
     if (GetParam().route.empty()) {
-      off = 0;
-      for (const TSpace& p : samples) off = std::max(off, OffProfile(forms_, GetParam().thickness, p));
+      for (const TSpace& p : Samples(f)) off = std::max(off, OffProfile(forms_, GetParam().thickness, p));
     } else {
       // A bent chamber's facet lies on one part, in that part's frame on its
       // section's straight surface.
-      for (const TPieSegment& segment : segments) {
-        const std::vector<TSectionForm> one{forms_[static_cast<std::size_t>(segment.shape.section)]};
-        std::vector<TSectionForm> at_zero = one;
-        at_zero[0].start = 0;
-        double here = 0;
-        for (const TSpace& p : samples) here = std::max(here, OffProfile(at_zero, GetParam().thickness, Into(segment.placement, p)));
-        off = std::min(off, here);
-      }
+      off = OffParts(f, segments, of_part, GetParam().thickness);
     }
     worst = std::max(worst, off);
   }
@@ -427,19 +451,10 @@ TEST(MeshBounds, TooFewTrianglesGiveCoarserRingsThatTheHeaderNames) {
   EXPECT_EQ(topology.repeated_edges, 0);
   EXPECT_EQ(topology.loops.size(), 2u);
   // Coarser, and no farther than said.
-  const std::vector<TSectionForm> forms = SectionForms(model.state);
+  const std::vector<TPieSegment>& segments = GeometryChamber(model).segments;
+  const std::vector<TSectionForm> of_part = PartForms(segments, SectionForms(model.state));
   double worst = 0;
-  for (const TFacet& f : stl->facets) {
-    double off = INFINITY;
-    for (const TPieSegment& segment : GeometryChamber(model).segments) {
-      std::vector<TSectionForm> one{forms[static_cast<std::size_t>(segment.shape.section)]};
-      one[0].start = 0;
-      double here = 0;
-      for (const TSpace& p : Samples(f)) here = std::max(here, OffProfile(one, 1.5, Into(segment.placement, p)));
-      off = std::min(off, here);
-    }
-    worst = std::max(worst, off);
-  }
+  for (const TFacet& f : stl->facets) worst = std::max(worst, OffParts(f, segments, of_part, 1.5));
   EXPECT_GT(worst, kChord);
   EXPECT_LE(worst, *stated);
 }
