@@ -470,8 +470,8 @@ TEST(MeshBounds, ALimitThatLeavesNoRingIsRefusedByName) {
 }
 
 TEST(MeshBounds, TheHugeDesignStaysSmall) {
-  // Its drawings stay under a megabyte; so does its mesh, far within the
-  // cap of 50 bytes a triangle.
+  // Its drawings stay under a megabyte, and so does its mesh, far within
+  // the cap on triangles.
   const std::string bytes = MeshStl(Model(Case("Huge")));
   EXPECT_LE(bytes.size(), 84 + 50 * TMeshLimits{}.triangles);
   EXPECT_LT(bytes.size(), 1u << 20);
