@@ -32,10 +32,18 @@ struct TPathHash {
 };
 using TPieceMap = std::unordered_map<TPath, std::vector<PolygonImpl>, TPathHash>;
 
+}  // namespace
+
+struct TConvexPieceCache::TStore {
+  TPieceMap pieces;
+};
+
+namespace {
+
 // Enough for every turn of every part of a large nesting; past it the cache
 // starts again rather than grow without end.
 constexpr std::size_t kCachedShapes = 4096;
-thread_local TPieceMap* piece_cache = nullptr;
+thread_local TConvexPieceCache::TStore* piece_cache = nullptr;
 
 double Area(const std::vector<TPoint>& polygon) {
   double twice = 0;
@@ -88,9 +96,10 @@ std::vector<PolygonImpl> Pieces(const PolygonImpl& shape) {
   std::vector<PolygonImpl> computed;
   const std::vector<PolygonImpl>* pieces = nullptr;
   if (piece_cache) {
-    if (piece_cache->size() >= kCachedShapes) piece_cache->clear();
-    auto found = piece_cache->find(key);
-    if (found == piece_cache->end()) found = piece_cache->emplace(key, PiecesAtOrigin(key)).first;
+    TPieceMap& cached = piece_cache->pieces;
+    if (cached.size() >= kCachedShapes) cached.clear();
+    auto found = cached.find(key);
+    if (found == cached.end()) found = cached.emplace(key, PiecesAtOrigin(key)).first;
     pieces = &found->second;
   } else {
     computed = PiecesAtOrigin(key);
@@ -103,12 +112,11 @@ std::vector<PolygonImpl> Pieces(const PolygonImpl& shape) {
 
 }  // namespace
 
-TConvexPieceCache::TConvexPieceCache() { piece_cache = new TPieceMap(); }
-
-TConvexPieceCache::~TConvexPieceCache() {
-  delete piece_cache;
-  piece_cache = nullptr;
+TConvexPieceCache::TConvexPieceCache() : store_(std::make_unique<TStore>()), previous_(piece_cache) {
+  piece_cache = store_.get();
 }
+
+TConvexPieceCache::~TConvexPieceCache() { piece_cache = previous_; }
 
 libnest2d::nfp::NfpResult<PolygonImpl> NoFitPolygon(const PolygonImpl& stationary, const PolygonImpl& orbiter) {
   using libnest2d::nfp::leftmostDownVertex;

@@ -10,6 +10,8 @@
 
 #include "parts/libnest2d_common.h"
 
+#include <memory>
+
 #include <libnest2d/backends/clipper/geometries.hpp>
 #include <libnest2d/geometry_traits_nfp.hpp>
 
@@ -25,12 +27,19 @@ libnest2d::nfp::NfpResult<libnest2d::PolygonImpl> NoFitPolygon(const libnest2d::
 
 // The convex pieces of shapes, kept while one lives: the placer meets the
 // same shapes, moved, again and again. Used by NoFitPolygon on its thread.
+// One made while another lives on the thread stands in for it until it goes.
 class TConvexPieceCache {
  public:
   TConvexPieceCache();
   ~TConvexPieceCache();
   TConvexPieceCache(const TConvexPieceCache&) = delete;
   TConvexPieceCache& operator=(const TConvexPieceCache&) = delete;
+
+  struct TStore;
+
+ private:
+  std::unique_ptr<TStore> store_;
+  TStore* previous_;
 };
 
 }  // namespace zelvanor
