@@ -31,8 +31,9 @@ constexpr double kUnitsPerMm = 1000;  // the library's integer coordinates, µm
 constexpr double kChordTolerance = 0.05;
 // Inward bends no deeper than this are filled, mm: the room lost is small
 // against the gap, and each corner left in a bend is one more convex piece
-// for the no-fit polygons.
-constexpr double kPocketTolerance = 1.0;
+// for the no-fit polygons, whose sums' merging takes most of the nesting's
+// time (50 open arcs and plates nest in 20 s at 1 mm, in 4 s at 3 mm).
+constexpr double kPocketTolerance = 3;
 // Turns tried in each pass, spread evenly round the circle from each part's
 // smallest-box turn: the quarter turns first, which a sheet's sides favour.
 constexpr int kPassTurns[] = {4, 8, 16};
