@@ -3,6 +3,7 @@
 // Before the library: its placer takes the no-fit polygons of shapes not
 // convex from there.
 #include "parts/no_fit_polygon.h"
+
 #include <libnest2d/libnest2d.hpp>
 
 #include <algorithm>

@@ -23,7 +23,7 @@ namespace zelvanor {
 // library's placer moves it by, so that it stands where the placer expects.
 // The sum of each convex piece of the one with each of the other's, merged.
 libnest2d::nfp::NfpResult<libnest2d::PolygonImpl> NoFitPolygon(const libnest2d::PolygonImpl& stationary,
-                                                                 const libnest2d::PolygonImpl& orbiter);
+                                                               const libnest2d::PolygonImpl& orbiter);
 
 // The convex pieces of shapes, kept while one lives: the placer meets the
 // same shapes, moved, again and again. Used by NoFitPolygon on its thread.

@@ -69,15 +69,13 @@ bool Overlap(const Path& a, const Path& b) {
 }
 
 IntPoint TopRight(const Path& path) {
-  return *std::max_element(path.begin(), path.end(), [](IntPoint a, IntPoint b) {
-    return a.Y == b.Y ? a.X < b.X : a.Y < b.Y;
-  });
+  return *std::max_element(path.begin(), path.end(),
+                           [](IntPoint a, IntPoint b) { return a.Y == b.Y ? a.X < b.X : a.Y < b.Y; });
 }
 
 IntPoint BottomLeft(const Path& path) {
-  return *std::min_element(path.begin(), path.end(), [](IntPoint a, IntPoint b) {
-    return a.Y == b.Y ? a.X < b.X : a.Y < b.Y;
-  });
+  return *std::min_element(path.begin(), path.end(),
+                           [](IntPoint a, IntPoint b) { return a.Y == b.Y ? a.X < b.X : a.Y < b.Y; });
 }
 
 ClipperLib::IntRect Bounds(const Path& path) {
@@ -115,9 +113,9 @@ struct TNoFitCase {
 void PrintTo(const TNoFitCase& c, std::ostream* os) { *os << c.name; }
 
 // A frame round a cavity whose mouth is narrower than the square inside it.
-const std::vector<IntPoint> kCup = {{0, 0},       {10000, 0},   {10000, 10000}, {6000, 10000}, {6000, 8000},
-                                    {8000, 8000}, {8000, 2000}, {2000, 2000},   {2000, 8000},  {4000, 8000},
-                                    {4000, 10000}, {0, 10000}};
+const std::vector<IntPoint> kCup = {{0, 0},       {10000, 0},   {10000, 10000}, {6000, 10000},
+                                    {6000, 8000}, {8000, 8000}, {8000, 2000},   {2000, 2000},
+                                    {2000, 8000}, {4000, 8000}, {4000, 10000},  {0, 10000}};
 
 class NoFit : public testing::TestWithParam<TNoFitCase> {};
 
@@ -167,15 +165,18 @@ TEST_P(NoFit, OverlapExactlyInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     ShapePairs, NoFit,
-    testing::Values(
-        TNoFitCase{"SquareBySquare", Rectangle(0, 0, 1000, 1000), Rectangle(0, 0, 500, 700), 50},
-        TNoFitCase{"SquareByLShape", {{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}},
-                   Rectangle(0, 0, 900, 900), 100},
-        TNoFitCase{"LShapeByLShape", {{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}},
-                   {{0, 0}, {2000, 0}, {2000, 2000}, {1500, 2000}, {1500, 500}, {0, 500}}, 100},
-        TNoFitCase{"SquareBySector", Sector(3000, 5000, 120, 12), Rectangle(0, 0, 1500, 1200), 125},
-        TNoFitCase{"SectorBySector", Sector(3000, 5000, 100, 10), Sector(2000, 3000, 140, 7), 150},
-        TNoFitCase{"SquareInACup", kCup, Rectangle(0, 0, 3000, 3000), 125}),
+    testing::Values(TNoFitCase{"SquareBySquare", Rectangle(0, 0, 1000, 1000), Rectangle(0, 0, 500, 700), 50},
+                    TNoFitCase{"SquareByLShape",
+                               {{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}},
+                               Rectangle(0, 0, 900, 900),
+                               100},
+                    TNoFitCase{"LShapeByLShape",
+                               {{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}},
+                               {{0, 0}, {2000, 0}, {2000, 2000}, {1500, 2000}, {1500, 500}, {0, 500}},
+                               100},
+                    TNoFitCase{"SquareBySector", Sector(3000, 5000, 120, 12), Rectangle(0, 0, 1500, 1200), 125},
+                    TNoFitCase{"SectorBySector", Sector(3000, 5000, 100, 10), Sector(2000, 3000, 140, 7), 150},
+                    TNoFitCase{"SquareInACup", kCup, Rectangle(0, 0, 3000, 3000), 125}),
     [](const testing::TestParamInfo<TNoFitCase>& info) { return std::string(info.param.name); });
 
 std::vector<TPoint> Points(const std::vector<IntPoint>& corners) {
@@ -238,8 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     Polygons, Pieces,
     testing::Values(TPiecesCase{"ConvexStaysWhole", Rectangle(0, 0, 1000, 500)},
                     TPiecesCase{"LShape", {{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}}},
-                    TPiecesCase{"Sector", Sector(3000, 5000, 120, 12)},
-                    TPiecesCase{"Cup", kCup}),
+                    TPiecesCase{"Sector", Sector(3000, 5000, 120, 12)}, TPiecesCase{"Cup", kCup}),
     [](const testing::TestParamInfo<TPiecesCase>& info) { return std::string(info.param.name); });
 
 // An annular sector's outline as a part holds it, counter-clockwise.
@@ -263,8 +263,8 @@ double DistanceToPolygon(TPoint p, const std::vector<TPoint>& polygon) {
 struct TOutlineCase {
   const char* name;
   TOutline cut;
-  double pocket;           // tolerance, mm
-  bool stays_concave;      // a bend deeper than the tolerance is left open
+  double pocket;       // tolerance, mm
+  bool stays_concave;  // a bend deeper than the tolerance is left open
 };
 
 void PrintTo(const TOutlineCase& c, std::ostream* os) { *os << c.name; }
@@ -316,14 +316,16 @@ INSTANTIATE_TEST_SUITE_P(
         TOutlineCase{"DeepSectorStaysOpen", SectorOutline(400, 500, 90), 1, true},
         TOutlineCase{"ShallowSectorFilled", SectorOutline(2000, 2100, 10), 8, false},
         TOutlineCase{"ShallowSectorLeftAtAFinerTolerance", SectorOutline(2000, 2100, 10), 1, true},
-        TOutlineCase{"Notch",
-                     {{{0, 0}, 0}, {{100, 0}, 0}, {{100, 50}, 0}, {{60, 50}, 0}, {{50, 49.5}, 0}, {{40, 50}, 0},
-                      {{0, 50}, 0}},
-                     1, false},
-        TOutlineCase{"DeepNotch",
-                     {{{0, 0}, 0}, {{100, 0}, 0}, {{100, 50}, 0}, {{60, 50}, 0}, {{50, 30}, 0}, {{40, 50}, 0},
-                      {{0, 50}, 0}},
-                     1, true}),
+        TOutlineCase{
+            "Notch",
+            {{{0, 0}, 0}, {{100, 0}, 0}, {{100, 50}, 0}, {{60, 50}, 0}, {{50, 49.5}, 0}, {{40, 50}, 0}, {{0, 50}, 0}},
+            1,
+            false},
+        TOutlineCase{
+            "DeepNotch",
+            {{{0, 0}, 0}, {{100, 0}, 0}, {{100, 50}, 0}, {{60, 50}, 0}, {{50, 30}, 0}, {{40, 50}, 0}, {{0, 50}, 0}},
+            1,
+            true}),
     [](const testing::TestParamInfo<TOutlineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
