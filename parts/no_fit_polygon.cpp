@@ -32,17 +32,34 @@ struct TPathHash {
 };
 using TPieceMap = std::unordered_map<TPath, std::vector<PolygonImpl>, TPathHash>;
 
+// Two shapes, each from its first corner: their no-fit polygon is the same,
+// moved by the stationary one's first corner, wherever the two stand.
+struct TPair {
+  TPath stationary;
+  TPath orbiter;
+  bool operator==(const TPair&) const = default;
+};
+struct TPairHash {
+  std::size_t operator()(const TPair& pair) const {
+    return TPathHash()(pair.stationary) * 31u ^ TPathHash()(pair.orbiter);
+  }
+};
+using TNoFitMap = std::unordered_map<TPair, libnest2d::nfp::NfpResult<PolygonImpl>, TPairHash>;
+
 }  // namespace
 
 struct TConvexPieceCache::TStore {
   TPieceMap pieces;
+  TNoFitMap no_fits;
 };
 
 namespace {
 
-// Enough for every turn of every part of a large nesting; past it the cache
-// starts again rather than grow without end.
+// Enough for every turn of every part of a large nesting, and for the pairs
+// that meet most; past them a cache starts again rather than grow without
+// end.
 constexpr std::size_t kCachedShapes = 4096;
+constexpr std::size_t kCachedPairs = 2048;
 thread_local TConvexPieceCache::TStore* piece_cache = nullptr;
 
 double Area(const std::vector<TPoint>& polygon) {
@@ -88,11 +105,17 @@ std::vector<PolygonImpl> PiecesAtOrigin(const TPath& contour) {
   return shapes;
 }
 
+TPath AtOrigin(const TPath& contour) {
+  const PointImpl first = contour.front();
+  TPath moved = contour;
+  for (ClipperLib::IntPoint& p : moved) p = {p.X - first.X, p.Y - first.Y};
+  return moved;
+}
+
 // The shape's convex pieces where it stands.
 std::vector<PolygonImpl> Pieces(const PolygonImpl& shape) {
   const PointImpl first = shape.Contour.front();
-  TPath key = shape.Contour;
-  for (ClipperLib::IntPoint& p : key) p = {p.X - first.X, p.Y - first.Y};
+  const TPath key = AtOrigin(shape.Contour);
   std::vector<PolygonImpl> computed;
   const std::vector<PolygonImpl>* pieces = nullptr;
   if (piece_cache) {
@@ -110,15 +133,7 @@ std::vector<PolygonImpl> Pieces(const PolygonImpl& shape) {
   return moved;
 }
 
-}  // namespace
-
-TConvexPieceCache::TConvexPieceCache() : store_(std::make_unique<TStore>()), previous_(piece_cache) {
-  piece_cache = store_.get();
-}
-
-TConvexPieceCache::~TConvexPieceCache() { piece_cache = previous_; }
-
-libnest2d::nfp::NfpResult<PolygonImpl> NoFitPolygon(const PolygonImpl& stationary, const PolygonImpl& orbiter) {
+libnest2d::nfp::NfpResult<PolygonImpl> ComputeNoFitPolygon(const PolygonImpl& stationary, const PolygonImpl& orbiter) {
   using libnest2d::nfp::leftmostDownVertex;
   using libnest2d::nfp::rightmostUpVertex;
   // The orbiter moved by t overlaps the stationary shape where t lies in the
@@ -149,6 +164,34 @@ libnest2d::nfp::NfpResult<PolygonImpl> NoFitPolygon(const PolygonImpl& stationar
   const PointImpl top = rightmostUpVertex(orbiter);
   sl::translate(nfp, top);
   return {nfp, top + rightmostUpVertex(stationary) - leftmostDownVertex(orbiter)};
+}
+
+}  // namespace
+
+TConvexPieceCache::TConvexPieceCache() : store_(std::make_unique<TStore>()), previous_(piece_cache) {
+  piece_cache = store_.get();
+}
+
+TConvexPieceCache::~TConvexPieceCache() { piece_cache = previous_; }
+
+libnest2d::nfp::NfpResult<PolygonImpl> NoFitPolygon(const PolygonImpl& stationary, const PolygonImpl& orbiter) {
+  if (!piece_cache) return ComputeNoFitPolygon(stationary, orbiter);
+  TNoFitMap& cached = piece_cache->no_fits;
+  if (cached.size() >= kCachedPairs) cached.clear();
+  TPair pair{AtOrigin(stationary.Contour), AtOrigin(orbiter.Contour)};
+  auto found = cached.find(pair);
+  if (found == cached.end()) {
+    PolygonImpl fixed, moving;
+    fixed.Contour = pair.stationary;
+    moving.Contour = pair.orbiter;
+    libnest2d::nfp::NfpResult<PolygonImpl> computed = ComputeNoFitPolygon(fixed, moving);
+    found = cached.emplace(std::move(pair), std::move(computed)).first;
+  }
+  libnest2d::nfp::NfpResult<PolygonImpl> result = found->second;
+  const PointImpl by = stationary.Contour.front();
+  sl::translate(result.first, by);
+  result.second += by;
+  return result;
 }
 
 }  // namespace zelvanor

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,8 @@ struct TNoFitCase {
   const char* name;
   std::vector<IntPoint> stationary;  // counter-clockwise
   std::vector<IntPoint> orbiter;
-  cInt step;  // of the grid of moves tried
+  cInt step;            // of the grid of moves tried
+  bool cached = false;  // found in a cache that met the pair at other places
 };
 
 void PrintTo(const TNoFitCase& c, std::ostream* os) { *os << c.name; }
@@ -126,6 +128,16 @@ TEST_P(NoFit, OverlapExactlyInside) {
   const TNoFitCase& c = GetParam();
   const libnest2d::PolygonImpl stationary = Shape(c.stationary);
   const libnest2d::PolygonImpl orbiter = Shape(c.orbiter);
+  const bool cached = GetParam().cached;
+  std::optional<TConvexPieceCache> cache;
+  if (cached) {
+    // The pair met first elsewhere: the polygon found again is moved along.
+    cache.emplace();
+    libnest2d::PolygonImpl away = stationary, other = orbiter;
+    libnest2d::shapelike::translate(away, IntPoint{-7777, 31415});
+    libnest2d::shapelike::translate(other, IntPoint{2718, -1414});
+    NoFitPolygon(away, other);
+  }
   libnest2d::nfp::NfpResult<libnest2d::PolygonImpl> nfp = NoFitPolygon(stationary, orbiter);
   const IntPoint top = TopRight(orbiter.Contour);
   const IntPoint touch = TopRight(stationary.Contour) - BottomLeft(orbiter.Contour);
@@ -158,7 +170,7 @@ TEST_P(NoFit, OverlapExactlyInside) {
   }
   EXPECT_GT(inside, 0);
   EXPECT_GT(outside, 0);
-  if (std::string(c.name) == "SquareInACup") {
+  if (std::string(c.name).starts_with("SquareInACup")) {
     EXPECT_GT(holes, 0) << "the cavity's places are missing";
   }
 }
@@ -176,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                                100},
                     TNoFitCase{"SquareBySector", Sector(3000, 5000, 120, 12), Rectangle(0, 0, 1500, 1200), 125},
                     TNoFitCase{"SectorBySector", Sector(3000, 5000, 100, 10), Sector(2000, 3000, 140, 7), 150},
-                    TNoFitCase{"SquareInACup", kCup, Rectangle(0, 0, 3000, 3000), 125}),
+                    TNoFitCase{"SquareInACup", kCup, Rectangle(0, 0, 3000, 3000), 125},
+                    TNoFitCase{"SectorBySectorCached", Sector(3000, 5000, 100, 10), Sector(2000, 3000, 140, 7), 150,
+                               true},
+                    TNoFitCase{"SquareInACupCached", kCup, Rectangle(0, 0, 3000, 3000), 125, true}),
     [](const testing::TestParamInfo<TNoFitCase>& info) { return std::string(info.param.name); });
 
 std::vector<TPoint> Points(const std::vector<IntPoint>& corners) {
