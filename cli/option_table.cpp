@@ -121,8 +121,8 @@ const std::vector<TOption> kOptions = {
      .job = TJob::Drawing,
      .help = "Write the chamber (bent along the route, or straight) into FILE as a STEP model in mm for CAD "
              "programs and tube lasers (- for standard output): one named solid per part, of exact cylinders, "
-             "cones and planar cuts, the sheet of --sheet (which must be more than 0) outward from the inside "
-             "diameters."},
+             "cones and planar cuts, the sheet of --sheet (more than 0) outward from the inside diameters.",
+     .goes_with = {kSheet}},
     {.name = kCutList,
      .value_name = "FILE",
      .values = TValueKind::File,

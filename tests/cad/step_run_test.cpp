@@ -42,9 +42,9 @@ TEST_P(StepRefusals, WriteNothing) {
 }
 
 const TRefusal kRefusals[] = {
-    {"no_sheet", {"--step", "OUT/c.step"}, 64, "zelvanor-cli: --step needs --sheet MM, more than 0"},
-    {"sheet_of_nothing", {"--sheet", "0", "--step", "OUT/c.step"}, 64, "--step needs --sheet MM, more than 0"},
-    {"no_sheet_with_others", {"--step", "OUT/c.step", "--mesh", "OUT/m.stl"}, 64, "--step needs --sheet MM"},
+    {"no_sheet", {"--step", "OUT/c.step"}, 64, "zelvanor-cli: --step goes with --sheet"},
+    {"no_sheet_with_others", {"--step", "OUT/c.step", "--mesh", "OUT/m.stl"}, 64, "--step goes with --sheet"},
+    {"sheet_of_nothing", {"--sheet", "0", "--step", "OUT/c.step"}, 64, "zelvanor-cli: --step needs a --sheet of more than 0 mm"},
     {"bend_outside_the_chamber",
      {"--sheet", "1", "--bend", "1500:10", "--step", "OUT/c.step", "--mesh", "OUT/m.stl"},
      1,
