@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "cad/step_file.h"
+#include "cad/step_parts.h"
 #include "cli/exit_codes.h"
 #include "cli/nesting_progress.h"
+#include "cli/own_folder.h"
 #include "drawing/output_file.h"
 #include "drawing/sweep_map.h"
 #include "drawing/sweep_plot.h"
@@ -61,7 +62,7 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     try {
       TNestingProgress progress(request.nest_seconds);
       built = BuildChamberModel(state, request.workshop, ContentsFor(request), progress.Control());
-      if (request.step) step = ChamberStep(*built);
+      if (request.step) step = ChamberStep(*built, OwnFolder() + ZELVANOR_STEP_PLUGIN);
     } catch (const ERouteError& refusal) {
       PrintFailure(refusal.Message());
       return kExitMessageShown;

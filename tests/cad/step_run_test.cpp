@@ -1,10 +1,12 @@
 // zelvanor-cli --step as a run: what it refuses before anything is written,
 // the same bytes from the same design on every run with the time stamp
-// SOURCE_DATE_EPOCH gives, a file of ASCII alone, and standard output.
+// SOURCE_DATE_EPOCH gives, a file of ASCII alone, standard output, and
+// Open CASCADE loaded for a STEP file alone.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,38 @@ TEST(StepRun, StandardOutputHoldsTheFileAlone) {
   ASSERT_EQ(to_output.exit_code, 0) << to_output.err;
   EXPECT_EQ(to_output.err, "");
   EXPECT_EQ(to_output.out, ReadWholeFile(dir.File("c.step")));
+}
+
+// The drawing program loads the plugin, and with it Open CASCADE, only for
+// a STEP file.
+TEST(StepRun, OpenCascadeIsLoadedForAStepFileAlone) {
+  const TTemporaryDirectory dir;
+  for (const bool step : {false, true}) {
+    std::vector<std::string> arguments = {"--sheet", "1", "--svg", dir.File("c.svg")};
+    if (step) arguments.insert(arguments.end(), {"--step", dir.File("c.step")});
+    ASSERT_EQ(::setenv("LD_DEBUG", "libs", 1), 0);
+    const TProcessResult run = Cli(arguments);
+    ::unsetenv("LD_DEBUG");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.err.find("/libQt6Gui.so"), std::string::npos) << "the loader told nothing";
+    EXPECT_EQ(run.err.find("/zelvanor-step.so") != std::string::npos, step);
+    EXPECT_EQ(run.err.find("/libTKernel.so") != std::string::npos, step);
+  }
+}
+
+// A drawing program without its plugin says so and writes nothing.
+TEST(StepRun, WithoutThePluginNothingIsWritten) {
+  const TTemporaryDirectory programs;
+  const TTemporaryDirectory out;
+  const std::string copy = programs.File("zelvanor-cli-draw");
+  std::filesystem::copy_file(ZELVANOR_DRAWING_PROGRAM, copy);
+  const TProcessResult run =
+      RunProcess(copy, {"--sheet", "1", "--svg", out.File("c.svg"), "--step", out.File("c.step")});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("zelvanor-cli: cannot load the STEP writer: " + programs.File("zelvanor-step.so")),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(out.Empty());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include "cad/step_file.h"
+#include "cad/step_text.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
+#include <stdexcept>
 
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <Message.hxx>
@@ -22,8 +23,8 @@
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_WorkSession.hxx>
 
-#include "cad/chamber_solids.h"
-#include "parts/drawing_error.h"
+#include "cad/part_solids.h"
+
 
 namespace zelvanor {
 
@@ -90,11 +91,11 @@ std::string TimeStamp() {
 
 // One top-level shape per part, each named by its label, so that a CAD
 // program lists the parts by the names on their patterns.
-Handle(TDocStd_Document) PartsDocument(const std::vector<TPartSolid>& solids) {
+Handle(TDocStd_Document) PartsDocument(const std::vector<TNamedSolid>& solids) {
   Handle(TDocStd_Document) document;
   XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
   const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
-  for (const TPartSolid& part : solids) {
+  for (const TNamedSolid& part : solids) {
     const TDF_Label label = shapes->AddShape(part.solid, false);
     TDataStd_Name::Set(label, TCollection_ExtendedString(part.name.c_str(), true));
   }
@@ -114,29 +115,29 @@ void SetHeader(const Handle(StepData_StepModel)& model, const std::string& desig
 
 }  // namespace
 
-std::string ChamberStep(const TChamberModel& model) {
+std::string StepText(const std::vector<TSolidPart>& parts, const std::string& design) {
   const TQuietMessenger quiet;
-  const std::vector<TPartSolid> solids = ChamberSolids(model);
+  const std::vector<TNamedSolid> solids = PartSolids(parts);
   try {
     const Handle(TDocStd_Document) document = PartsDocument(solids);
     STEPCAFControl_Writer writer;
     writer.SetNameMode(true);
-    if (!writer.Transfer(document, STEPControl_AsIs)) throw EDrawingError("the chamber's solids cannot be put into STEP");
+    if (!writer.Transfer(document, STEPControl_AsIs)) throw std::runtime_error("the chamber's solids cannot be put into STEP");
     STEPControl_Writer& step = writer.ChangeWriter();
     const Handle(StepData_StepModel) step_model = step.Model();
-    SetHeader(step_model, model.options.name);
+    SetHeader(step_model, design);
     // STEPControl_Writer only writes to a file name; the bytes go through
     // this program's own output path instead, whole or not at all.
     const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(step.WS()->Protocol());
-    if (protocol.IsNull()) throw EDrawingError("the STEP protocol is missing");
+    if (protocol.IsNull()) throw std::runtime_error("the STEP protocol is missing");
     StepData_StepWriter text(step_model);
     text.SendModel(protocol);
     std::ostringstream bytes;
-    if (!text.Print(bytes)) throw EDrawingError("the STEP text cannot be made");
+    if (!text.Print(bytes)) throw std::runtime_error("the STEP text cannot be made");
     XCAFApp_Application::GetApplication()->Close(document);
     return AsciiStep(bytes.str());
   } catch (const Standard_Failure& failure) {
-    throw EDrawingError(std::string("the chamber's STEP model cannot be made: ") + failure.GetMessageString());
+    throw std::runtime_error(std::string("the chamber's STEP model cannot be made: ") + failure.GetMessageString());
   }
 }
 

@@ -1,8 +1,9 @@
-#include "cad/chamber_solids.h"
+#include "cad/part_solids.h"
 
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -17,8 +18,6 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
-#include "parts/drawing_error.h"
-#include "parts/section_names.h"
 
 namespace zelvanor {
 
@@ -31,8 +30,8 @@ constexpr double kDegree = std::numbers::pi / 180;
 // sheet, either side of the mid-surface, which moves them by that over the
 // cosine of the half-angle across the axis. Revolved from the seam, so that
 // the seam edge of each face lies where the part is welded shut.
-TopoDS_Shape WholeSection(const TSectionShape& shape, double thickness) {
-  const double across = thickness / 2 / std::cos(HalfAngle(shape) * kDegree);
+TopoDS_Shape WholeSection(const TSolidPart& shape) {
+  const double across = shape.thickness / 2 / std::cos(shape.half_angle * kDegree);
   BRepBuilderAPI_MakePolygon profile;
   profile.Add(gp_Pnt(shape.from_radius - across, 0, 0));
   profile.Add(gp_Pnt(shape.from_radius + across, 0, 0));
@@ -41,7 +40,7 @@ TopoDS_Shape WholeSection(const TSectionShape& shape, double thickness) {
   profile.Close();
   BRepBuilderAPI_MakeFace face(profile.Wire(), true);
   BRepPrimAPI_MakeRevol revolved(face.Face(), gp_Ax1(gp::Origin(), gp::DZ()), 2 * std::numbers::pi);
-  if (!revolved.IsDone()) throw EDrawingError("the solid of a section cannot be made");
+  if (!revolved.IsDone()) throw std::runtime_error("the solid of a section cannot be made");
   return revolved.Shape();
 }
 
@@ -55,17 +54,17 @@ TopoDS_Shape KeptBy(const TopoDS_Shape& solid, const TCutPlane& cut, double seam
   const gp_Pnt inside = on.Translated(side * gp_Vec(normal));
   const TopoDS_Solid half = BRepPrimAPI_MakeHalfSpace(plane, inside).Solid();
   BRepAlgoAPI_Common common(solid, half);
-  if (!common.IsDone() || common.HasErrors()) throw EDrawingError("a part's solid cannot be cut at its joint");
+  if (!common.IsDone() || common.HasErrors()) throw std::runtime_error("a part's solid cannot be cut at its joint");
   return common.Shape();
 }
 
 TopoDS_Solid OnlySolid(const TopoDS_Shape& shape, const std::string& name) {
   std::optional<TopoDS_Solid> found;
   for (TopExp_Explorer solids(shape, TopAbs_SOLID); solids.More(); solids.Next()) {
-    if (found) throw EDrawingError("the solid of " + name + " falls apart");
+    if (found) throw std::runtime_error("the solid of " + name + " falls apart");
     found = TopoDS::Solid(solids.Current());
   }
-  if (!found) throw EDrawingError("the solid of " + name + " is empty");
+  if (!found) throw std::runtime_error("the solid of " + name + " is empty");
   return *found;
 }
 
@@ -77,27 +76,25 @@ gp_Trsf Transform(const TRigidMotion& m) {
   return trsf;
 }
 
-TPartSolid SegmentSolid(const TPieSegment& segment, double thickness) {
-  const std::string name = SegmentName(segment.shape.section, segment.segment, segment.segments);
-  TopoDS_Shape solid = WholeSection(segment.shape, thickness);
-  if (segment.start) solid = KeptBy(solid, *segment.start, segment.seam, +1);
-  if (segment.end) solid = KeptBy(solid, *segment.end, segment.seam, -1);
-  BRepBuilderAPI_Transform placed(OnlySolid(solid, name), Transform(segment.placement), true);
-  return {name, OnlySolid(placed.Shape(), name)};
+TNamedSolid PartSolid(const TSolidPart& part) {
+  TopoDS_Shape solid = WholeSection(part);
+  if (part.start) solid = KeptBy(solid, *part.start, part.seam, +1);
+  if (part.end) solid = KeptBy(solid, *part.end, part.seam, -1);
+  BRepBuilderAPI_Transform placed(OnlySolid(solid, part.name), Transform(part.placement), true);
+  return {part.name, OnlySolid(placed.Shape(), part.name)};
 }
 
 }  // namespace
 
-std::vector<TPartSolid> ChamberSolids(const TChamberModel& model) {
-  const double thickness = model.options.thickness;
-  if (!(thickness > 0)) throw EDrawingError("a solid part needs the sheet's thickness, and it is 0");
-  std::vector<TPartSolid> solids;
+std::vector<TNamedSolid> PartSolids(const std::vector<TSolidPart>& parts) {
+  std::vector<TNamedSolid> solids;
   try {
-    for (const TPieSegment& segment : GeometryChamber(model).segments) {
-      solids.push_back(SegmentSolid(segment, thickness));
+    for (const TSolidPart& part : parts) {
+      if (!(part.thickness > 0)) throw std::runtime_error("the sheet of " + part.name + " has no thickness");
+      solids.push_back(PartSolid(part));
     }
   } catch (const Standard_Failure& failure) {
-    throw EDrawingError(std::string("the chamber's solids cannot be made: ") + failure.GetMessageString());
+    throw std::runtime_error(std::string("the chamber's solids cannot be made: ") + failure.GetMessageString());
   }
   return solids;
 }
