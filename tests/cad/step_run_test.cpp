@@ -20,6 +20,13 @@ namespace {
 
 TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
+// The runs' messages in English; one test runs in the program's home locale.
+class TCLocale : public testing::Environment {
+ public:
+  void SetUp() override { ASSERT_EQ(::setenv("LC_ALL", "C", 1), 0); }
+};
+const testing::Environment* const kCLocale = testing::AddGlobalTestEnvironment(new TCLocale);
+
 struct TRefusal {
   const char* name;
   std::vector<std::string> arguments;  // OUT/ stands for the test's folder
@@ -59,22 +66,27 @@ INSTANTIATE_TEST_SUITE_P(Runs, StepRefusals, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every character of a STEP file is ASCII; other letters of the names go
-// as \X2\ and their UTF-16 code units.
+// as \X2\ and their UTF-16 code units. The numbers keep their decimal
+// point in a locale of decimal commas.
 TEST(StepRun, WritesTheSameAsciiBytesWithTheGivenTimeStamp) {
   const TTemporaryDirectory dir;
   ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", "1700000000", 1), 0);
   const std::vector<std::string> arguments = {"--sheet", "1.2", "--bend", "150:30", "--bend", "800:25:90", "--name",
                                               "R\u00e9sz\u00fc"};
   std::vector<std::string> files;
-  for (const char* name : {"a.step", "b.step"}) {
+  for (const char* locale : {"C", "C", "hu_HU.UTF-8"}) {
+    ASSERT_EQ(setenv("LC_ALL", locale, 1), 0);
+    const std::string name = dir.File(std::to_string(files.size()) + ".step");
     std::vector<std::string> run_arguments = arguments;
-    run_arguments.insert(run_arguments.end(), {"--step", dir.File(name)});
+    run_arguments.insert(run_arguments.end(), {"--step", name});
     const TProcessResult run = Cli(run_arguments);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    files.push_back(ReadWholeFile(dir.File(name)));
+    files.push_back(ReadWholeFile(name));
   }
+  ASSERT_EQ(setenv("LC_ALL", "C", 1), 0);
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(files[0], files[1]);
+  EXPECT_EQ(files[0], files[2]) << "in hu_HU.UTF-8";
   const std::string& step = files[0];
   EXPECT_EQ(step.rfind("ISO-10303-21;\n", 0), 0u);
   EXPECT_NE(step.find("FILE_NAME('R\\X2\\00E9\\X0\\sz\\X2\\00FC\\X0\\','2023-11-14T22:13:20'"), std::string::npos)
