@@ -18,29 +18,28 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
-
 namespace zelvanor {
 
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-// The sheet of the section as if straight and whole, in the segment's rolled
-// frame: the inside and the outside lie half the thickness, square to the
+// The sheet of the part's section as if straight and whole, in the part's
+// rolled frame: the inside and the outside lie half the thickness, square to the
 // sheet, either side of the mid-surface, which moves them by that over the
 // cosine of the half-angle across the axis. Revolved from the seam, so that
 // the seam edge of each face lies where the part is welded shut.
-TopoDS_Shape WholeSection(const TSolidPart& shape) {
-  const double across = shape.thickness / 2 / std::cos(shape.half_angle * kDegree);
+TopoDS_Shape WholeSection(const TSolidPart& part) {
+  const double across = part.thickness / 2 / std::cos(part.half_angle * kDegree);
   BRepBuilderAPI_MakePolygon profile;
-  profile.Add(gp_Pnt(shape.from_radius - across, 0, 0));
-  profile.Add(gp_Pnt(shape.from_radius + across, 0, 0));
-  profile.Add(gp_Pnt(shape.to_radius + across, 0, shape.length));
-  profile.Add(gp_Pnt(shape.to_radius - across, 0, shape.length));
+  profile.Add(gp_Pnt(part.from_radius - across, 0, 0));
+  profile.Add(gp_Pnt(part.from_radius + across, 0, 0));
+  profile.Add(gp_Pnt(part.to_radius + across, 0, part.length));
+  profile.Add(gp_Pnt(part.to_radius - across, 0, part.length));
   profile.Close();
   BRepBuilderAPI_MakeFace face(profile.Wire(), true);
   BRepPrimAPI_MakeRevol revolved(face.Face(), gp_Ax1(gp::Origin(), gp::DZ()), 2 * std::numbers::pi);
-  if (!revolved.IsDone()) throw std::runtime_error("the solid of a section cannot be made");
+  if (!revolved.IsDone()) throw std::runtime_error("the solid of " + part.name + " cannot be made");
   return revolved.Shape();
 }
 
