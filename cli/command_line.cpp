@@ -143,6 +143,7 @@ void ReadDrawingOptions(const QCommandLineParser& parser, int argc, char** argv,
   command.drawing.dxf = DrawingPath(parser, argc, argv, kDxf);
   command.drawing.geometry = DrawingPath(parser, argc, argv, kGeometry);
   command.drawing.mesh = DrawingPath(parser, argc, argv, kMesh);
+  command.drawing.step = DrawingPath(parser, argc, argv, kStep);
   if (IsSet(parser, kCutList)) {
     const std::string bytes = FileNameBytes(parser, argc, argv, kCutList);
     command.drawing.cut_list = bytes == "-" ? kStandardOutput : bytes;
@@ -181,6 +182,8 @@ void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command
   const auto text = [&](std::string_view name) { return Value(parser, name).toStdString(); };
   const char32_t separator = command.separator;
   if (IsSet(parser, kSheet)) Take(ReadThickness(text(kSheet), separator, options.thickness));
+  // A sheet of no thickness makes no solid.
+  if (command.drawing.step && !(options.thickness > 0)) throw TUsageProblem{"--step needs a --sheet of more than 0 mm"};
   if (IsSet(parser, kSeam)) Take(ReadSeamWidth(text(kSeam), separator, options.seam));
   if (IsSet(parser, kRollingLines)) Take(ReadRollingLines(text(kRollingLines), separator, options.rolling_lines));
   for (const auto& [name, size] : {std::pair{kMaxPart, &options.max_part}, std::pair{kStock, &options.stock}}) {
@@ -437,7 +440,7 @@ void CheckOutputsApart(const TCommandLine& command) {
   for (const auto& [option, path] :
        {std::pair{"--pdf", &command.drawing.pdf}, std::pair{"--svg", &command.drawing.svg},
         std::pair{"--dxf", &command.drawing.dxf}, std::pair{"--geometry", &command.drawing.geometry},
-        std::pair{"--mesh", &command.drawing.mesh}}) {
+        std::pair{"--mesh", &command.drawing.mesh}, std::pair{"--step", &command.drawing.step}}) {
     if (*path) outputs.push_back({option, PathBytes(**path)});
   }
   if (command.drawing.plot) outputs.push_back({"--plot", PathBytes(*command.drawing.plot)});

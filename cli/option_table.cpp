@@ -19,10 +19,10 @@ namespace {
 
 // Every output that draws the chamber's parts: what the options shaping the
 // parts need one of.
-const std::vector<std::string_view> kPartOutputs = {kPdf, kSvg, kDxf, kGeometry, kMesh, kCutList};
+const std::vector<std::string_view> kPartOutputs = {kPdf, kSvg, kDxf, kGeometry, kMesh, kStep, kCutList};
 
 // Everything a run writes besides its printed results.
-const std::vector<std::string_view> kWrittenOutputs = {kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh};
+const std::vector<std::string_view> kWrittenOutputs = {kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh, kStep};
 
 // The runs of the chamber's waves: what the engine and solver options need one of.
 const std::vector<std::string_view> kWaveRuns = {kWaves, kWavesRpm, kWaveDiagram};
@@ -115,6 +115,14 @@ const std::vector<TOption> kOptions = {
      .job = TJob::Drawing,
      .help = "Write the chamber's surface as a binary STL mesh in mm into FILE, made by rolling the flat "
              "patterns back up (- for standard output)."},
+    {.name = kStep,
+     .value_name = "FILE",
+     .values = TValueKind::File,
+     .job = TJob::Drawing,
+     .help = "Write the chamber (bent along the route, or straight) into FILE as a STEP model in mm for CAD "
+             "programs and tube lasers (- for standard output): one named solid per part, of exact cylinders, "
+             "cones and planar cuts, the sheet of --sheet (more than 0) outward from the inside diameters.",
+     .goes_with = {kSheet}},
     {.name = kCutList,
      .value_name = "FILE",
      .values = TValueKind::File,

@@ -26,6 +26,7 @@ inline constexpr std::string_view kRoute = "route";
 inline constexpr std::string_view kSeamSide = "seam-side";
 inline constexpr std::string_view kGeometry = "geometry";
 inline constexpr std::string_view kMesh = "mesh";
+inline constexpr std::string_view kStep = "step";
 inline constexpr std::string_view kCutList = "cut-list";
 inline constexpr std::string_view kSheet = "sheet";
 inline constexpr std::string_view kSeam = "seam";

@@ -26,7 +26,8 @@ bool StandardOutputTaken(const TCommandLine& command) {
       command.drawing.cut_list && OwnDescriptorNamed(*command.drawing.cut_list) == 1;
   return report_to_standard_output || cut_list_to_standard_output || to_standard_output(command.drawing.pdf) ||
          to_standard_output(command.drawing.svg) || to_standard_output(command.drawing.dxf) ||
-         to_standard_output(command.drawing.geometry) || to_standard_output(command.drawing.mesh);
+         to_standard_output(command.drawing.geometry) || to_standard_output(command.drawing.mesh) ||
+         to_standard_output(command.drawing.step);
 }
 
 }  // namespace

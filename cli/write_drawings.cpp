@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "cad/step_parts.h"
 #include "cli/exit_codes.h"
 #include "cli/nesting_progress.h"
+#include "cli/own_folder.h"
 #include "drawing/output_file.h"
 #include "drawing/sweep_map.h"
 #include "drawing/sweep_plot.h"
@@ -43,6 +45,8 @@ TModelContents ContentsFor(const TDrawingRequest& request) {
   if (request.cut_list) outputs.push_back(TModelOutput::CutList);
   if (request.geometry) outputs.push_back(TModelOutput::Geometry);
   if (request.mesh) outputs.push_back(TModelOutput::Mesh);
+  // The solids are made from the same pie-cut chamber as the geometry.
+  if (request.step) outputs.push_back(TModelOutput::Geometry);
   return ContentsFor(outputs);
 }
 
@@ -54,9 +58,11 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     // part that cannot be made or split to fit, leaves every file as it was.
     // Either is a design that cannot be drawn, not a file that failed.
     std::optional<TChamberModel> built;
+    std::string step;  // made before any file is written, as the model is
     try {
       TNestingProgress progress(request.nest_seconds);
       built = BuildChamberModel(state, request.workshop, ContentsFor(request), progress.Control());
+      if (request.step) step = ChamberStep(*built, OwnFolder() + ZELVANOR_STEP_PLUGIN);
     } catch (const ERouteError& refusal) {
       PrintFailure(refusal.Message());
       return kExitMessageShown;
@@ -75,6 +81,7 @@ int WriteDrawings(const TDrawingRequest& request, const TDesignState& state) {
     if (request.cut_list) WriteCutList(model, *request.cut_list);
     if (request.geometry) WriteWhole(*request.geometry, Bytes(GeometryJson(model)));
     if (request.mesh) WriteWhole(*request.mesh, Bytes(MeshStl(model)));
+    if (request.step) WriteWhole(*request.step, Bytes(step));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;

@@ -156,6 +156,8 @@ class CompletionTest : public QObject {
           option == "--cut-list" || option == "--geometry" || option == "--mesh") {
         arguments << work.filePath("out");
       }
+      // A solid needs the sheet's thickness.
+      if (option == "--step") arguments << work.filePath("out") << "--sheet" << "1.5";
       // Each shapes a drawing, and takes its value.
       const std::pair<const char*, const char*> workshop[] = {
           {"--sheet", "1.5"},       {"--seam", "5"},    {"--rolling-lines", "15"}, {"--max-part", "1250x2500"},
@@ -211,8 +213,8 @@ class CompletionTest : public QObject {
     QCOMPARE(Complete({"--plot", "p.svg", "--plot"}), (QStringList{"--plot-size", "--plot-values"}));
     QCOMPARE(
         Complete({"--sweep", "ford=1:2:1", "--bend", "1:2", "--units=in", "--s"}),
-        (QStringList{"--seam", "--seam-side", "--separator", "--sheet", "--solve", "--stock", "--stroke", "--svg",
-                     "--sweep"}));
+        (QStringList{"--seam", "--seam-side", "--separator", "--sheet", "--solve", "--step", "--stock", "--stroke",
+                     "--svg", "--sweep"}));
     QCOMPARE(Complete({"--units", "in", "--u"}), QStringList{});
   }
 
