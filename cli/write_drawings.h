@@ -10,8 +10,12 @@
 
 namespace zelvanor {
 
-// Writes the requested files from a valid design; 0 or the file error's
-// status.
+// Prepares the requested files from a valid design among `outputs`, after
+// every refusal of the design's parts is decided; 0, or the status after the
+// message why.
+int WriteDrawings(const TDrawingRequest& request, const TDesignState& state, TPreparedOutputs& outputs);
+
+// The same, the files then put in place together.
 int WriteDrawings(const TDrawingRequest& request, const TDesignState& state);
 
 // Writes the sweep's plot into request.plot; 0 or the file error's status.

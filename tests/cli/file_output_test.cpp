@@ -206,12 +206,12 @@ const TWriteFailureCase kWriteFailures[] = {
     {"SvgOverAnEarlierOne", {"--separator", ",", "--svg", "@"}, "patterns.svg", true, "File too large", true},
     {"DxfNew", {"--separator", ",", "--dxf", "@"}, "patterns.dxf", false, "File too large", true},
     {"DxfOverAnEarlierOne", {"--separator", ",", "--dxf", "@"}, "patterns.dxf", true, "File too large", true},
-    // The report's message is the window's error box text, EFBIG being 27.
-    {"ReportNew", {"--separator", ",", "--report", "@"}, "saved.txt", false, "I/O error 27.", false},
-    {"ReportOverAnEarlierOne", {"--separator", ",", "--report", "@"}, "saved.txt", true, "I/O error 27.", false},
+    {"ReportNew", {"--separator", ",", "--report", "@"}, "saved.txt", false, "File too large", true},
+    {"ReportOverAnEarlierOne", {"--separator", ",", "--report", "@"}, "saved.txt", true, "File too large", true},
     {"Results", {"--separator", ","}, nullptr, false, "cannot write standard output: File too large", false},
     {"Json", {"--json"}, nullptr, false, "cannot write standard output: File too large", false},
-    {"ReportOnStandardOutput", {"--report", "-"}, nullptr, false, "I/O error 27.", false},
+    {"ReportOnStandardOutput", {"--report", "-"}, nullptr, false, "cannot write standard output: File too large",
+     false},
     {"PdfOnStandardOutput", {"--pdf", "-"}, nullptr, false, "cannot write standard output: File too large", false},
 };
 
@@ -269,6 +269,24 @@ void SavedReport(const THostileRun& run) {
 }
 
 constexpr const char* kStrayOutput = "spoiled";
+
+// Earlier outputs of a command, each with bytes of its own, which a failed
+// command must leave as they are.
+const std::vector<std::string> kEarlierOutputs = {"r.txt", "s.svg", "d.dxf"};
+
+void WriteEarlierOutputs(const THostileRun& run) {
+  for (const std::string& name : kEarlierOutputs) WriteWholeFile(run.scratch.Path(name), "earlier " + name);
+}
+
+void ExpectEarlierOutputsKept(const THostileRun& run, const TProcessResult& = {}) {
+  for (const std::string& name : kEarlierOutputs) {
+    EXPECT_EQ(ReadWholeFile(run.scratch.Path(name)), "earlier " + name) << name;
+  }
+}
+
+// The report, a sheet and a DXF, then a fourth output that fails.
+const std::vector<std::string> kFourOutputs =
+    Plus(kDefault, {"--report", "r.txt", "--svg", "s.svg", "--dxf", "d.dxf", "--mesh"});
 
 class HostileTarget : public testing::TestWithParam<THostileCase> {};
 
@@ -461,6 +479,53 @@ const THostileCase kHostileTargets[] = {
      "cannot write socket: it is a socket",
      {"socket"},
      [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(KindOf(run.scratch.Path("socket")), S_IFSOCK); }},
+    // All or nothing: the last output's failure leaves the earlier ones as
+    // they were, whether they existed or not.
+    {"LastOfFourOutputsIsAFolder",
+     [](THostileRun& run) {
+       WriteEarlierOutputs(run);
+       std::filesystem::create_directory(run.scratch.Path("m.stl"));
+     },
+     Plus(kFourOutputs, {"m.stl"}),
+     kExitFileError,
+     "cannot write m.stl: Is a directory",
+     {"d.dxf", "m.stl", "r.txt", "s.svg"},
+     [](THostileRun& run, const TProcessResult&) {
+       ExpectEarlierOutputsKept(run, {});
+       EXPECT_TRUE(std::filesystem::is_empty(run.scratch.Path("m.stl")));
+     }},
+    {"LastOfFourOutputsInAMissingFolder",
+     nullptr,
+     Plus(kFourOutputs, {"no/m.stl"}),
+     kExitFileError,
+     "cannot write no/m.stl: No such file or directory",
+     {},
+     nullptr},
+    {"LastOfFourOutputsIsAFifoWithoutReader",
+     [](THostileRun& run) {
+       WriteEarlierOutputs(run);
+       Fifo(run, "m.stl");
+     },
+     Plus(kFourOutputs, {"m.stl"}),
+     kExitFileError,
+     "cannot write m.stl: no process has the FIFO open for reading",
+     {"d.dxf", "m.stl", "r.txt", "s.svg"},
+     ExpectEarlierOutputsKept},
+    // The drawing's refusal comes before the report is written.
+    {"RefusedDrawingWritesNoReport",
+     nullptr,
+     Plus(kDefault, {"--report", "r.txt", "--bend", "2000:30", "--svg", "s.svg"}),
+     1,
+     "bend 1 (2000 mm, 30\u00B0): lies outside the chamber",
+     {},
+     nullptr},
+    {"RefusedDrawingKeepsAnEarlierReport",
+     WriteEarlierOutputs,
+     Plus(kDefault, {"--report", "r.txt", "--max-part", "100x100", "--svg", "s.svg"}),
+     1,
+     "does not fit the largest part of 100.0 x 100.0 mm",
+     {"d.dxf", "r.txt", "s.svg"},
+     ExpectEarlierOutputsKept},
     {"SameFileTwice",
      nullptr,
      Plus(kDefault, {"--pdf", "x", "--svg", "x"}),
@@ -601,7 +666,7 @@ const THostileCase kHostileTargets[] = {
      [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kClosed; },
      Plus(kDefault, {"--report", "-"}),
      kExitFileError,
-     "I/O error 9.",
+     "cannot write standard output: Bad file descriptor",
      {},
      nullptr},
     {"DrawingOnStandardOutput",
@@ -659,6 +724,37 @@ const THostileCase kHostileTargets[] = {
 
 INSTANTIATE_TEST_SUITE_P(Targets, HostileTarget, testing::ValuesIn(kHostileTargets),
                          [](const testing::TestParamInfo<THostileCase>& info) { return std::string(info.param.name); });
+
+// --- All or nothing under a file size limit ---------------------------------
+
+// The limit lets the report, the sheet and the DXF through but not the
+// mesh, which is written last: the first three are ready when the fourth
+// fails, and none of them takes its target's place.
+TEST(AllOrNothing, FileSizeLimitOnTheLastOfFourOutputs) {
+  constexpr rlim_t kLimit = 256 * 1024;
+  const Scratch scratch;
+  TChildSetup setup;
+  setup.working_directory = scratch.Folder();
+  const std::vector<std::string> arguments = Plus(kFourOutputs, {"m.stl"});
+  const TProcessResult unlimited = Cli(arguments, setup);
+  ASSERT_EQ(unlimited.exit_code, 0) << unlimited.err;
+  for (const std::string& name : kEarlierOutputs) {
+    ASSERT_LT(std::filesystem::file_size(scratch.Path(name)), kLimit) << name;
+  }
+  ASSERT_GT(std::filesystem::file_size(scratch.Path("m.stl")), kLimit);
+
+  std::filesystem::remove(scratch.Path("m.stl"));
+  for (const std::string& name : kEarlierOutputs) WriteWholeFile(scratch.Path(name), "earlier " + name);
+  setup.file_size_limit = kLimit;
+  const TProcessResult limited = Cli(arguments, setup);
+  EXPECT_EQ(limited.exit_code, kExitFileError) << limited.err;
+  EXPECT_NE(limited.err.find("cannot write m.stl: File too large"), std::string::npos) << limited.err;
+  for (const std::string& name : kEarlierOutputs) {
+    EXPECT_EQ(ReadWholeFile(scratch.Path(name)), "earlier " + name) << name;
+  }
+  EXPECT_EQ(scratch.Names(), (std::set<std::string>{"d.dxf", "r.txt", "s.svg"})) << "no temporary file is left";
+  scratch.ExpectNothingOutsideChanged();
+}
 
 // --- Links planted in a shared folder ---------------------------------------
 
@@ -758,7 +854,7 @@ TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
 const TSharedLinkCase kSharedLinks[] = {
     {"AnotherUsersLinkIsRefused", Plus(kDefault, {"--svg", "@"}), kOtherUser, false, kExitFileError, "out", nullptr},
     {"AnotherUsersLinkIsRefusedForTheReport", Plus(kDefault, {"--report", "@"}), kOtherUser, false, kExitFileError,
-     "out", "File access denied."},
+     "out", nullptr},
     {"AnotherUsersLinkFurtherOnIsRefused", Plus(kDefault, {"--dxf", "@"}), kOtherUser, true, kExitFileError, "mid",
      nullptr},
     {"OwnLinkIsFollowed", Plus(kDefault, {"--svg", "@"}), kUser, false, 0, nullptr, nullptr},
