@@ -115,6 +115,7 @@ void CheckCombinations(const QCommandLineParser& parser) {
   // The input texts of these come from elsewhere.
   if (!parser.positionalArguments().isEmpty()) {
     if (IsSet(parser, kFromReport)) throw TUsageProblem{"--from-report draws from the report alone: no NAME=TEXT"};
+    if (IsSet(parser, kDesign)) throw TUsageProblem{"--design holds the input texts: no NAME=TEXT"};
   }
 }
 
@@ -174,6 +175,10 @@ void ReadDrawingOptions(const QCommandLineParser& parser, int argc, char** argv,
     command.drawing.cut_list = bytes == "-" ? kStandardOutput : bytes;
   }
   if (IsSet(parser, kFromReport)) command.from_report = FileNameBytes(parser, argc, argv, kFromReport);
+  if (IsSet(parser, kDesign)) {
+    command.design = FileNameBytes(parser, argc, argv, kDesign);
+    if (command.design->empty()) throw TUsageProblem{"--design needs a file name"};
+  }
 }
 
 // The bends given on the command line; a route file is read by the drawing
@@ -474,6 +479,7 @@ void CheckOutputsApart(const TCommandLine& command) {
   std::optional<TNamedFile> source;
   if (command.from_report) source = TNamedFile{"--from-report", *command.from_report};
   if (command.batch) source = TNamedFile{"--batch", read(*command.batch)};
+  if (command.design) source = TNamedFile{"--design", read(*command.design)};
   const bool results_to_standard_output = !command.from_report;
   if (const std::optional<std::string> problem = OutputCollision(outputs, source, results_to_standard_output)) {
     throw TUsageProblem{QString::fromLocal8Bit(*problem)};

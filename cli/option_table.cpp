@@ -198,6 +198,17 @@ const std::vector<TOption> kOptions = {
      .goes_with = kPartOutputs,
      .excludes = {kJson, kReport},
      .excludes_why = "it draws from the report alone"},
+    {.name = kDesign,
+     .value_name = "FILE",
+     .values = TValueKind::File,
+     .job = TJob::Design,
+     .help = "Calculate, and draw as asked, the design that the workshop window saved into FILE (- for standard "
+             "input): its ten input texts, read with the decimal separator of --separator or of the regional "
+             "settings as the window reads them, its builder's options, paper and route. The options that the "
+             "file holds are not given beside it, nor NAME=TEXT.",
+     .excludes = {kFromReport, kBatch, kSolve, kSweep, kEgt, kBend, kRoute, kSeamSide, kSheet, kSeam, kRollingLines,
+                  kMaxPart, kStock, kName, kUnits, kPaper, kWaves, kWavesRpm, kWaveDiagram, kWavesCase},
+     .excludes_why = "the design file holds the design, its options and its route"},
     {.name = kSolve,
      .value_name = "NAME",
      .values = TValueKind::InputField,

@@ -37,6 +37,7 @@ inline constexpr std::string_view kNestSeconds = "nest-seconds";
 inline constexpr std::string_view kName = "name";
 inline constexpr std::string_view kUnits = "units";
 inline constexpr std::string_view kFromReport = "from-report";
+inline constexpr std::string_view kDesign = "design";
 inline constexpr std::string_view kSolve = "solve";
 inline constexpr std::string_view kFor = "for";
 inline constexpr std::string_view kBatch = "batch";
@@ -77,6 +78,7 @@ enum class TJob {
   Drawing,     // the drawings, the cut list and the parts' files
   Workshop,    // what shapes the parts drawn
   FromReport,  // drawing a saved report
+  Design,      // the inputs, options and route from the workshop's design file
   Solve,
   Batch,
   ExhaustGas,
