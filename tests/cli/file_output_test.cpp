@@ -694,6 +694,21 @@ const THostileCase kHostileTargets[] = {
      "--report and --pdf name the same file",
      {},
      nullptr},
+    // The window adds the sections it shows, so L has no room of its own.
+    {"ReportWithOnlyLMovedByATenth",
+     [](THostileRun& run) {
+       SavedReport(run);
+       std::string report = ReadWholeFile(run.scratch.Path("r.txt"));
+       const std::size_t at = report.find("L  =  1365.9 mm");
+       ASSERT_NE(at, std::string::npos);
+       report.replace(at, 15, "L  =  1366.0 mm");
+       WriteWholeFile(run.scratch.Path("r.txt"), report);
+     },
+     {"--from-report", "r.txt", "--svg", "s.svg"},
+     kExitFileError,
+     "r.txt: L is 1366.0 in the report, its sections L1 to L5 give 1365.9; nothing is drawn",
+     {"r.txt"},
+     nullptr},
     {"DrawingOverTheReportItReads",
      SavedReport,
      {"--from-report", "r.txt", "--svg", "r.txt"},
