@@ -119,24 +119,25 @@ std::pair<int, int> SweepMapPixels(const TDrawingRequest& request, const TSweepM
   }
 }
 
-int WriteSweepMap(const TDrawingRequest& request, const TSweepMapData& map) {
+int WriteSweepMap(const TDrawingRequest& request, const TSweepMapData& map, TPreparedOutputs& outputs) {
   try {
-    WriteMap(map, *request.map, {request.plot_width, request.plot_height});
+    const QByteArray bytes = SweepMapBytes(map, *request.map, {request.plot_width, request.plot_height});
+    return OutputFailed(outputs.Prepare(PathBytes(*request.map), View(bytes)));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;
   }
-  return kExitSuccess;
 }
 
-int WriteSweepPlot(const TDrawingRequest& request, const TSweepPlotData& plot) {
+int WriteSweepPlot(const TDrawingRequest& request, const TSweepPlotData& plot, TPreparedOutputs& outputs) {
   try {
-    WritePlot(plot, *request.plot, request.paper, {request.plot_width, request.plot_height});
+    const QByteArray bytes =
+        SweepPlotBytes(plot, *request.plot, request.paper, {request.plot_width, request.plot_height});
+    return OutputFailed(outputs.Prepare(PathBytes(*request.plot), View(bytes)));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;
   }
-  return kExitSuccess;
 }
 
 }  // namespace zelvanor

@@ -511,6 +511,30 @@ const THostileCase kHostileTargets[] = {
      "cannot write m.stl: no process has the FIFO open for reading",
      {"d.dxf", "m.stl", "r.txt", "s.svg"},
      ExpectEarlierOutputsKept},
+    {"PlotKeptWhenTheMapFails",
+     [](THostileRun& run) {
+       WriteWholeFile(run.scratch.Path("p.svg"), "earlier plot");
+       std::filesystem::create_directory(run.scratch.Path("m.png"));
+     },
+     {"--sweep", "dsz=3:4:1", "--sweep", "ksz=6:7:1", "--plot-values", "er", "--plot", "p.svg", "--map", "m.png"},
+     kExitFileError,
+     "cannot write m.png: Is a directory",
+     {"m.png", "p.svg"},
+     [](THostileRun& run, const TProcessResult&) {
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("p.svg")), "earlier plot");
+     }},
+    {"WaveTraceKeptWhenTheDiagramFails",
+     [](THostileRun& run) {
+       WriteWholeFile(run.scratch.Path("w.csv"), "earlier trace");
+       std::filesystem::create_directory(run.scratch.Path("d.png"));
+     },
+     {"--waves", "w.csv", "--wave-diagram", "d.png", "--cell-size", "20", "--wave-cycles", "1"},
+     kExitFileError,
+     "cannot write d.png: Is a directory",
+     {"d.png", "w.csv"},
+     [](THostileRun& run, const TProcessResult&) {
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("w.csv")), "earlier trace");
+     }},
     // The drawing's refusal comes before the report is written.
     {"RefusedDrawingWritesNoReport",
      nullptr,
