@@ -511,6 +511,15 @@ const THostileCase kHostileTargets[] = {
      "cannot write m.stl: no process has the FIFO open for reading",
      {"d.dxf", "m.stl", "r.txt", "s.svg"},
      ExpectEarlierOutputsKept},
+    // A device is written before any file is renamed: its failure at the
+    // last byte still leaves the files as they were.
+    {"FullDeviceBesideTwoFiles",
+     WriteEarlierOutputs,
+     Plus(kDefault, {"--report", "r.txt", "--svg", "s.svg", "--dxf", "/dev/full"}),
+     kExitFileError,
+     "cannot write /dev/full: No space left on device",
+     {"d.dxf", "r.txt", "s.svg"},
+     ExpectEarlierOutputsKept},
     {"PlotKeptWhenTheMapFails",
      [](THostileRun& run) {
        WriteWholeFile(run.scratch.Path("p.svg"), "earlier plot");
