@@ -31,7 +31,8 @@ std::string OptionProblem(const TDesignFile& design) {
   if (problem.empty()) problem = ReadSeamWidth(OptionText(options.seam), U'.', number);
   if (problem.empty()) problem = ReadRollingLines(OptionText(options.rolling_lines), U'.', number);
   TFlatSize size;
-  if (problem.empty() && options.max_part) problem = ReadFlatSize("--max-part", SizeText(*options.max_part), U'.', size);
+  if (problem.empty() && options.max_part)
+    problem = ReadFlatSize("--max-part", SizeText(*options.max_part), U'.', size);
   if (problem.empty() && options.stock) problem = ReadFlatSize("--stock", SizeText(*options.stock), U'.', size);
   std::string name;
   if (problem.empty()) problem = ReadDesignName(options.name, name);
@@ -55,8 +56,8 @@ std::optional<int> ReadDesignOption(TCommandLine& command) {
   std::string problem = DesignProblemText(read);
   if (read.Ok()) problem = OptionProblem(read.design);
   if (!problem.empty()) {
-    PrintFailure("the design " + (name == "-" ? std::string("on standard input") : name) + " was not opened: " +
-                 problem);
+    PrintFailure("the design " + (name == "-" ? std::string("on standard input") : name) +
+                 " was not opened: " + problem);
     return kExitFileError;
   }
   for (std::size_t i = 0; i < kInputFields.size(); ++i) {

@@ -36,9 +36,7 @@ TModelContents ContentsFor(const TDrawingRequest& request) {
   return ContentsFor(outputs);
 }
 
-std::string_view View(const QByteArray& bytes) {
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
+std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
 
 }  // namespace
 

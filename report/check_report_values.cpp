@@ -8,7 +8,6 @@
 
 #include "engine/compute_results.h"
 #include "engine/finalise_results.h"
-#include "engine/finalise_results.h"
 #include "engine/input_fields.h"
 #include "engine/result_fields.h"
 #include "engine/validate_inputs.h"

@@ -123,11 +123,15 @@ const TDesignCase kDesigns[] = {
               o.route = {{200, 30, 0}, {520, 25.5, -40}};
             }),
             TPaper::A3),
-     {"--sheet", "1,5", "--seam", "4", "--seam-side", "top", "--rolling-lines", "10", "--max-part", "600x400",
-      "--units", "in", "--name", "Rennpfeife 2", "--paper", "A3", "--bend", "200:30", "--bend", "520:25,5:-40"},
+     {"--sheet", "1,5",        "--seam",  "4",       "--seam-side", "top",         "--rolling-lines",
+      "10",      "--max-part", "600x400", "--units", "in",          "--name",      "Rennpfeife 2",
+      "--paper", "A3",         "--bend",  "200:30",  "--bend",      "520:25,5:-40"},
      false},
     {"FromStandardInput",
-     Design(kDefaultTexts, Options([](TWorkshopOptions& o) { o.route = {{250, 45, 0}}; }), TPaper::Letter),
+     Design(kDefaultTexts, Options([](TWorkshopOptions& o) {
+              o.route = {{250, 45, 0}};
+            }),
+            TPaper::Letter),
      {"--paper", "Letter", "--bend", "250:45"},
      true},
 };
@@ -140,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, DesignOption, testing::ValuesIn(kDesigns),
 struct TRefusalCase {
   const char* name;
   std::function<void(const std::string& path)> make;  // writes the file at `path`
-  const char* reason;                                  // after "was not opened: "
+  const char* reason;                                 // after "was not opened: "
 };
 
 void PrintTo(const TRefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -196,10 +200,13 @@ const TRefusalCase kRefusals[] = {
      "its value options.sheet_mm is missing or of the wrong kind"},
     {"Missing", nullptr, "cannot read @: No such file or directory"},
     // What the command line refuses of an option, it refuses of the file.
-    {"SheetTooThick", [](const std::string& path) { WriteWithOptions(path, [](TWorkshopOptions& o) { o.thickness = 25; }); },
+    {"SheetTooThick",
+     [](const std::string& path) { WriteWithOptions(path, [](TWorkshopOptions& o) { o.thickness = 25; }); },
      "--sheet of 25 mm is thicker than"},
     {"BendAngleOutOfRange",
-     [](const std::string& path) { WriteWithOptions(path, [](TWorkshopOptions& o) { o.route = {{200, 190, 0}}; }); },
+     [](const std::string& path) { WriteWithOptions(path, [](TWorkshopOptions& o) {
+                                     o.route = {{200, 190, 0}};
+                                   }); },
      "bend 1: a bend's ANGLE lies between 0 and 180 degrees"},
 };
 
@@ -226,8 +233,8 @@ TEST(DesignOptionUsage, TheFilesOwnValuesAreNotGivenBesideIt) {
     EXPECT_EQ(run.exit_code, kExitUsage) << run.err;
     EXPECT_EQ(run.err, UsageMessage(c.problem));
   }
-  EXPECT_EQ(ReadWholeFile(file), DesignJson(Design(kDefaultTexts, Options([](TWorkshopOptions&) {}), TPaper::A4))
-                                     .toStdString())
+  EXPECT_EQ(ReadWholeFile(file),
+            DesignJson(Design(kDefaultTexts, Options([](TWorkshopOptions&) {}), TPaper::A4)).toStdString())
       << "the design file is untouched";
 }
 

@@ -56,16 +56,14 @@ TEST_P(DrawingProgramLoads, TheDrawingLibrariesOnlyToDraw) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, DrawingProgramLoads,
-                         testing::Values(TLoaderCase{"Plain", {}, false}, TLoaderCase{"Json", {"--json"}, false},
-                                         TLoaderCase{"ReportToStandardOutput", {"--report", "-"}, false},
-                                         TLoaderCase{"Design", {"--separator", ".", "--design", "@design"}, false},
-                                         TLoaderCase{"DesignDrawn",
-                                                     {"--separator", ".", "--design", "@design", "--svg", "/dev/null"},
-                                                     true},
-                                         TLoaderCase{"Svg", {"--svg", "/dev/null"}, true},
-                                         TLoaderCase{"Dxf", {"--dxf", "/dev/null"}, true}),
-                         [](const testing::TestParamInfo<TLoaderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DrawingProgramLoads,
+    testing::Values(TLoaderCase{"Plain", {}, false}, TLoaderCase{"Json", {"--json"}, false},
+                    TLoaderCase{"ReportToStandardOutput", {"--report", "-"}, false},
+                    TLoaderCase{"Design", {"--separator", ".", "--design", "@design"}, false},
+                    TLoaderCase{"DesignDrawn", {"--separator", ".", "--design", "@design", "--svg", "/dev/null"}, true},
+                    TLoaderCase{"Svg", {"--svg", "/dev/null"}, true}, TLoaderCase{"Dxf", {"--dxf", "/dev/null"}, true}),
+    [](const testing::TestParamInfo<TLoaderCase>& info) { return std::string(info.param.name); });
 
 // The driver and the drawing program copied into a layout of their own.
 struct TLayoutCase {

@@ -210,7 +210,11 @@ const TWriteFailureCase kWriteFailures[] = {
     {"ReportOverAnEarlierOne", {"--separator", ",", "--report", "@"}, "saved.txt", true, "File too large", true},
     {"Results", {"--separator", ","}, nullptr, false, "cannot write standard output: File too large", false},
     {"Json", {"--json"}, nullptr, false, "cannot write standard output: File too large", false},
-    {"ReportOnStandardOutput", {"--report", "-"}, nullptr, false, "cannot write standard output: File too large",
+    {"ReportOnStandardOutput",
+     {"--report", "-"},
+     nullptr,
+     false,
+     "cannot write standard output: File too large",
      false},
     {"PdfOnStandardOutput", {"--pdf", "-"}, nullptr, false, "cannot write standard output: File too large", false},
 };
