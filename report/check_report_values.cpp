@@ -9,6 +9,7 @@
 #include "engine/compute_results.h"
 #include "engine/finalise_results.h"
 #include "engine/input_fields.h"
+#include "engine/number_text.h"
 #include "engine/result_fields.h"
 #include "engine/validate_inputs.h"
 #include "report/format_fixed.h"
@@ -103,6 +104,8 @@ bool CanShow(long double shown, const TRange& range) {
 }
 
 std::string Shown(long double value) {
+  // A value the report's one decimal cannot hold is named as it was read.
+  if (std::fabs(value) < kLargestShown && !Tenths(value)) return ShortestText(value);
   std::string text = FormatFixed(value, 1, 1);
   text.erase(0, text.find_first_not_of(' '));
   return text;

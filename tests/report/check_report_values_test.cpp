@@ -137,7 +137,7 @@ const TEditCase kEdits[] = {
     {"TotalDownByATenth", 29, "      L  =  1365.8 mm",
      "[L is 1365.8 in the report, its sections L1 to L5 give 1365.9]"},
     // The report shows tenths: a value between two is none the window wrote.
-    {"BellyBetweenTenths", 22, "      D3 =   75.05 mm", "[D3 is 75.1 in the report, its inputs give 75.0]"},
+    {"BellyBetweenTenths", 22, "      D3 =   75.05 mm", "[D3 is 75.05 in the report, its inputs give 75.0]"},
     // 30.05 * 2.505 = 75.275 is the most the rounded inputs give: shown as
     // 75.3, and 75.4 above (BellyBeyondTheRoundedInputs) is refused.
     {"BellyAtTheMostTheRoundedInputsShow", 22, "      D3 =    75.3 mm", ""},
