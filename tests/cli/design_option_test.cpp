@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,8 +70,16 @@ std::vector<std::string> OutputOptions(const TTemporaryDirectory& folder, const 
 // A PDF carries the second it was made and an ID drawn from it; the rest
 // of its bytes are the drawing's.
 std::string WithoutPdfDate(std::string bytes) {
-  bytes = std::regex_replace(bytes, std::regex(R"(/CreationDate \([^)]*\))"), "/CreationDate ()");
-  return std::regex_replace(bytes, std::regex(R"(/ID \[<[0-9a-f]*><[0-9a-f]*>\])"), "/ID []");
+  // The text between `start` and the next `end`, emptied.
+  const auto blank = [&bytes](const std::string& start, char end) {
+    const std::size_t from = bytes.find(start);
+    if (from == std::string::npos) return;
+    const std::size_t to = bytes.find(end, from + start.size());
+    if (to != std::string::npos) bytes.erase(from + start.size(), to - from - start.size());
+  };
+  blank("/CreationDate (", ')');
+  blank("/ID [", ']');
+  return bytes;
 }
 
 class DesignOption : public testing::TestWithParam<TDesignCase> {};
