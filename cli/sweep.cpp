@@ -212,9 +212,15 @@ int RunSweep(const TCommandLine& command, const TSweepPlotter* plotter) {
     }
   }
   if (!output.Close()) return kExitFileError;
-  if (plot) worst = std::max(worst, plotter->write(command.drawing, *plot));
-  if (map) worst = std::max(worst, plotter->write_map(command.drawing, *map));
-  return worst;
+  // The plot and the map are put in place together, or neither.
+  TPreparedOutputs files;
+  if (plot) {
+    if (const int status = plotter->write(command.drawing, *plot, files)) return std::max(worst, status);
+  }
+  if (map) {
+    if (const int status = plotter->write_map(command.drawing, *map, files)) return std::max(worst, status);
+  }
+  return std::max(worst, PutOutputsInPlace(files));
 }
 
 }  // namespace zelvanor

@@ -21,4 +21,7 @@ TPlotSize MapFramePixels(const TSweepMapData& map, const QString& path, TPlotSiz
 // EDrawingError.
 void WriteMap(const TSweepMapData& map, const QString& path, TPlotSize size);
 
+// The bytes WriteMap writes.
+QByteArray SweepMapBytes(const TSweepMapData& map, const QString& path, TPlotSize size);
+
 }  // namespace zelvanor

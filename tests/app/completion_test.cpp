@@ -121,7 +121,7 @@ class CompletionTest : public QObject {
     QTemporaryDir work;
     QVERIFY(work.isValid());
     for (const QString& option : offered) {
-      if (option == "--from-report") continue;  // needs a report to read
+      if (option == "--from-report" || option == "--design") continue;  // needs a report or design to read
       QStringList arguments{option};
       if (option == "--separator") arguments << ",";
       if (option == "--paper") arguments << "A4";
@@ -195,7 +195,10 @@ class CompletionTest : public QObject {
           {"--ambient-temperature", "20"}, {"--wall-temperature", "350"}, {"--cell-size", "20"},
           {"--wave-cycles", "1"}};
       for (const auto& [name, value] : engine) {
-        if (option == name) arguments << value << waves;
+        // A value of the coarse revolution's own is given once.
+        QStringList run = waves;
+        if (const qsizetype at = run.indexOf(QLatin1String(name)); at >= 0) run.remove(at, 2);
+        if (option == name) arguments << value << run;
       }
       if (option == "--no-friction" || option == "--no-heat-transfer") arguments << waves;
       QVERIFY2(RunCli(arguments) != 64, qPrintable(option + " is a usage error"));
