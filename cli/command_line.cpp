@@ -213,8 +213,11 @@ void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command
   const auto text = [&](std::string_view name) { return Value(parser, name).toStdString(); };
   const char32_t separator = command.separator;
   if (IsSet(parser, kSheet)) Take(ReadThickness(text(kSheet), separator, options.thickness));
-  // A sheet of no thickness makes no solid.
-  if (command.drawing.step && !(options.thickness > 0)) throw TUsageProblem{"--step needs a --sheet of more than 0 mm"};
+  // A sheet of no thickness makes no solid; a design file's sheet is
+  // checked once the file is read.
+  if (command.drawing.step && !command.design && !(options.thickness > 0)) {
+    throw TUsageProblem{"--step needs a --sheet of more than 0 mm"};
+  }
   if (IsSet(parser, kSeam)) Take(ReadSeamWidth(text(kSeam), separator, options.seam));
   if (IsSet(parser, kRollingLines)) Take(ReadRollingLines(text(kRollingLines), separator, options.rolling_lines));
   for (const auto& [name, size] : {std::pair{kMaxPart, &options.max_part}, std::pair{kStock, &options.stock}}) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cli/command_line.h"
 #include "cli/exit_codes.h"
 #include "cli/workshop_arguments.h"
 #include "design_file/design_file.h"
@@ -69,6 +70,10 @@ std::optional<int> ReadDesignOption(TCommandLine& command) {
   options = read.design.options;
   options.gap = gap;
   command.drawing.paper = read.design.paper;
+  if (command.drawing.step && !(options.thickness > 0)) {
+    return UsageError(QString::fromStdString("--step needs a sheet of more than 0 mm: the design " + name +
+                                             " has " + OptionText(options.thickness) + " mm"));
+  }
   return std::nullopt;
 }
 

@@ -115,16 +115,17 @@ const std::vector<TOption> kOptions = {
      .value_name = "FILE",
      .values = TValueKind::File,
      .job = TJob::Drawing,
-     .help = "Write the chamber's surface as a binary STL mesh in mm into FILE, made by rolling the flat "
-             "patterns back up (- for standard output)."},
+     .help = "Write the chamber's surface (the sheet's mid-surface) as a binary STL mesh in mm into FILE, "
+             "facets within 0.05 mm of it, open at the port and the tailpipe's end (- for standard output)."},
     {.name = kStep,
      .value_name = "FILE",
      .values = TValueKind::File,
      .job = TJob::Drawing,
      .help = "Write the chamber (bent along the route, or straight) into FILE as a STEP model in mm for CAD "
              "programs and tube lasers (- for standard output): one named solid per part, of exact cylinders, "
-             "cones and planar cuts, the sheet of --sheet (more than 0) outward from the inside diameters.",
-     .goes_with = {kSheet}},
+             "cones and planar cuts, the sheet of --sheet or of the --design file (more than 0) outward from the "
+             "inside diameters.",
+     .goes_with = {kSheet, kDesign}},
     {.name = kCutList,
      .value_name = "FILE",
      .values = TValueKind::File,

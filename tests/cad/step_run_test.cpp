@@ -119,6 +119,36 @@ TEST(StepRun, StandardOutputHoldsTheFileAlone) {
   EXPECT_EQ(to_output.out, ReadWholeFile(dir.File("c.step")));
 }
 
+// A design file's sheet serves --step as --sheet does; a file whose sheet
+// has no thickness is refused once it is read, and nothing is written.
+TEST(StepRun, TakesTheSheetOfADesignFile) {
+  const TTemporaryDirectory dir;
+  ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", "1700000000", 1), 0);
+  const auto design = [&dir](const std::string& sheet) {
+    const std::string name = dir.File("design-" + sheet + ".json");
+    WriteWholeFile(name,
+                   R"({"format": "zelvanor-design", "version": 1,
+ "inputs": {"ford": "6000", "szog": "142", "seb": "540", "d1": "30", "d3": "2,5",
+            "d5": "0,62", "l1": "10", "l5": "10", "dsz": "3,5", "ksz": "7"},
+ "options": {"sheet_mm": )" + sheet + R"(, "seam_mm": 0, "seam_side": "inside", "rolling_lines_deg": 0,
+             "max_part": null, "stock": null, "units": "mm", "paper": "A4", "name": "Pipe"},
+ "route": [{"position_mm": 150, "angle_deg": 30, "roll_deg": 0}]})");
+    return name;
+  };
+  const TProcessResult from_file = Cli({"--separator", ",", "--design", design("1.5"), "--step", dir.File("file.step")});
+  const TProcessResult from_options = Cli({"--separator", ",", "--sheet", "1,5", "--bend", "150:30", "--name", "Pipe",
+                                           "--step", dir.File("options.step")});
+  unsetenv("SOURCE_DATE_EPOCH");
+  ASSERT_EQ(from_file.exit_code, 0) << from_file.err;
+  ASSERT_EQ(from_options.exit_code, 0) << from_options.err;
+  EXPECT_EQ(ReadWholeFile(dir.File("file.step")), ReadWholeFile(dir.File("options.step")));
+
+  const TProcessResult no_sheet = Cli({"--separator", ",", "--design", design("0"), "--step", dir.File("none.step")});
+  EXPECT_EQ(no_sheet.exit_code, 64);
+  EXPECT_NE(no_sheet.err.find("--step needs a sheet of more than 0 mm: the design "), std::string::npos) << no_sheet.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("none.step")));
+}
+
 // The drawing program loads the plugin, and with it Open CASCADE, only for
 // a STEP file.
 TEST(StepRun, OpenCascadeIsLoadedForAStepFileAlone) {

@@ -910,7 +910,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, HostileTarget, testing::ValuesIn(kHostileTarge
 // mesh, which is written last: the first three are ready when the fourth
 // fails, and none of them takes its target's place.
 TEST(AllOrNothing, FileSizeLimitOnTheLastOfFourOutputs) {
-  constexpr rlim_t kLimit = 256 * 1024;
+  constexpr rlim_t kLimit = 48 * 1024;
   const Scratch scratch;
   TChildSetup setup;
   setup.working_directory = scratch.Folder();
