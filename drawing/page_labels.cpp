@@ -36,6 +36,19 @@ QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* s
   return text;
 }
 
+QString BrokenAtCommas(const QString& line, qsizetype width) {
+  QStringList lines;
+  for (const QString& item : line.split(QStringLiteral(", "))) {
+    if (!lines.isEmpty() && lines.back().size() + 2 + item.size() <= width) {
+      lines.back() += ", " + item;
+    } else {
+      if (!lines.isEmpty()) lines.back() += ",";
+      lines << item;
+    }
+  }
+  return lines.join('\n');
+}
+
 QString InputsOnPage(const TDesignInputs& in, TUnits units) {
   const QString degree(QChar(0x00B0));
   const QString d1 = units == TUnits::Inches ? LengthWithUnit(in.d1, units) : FixedText(in.d1, 1) + " mm";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/free_place.h"
 #include "drawing/number_text.h"
 #include "parts/outline_arc.h"
 #include "drawing/outline_edges.h"
@@ -18,8 +19,7 @@ constexpr double kLabelGap = 2.5;       // between a label and what it names
 constexpr double kDimensionOffset = 7;  // g is dimensioned this far off the first edge
 constexpr double kExtensionOvershoot = 2;
 constexpr double kArrowLength = 2.5;
-constexpr double kLabelStep = 1;  // mm a crowded label moves at a time
-constexpr int kMaxLabelSteps = 80;
+constexpr double kInkClearance = 0.6;  // mm between a label's box and any line
 constexpr double kLabelClearance = 3;  // mm between two labels, so that they do not read as one
 
 TPoint Plus(TPoint p, TPoint q) { return {p.x + q.x, p.y + q.y}; }
@@ -121,22 +121,32 @@ bool LabelsCrowd(const TBox& a, const TBox& b) {
                    {b.x0 - half, b.y0 - half, b.x1 + half, b.y1 + half});
 }
 
-std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
-  // On a small or nearly closed pattern the labels crowd each other; each
-  // gives way to the ones before it along its own direction (downwards for
-  // a centred one) until it stands clear.
+bool InkMeetsBox(const TPatternFigure& figure, const TBox& box) {
+  const TBox near{box.x0 - kInkClearance, box.y0 - kInkClearance, box.x1 + kInkClearance, box.y1 + kInkClearance};
+  for (const TFigureArc& arc : figure.arcs) {
+    const TBox around_centre = Moved(near, -arc.centre.x, -arc.centre.y);
+    if (ArcMeetsBox(arc.radius, arc.start, arc.sweep, around_centre)) return true;
+  }
+  for (const TFigureLine& line : figure.lines) {
+    if (SegmentMeetsBox(line.from, line.to, near)) return true;
+  }
+  return std::any_of(figure.marks.begin(), figure.marks.end(), [&](TPoint mark) {
+    return BoxesMeet(near, {mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});
+  });
+}
+
+std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure,
+                             std::vector<std::size_t>* crowded) {
   std::vector<TBox> boxes;
-  for (const TFigureText& text : figure.texts) {
-    TBox box = TextBox(text, measure);
-    const TPoint way = text.away.x == 0 && text.away.y == 0 ? TPoint{0, -1} : text.away;
-    for (int step = 0; step < kMaxLabelSteps; ++step) {
-      const bool clear =
-          std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(box, other); });
-      if (clear) break;
-      box = {box.x0 + kLabelStep * way.x, box.y0 + kLabelStep * way.y, box.x1 + kLabelStep * way.x,
-             box.y1 + kLabelStep * way.y};
-    }
-    boxes.push_back(box);
+  for (std::size_t i = 0; i < figure.texts.size(); ++i) {
+    const TBox wanted = TextBox(figure.texts[i], measure);
+    const auto free = [&](const TBox& place) {
+      return !InkMeetsBox(figure, place) &&
+             std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
+    };
+    const std::optional<TBox> place = NearestFreeBox(wanted, free);
+    if (!place && crowded) crowded->push_back(i);
+    boxes.push_back(place.value_or(wanted));
   }
   for (const TPoint& mark : figure.marks) {
     boxes.push_back({mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});

@@ -77,9 +77,15 @@ TBox TextBox(const TFigureText& text, const TTextMeasure& measure);
 // Two labels, or a label and a mark, nearer than a small gap: they would
 // read as one.
 bool LabelsCrowd(const TBox& a, const TBox& b);
-// Where the labels stand, in the order of `texts`, crowded ones moved
-// clear of the others; then the boxes of the marks.
-std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure);
+// True when a stroke of the figure, its cut outline, a line of ink or a
+// mark, runs through the box or passes nearer than a small gap.
+bool InkMeetsBox(const TPatternFigure& figure, const TBox& box);
+// Where the labels stand, in the order of `texts`: each as near its anchor
+// as it stands clear of the figure's ink and of the labels before it; then
+// the boxes of the marks. A label that finds no free place at all stays at
+// its anchor and is listed in `crowded` (by its index in `texts`).
+std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure,
+                             std::vector<std::size_t>* crowded = nullptr);
 // The metal alone, without ink or labels.
 TBox MetalBounds(const TPatternFigure& figure);
 double MetalArea(const TPatternFigure& figure);

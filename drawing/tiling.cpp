@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/free_place.h"
+
 namespace zelvanor {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr double kCoarseStep = 10;
 constexpr double kFineStep = 1;
 constexpr double kCellsPerPageVisited = 100;
 constexpr double kLabelRoom = 1;   // mm kept between a label and the edge of its page's own area
-constexpr double kSettleStep = 1;  // mm between the places tried for a crowded label
-constexpr int kSettleRings = 60;
 constexpr double kSideNoteDrop = 8;  // mm from the middle of a side down to its note
 
 TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels, const TPrintPage& page,
@@ -39,51 +39,11 @@ TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels
   return tiling;
 }
 
-TBox Moved(const TBox& box, double dx, double dy) { return {box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}; }
-
-// `box` moved the least way that brings it inside `area`; empty when it is
-// larger than the area.
-std::optional<TBox> ShiftedInto(const TBox& box, const TBox& area) {
-  if (box.Width() > area.Width() || box.Height() > area.Height()) return std::nullopt;
-  const double dx = std::max(0.0, area.x0 - box.x0) - std::max(0.0, box.x1 - area.x1);
-  const double dy = std::max(0.0, area.y0 - box.y0) - std::max(0.0, box.y1 - area.y1);
-  return Moved(box, dx, dy);
-}
-
-// The nearest place to `box` inside `area` that meets none of `clear_of`,
-// tried on rings of growing size around the least shift into the area.
-std::optional<TBox> NearestFreePlace(const TBox& box, const TBox& area, const std::vector<TBox>& clear_of) {
-  const std::optional<TBox> base = ShiftedInto(box, area);
-  if (!base) return std::nullopt;
-  const auto free = [&](const TBox& place) {
-    return std::none_of(clear_of.begin(), clear_of.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
-  };
-  const double base_shift = std::hypot(base->x0 - box.x0, base->y0 - box.y0);
-  std::optional<TBox> best;
-  double best_distance = 0;
-  for (int ring = 0; ring <= kSettleRings; ++ring) {
-    if (best && ring * kSettleStep - base_shift > best_distance) break;
-    for (int i = -ring; i <= ring; ++i) {
-      for (int j = -ring; j <= ring; ++j) {
-        if (std::max(std::abs(i), std::abs(j)) != ring) continue;
-        const std::optional<TBox> place = ShiftedInto(Moved(*base, i * kSettleStep, j * kSettleStep), area);
-        if (!place || !free(*place)) continue;
-        const double distance = std::hypot(place->x0 - box.x0, place->y0 - box.y0);
-        if (!best || distance < best_distance) {
-          best = place;
-          best_distance = distance;
-        }
-      }
-    }
-  }
-  return best;
-}
-
 // A label across a join would be cut in two, and one in the strip that two
 // pages share would be printed twice; each label moves, as little as it
 // must, into the own area of a page that it reaches, clear of the other
-// labels, the marks and the notes to the neighbours. A cell that then holds
-// nothing is not printed.
+// labels, the marks, the lines and the notes to the neighbours. A cell that
+// then holds nothing is not printed.
 void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPage& page, const TTextMeasure& measure) {
   std::vector<TBox> settled(tiling.labels.begin() + static_cast<std::ptrdiff_t>(turned.texts.size()),
                             tiling.labels.end());  // the marks
@@ -96,7 +56,11 @@ void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPag
       for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure)) clear_of.push_back(note.box);
       const TBox own = OwnArea(tiling, tile, page);
       const TBox area{own.x0 + kLabelRoom, own.y0 + kLabelRoom, own.x1 - kLabelRoom, own.y1 - kLabelRoom};
-      const std::optional<TBox> place = NearestFreePlace(label, area, clear_of);
+      const auto free = [&](const TBox& place) {
+        return !InkMeetsBox(turned, place) &&
+               std::none_of(clear_of.begin(), clear_of.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
+      };
+      const std::optional<TBox> place = NearestFreeBox(label, free, area);
       const auto distance = [&](const TBox& b) { return std::hypot(b.x0 - label.x0, b.y0 - label.y0); };
       if (place && (!best || distance(*place) < distance(*best))) best = place;
     }

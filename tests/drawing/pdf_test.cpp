@@ -235,7 +235,9 @@ const TPdfCase kPdfCases[] = {
     {"DefaultTabloid", {}, TPaper::Tabloid, 150},
     {"Konfuzor60", {{"ksz", "60"}}, TPaper::A4, 150},
     {"Konfuzor30", {{"ksz", "30"}}, TPaper::A4, 150},
-    {"BothCones85", {{"dsz", "85"}, {"ksz", "85"}}, TPaper::A4, 150},
+    // Edges 22 mm long, nearly in line: at 150 dpi the pixel steps alone
+    // turn a fitted edge by up to 0.2 degrees.
+    {"BothCones85", {{"dsz", "85"}, {"ksz", "85"}}, TPaper::A4, 300},
     {"Diffuser01", {{"dsz", "0,1"}}, TPaper::A4, 100},
 };
 
