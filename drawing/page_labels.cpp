@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "parts/dimension_text.h"
 #include "drawing/number_text.h"
+#include "parts/dimension_text.h"
 
 namespace zelvanor {
 

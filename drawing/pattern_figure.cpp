@@ -5,9 +5,9 @@
 
 #include "drawing/free_place.h"
 #include "drawing/number_text.h"
-#include "parts/outline_arc.h"
 #include "drawing/outline_edges.h"
 #include "drawing/page_labels.h"
+#include "parts/outline_arc.h"
 
 namespace zelvanor {
 
@@ -125,7 +125,9 @@ bool InkMeetsBox(const TPatternFigure& figure, const TBox& box) {
   const TBox near{box.x0 - kInkClearance, box.y0 - kInkClearance, box.x1 + kInkClearance, box.y1 + kInkClearance};
   for (const TFigureArc& arc : figure.arcs) {
     const TBox around_centre = Moved(near, -arc.centre.x, -arc.centre.y);
-    if (ArcMeetsBox(arc.radius, arc.start, arc.sweep, around_centre)) return true;
+    // An outline's arcs may turn clockwise.
+    const double start = arc.sweep >= 0 ? arc.start : arc.start + arc.sweep;
+    if (ArcMeetsBox(arc.radius, start, std::abs(arc.sweep), around_centre)) return true;
   }
   for (const TFigureLine& line : figure.lines) {
     if (SegmentMeetsBox(line.from, line.to, near)) return true;
@@ -135,18 +137,15 @@ bool InkMeetsBox(const TPatternFigure& figure, const TBox& box) {
   });
 }
 
-std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure,
-                             std::vector<std::size_t>* crowded) {
+std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
   std::vector<TBox> boxes;
-  for (std::size_t i = 0; i < figure.texts.size(); ++i) {
-    const TBox wanted = TextBox(figure.texts[i], measure);
+  for (const TFigureText& text : figure.texts) {
+    const TBox wanted = TextBox(text, measure);
     const auto free = [&](const TBox& place) {
       return !InkMeetsBox(figure, place) &&
              std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
     };
-    const std::optional<TBox> place = NearestFreeBox(wanted, free);
-    if (!place && crowded) crowded->push_back(i);
-    boxes.push_back(place.value_or(wanted));
+    boxes.push_back(NearestFreeBox(wanted, free).value_or(wanted));
   }
   for (const TPoint& mark : figure.marks) {
     boxes.push_back({mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});

@@ -82,10 +82,9 @@ bool LabelsCrowd(const TBox& a, const TBox& b);
 bool InkMeetsBox(const TPatternFigure& figure, const TBox& box);
 // Where the labels stand, in the order of `texts`: each as near its anchor
 // as it stands clear of the figure's ink and of the labels before it; then
-// the boxes of the marks. A label that finds no free place at all stays at
-// its anchor and is listed in `crowded` (by its index in `texts`).
-std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure,
-                             std::vector<std::size_t>* crowded = nullptr);
+// the boxes of the marks. A label that finds no free place within reach
+// stays at its anchor.
+std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure);
 // The metal alone, without ink or labels.
 TBox MetalBounds(const TPatternFigure& figure);
 double MetalArea(const TPatternFigure& figure);

@@ -14,7 +14,7 @@ namespace {
 constexpr double kCoarseStep = 10;
 constexpr double kFineStep = 1;
 constexpr double kCellsPerPageVisited = 100;
-constexpr double kLabelRoom = 1;   // mm kept between a label and the edge of its page's own area
+constexpr double kLabelRoom = 1;     // mm kept between a label and the edge of its page's own area
 constexpr double kSideNoteDrop = 8;  // mm from the middle of a side down to its note
 
 TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels, const TPrintPage& page,
@@ -53,12 +53,15 @@ void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPag
     for (const TTile& tile : tiling.tiles) {
       if (!BoxesMeet(tile.cell, label)) continue;
       std::vector<TBox> clear_of = settled;
-      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure)) clear_of.push_back(note.box);
+      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure, turned)) {
+        if (!note.in_caption) clear_of.push_back(note.box);
+      }
       const TBox own = OwnArea(tiling, tile, page);
       const TBox area{own.x0 + kLabelRoom, own.y0 + kLabelRoom, own.x1 - kLabelRoom, own.y1 - kLabelRoom};
       const auto free = [&](const TBox& place) {
-        return !InkMeetsBox(turned, place) &&
-               std::none_of(clear_of.begin(), clear_of.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
+        return !InkMeetsBox(turned, place) && std::none_of(clear_of.begin(), clear_of.end(), [&](const TBox& other) {
+          return LabelsCrowd(place, other);
+        });
       };
       const std::optional<TBox> place = NearestFreeBox(label, free, area);
       const auto distance = [&](const TBox& b) { return std::hypot(b.x0 - label.x0, b.y0 - label.y0); };
@@ -149,36 +152,60 @@ TBox OwnArea(const TTiling& tiling, const TTile& tile, const TPrintPage& page) {
 }
 
 std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TPrintPage& page,
-                                           const TTextMeasure& measure) {
+                                           const TTextMeasure& measure, const TPatternFigure& turned) {
   const TBox own = OwnArea(tiling, tile, page);
   const double middle_x = (own.x0 + own.x1) / 2;
   // The side notes stand a little below the middle mark, clear of its cross.
   const double side_top = (own.y0 + own.y1) / 2 - kSideNoteDrop;
   const auto name = [](int row, int column) { return QStringLiteral("r%1 c%2").arg(row).arg(column); };
-  const auto note = [&](int row, int column, QString text, auto place) {
-    const TPoint size = measure(text, kNeighbourNoteEm);
-    return TNeighbourNote{row, column, text, place(size)};
+  // Each note slides along its side of the own area to the place nearest
+  // the middle where no line of the pattern runs through it, and failing
+  // that goes as little inwards as it must; finding no place at all, it
+  // goes into the caption.
+  std::vector<TNeighbourNote> notes;
+  const auto free = [&](const TBox& box) {
+    return !InkMeetsBox(turned, box) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {
+      return !other.in_caption && LabelsCrowd(box, other.box);
+    });
   };
+  const auto note = [&](int row, int column, QString text, auto place, auto strip) {
+    const TPoint size = measure(text, kNeighbourNoteEm);
+    const TBox middle = place(size);
+    std::optional<TBox> box = NearestFreeBox(middle, free, strip(size));
+    if (!box) box = NearestFreeBox(middle, free, own);
+    notes.push_back({row, column, text, box.value_or(middle), !box});
+  };
+  const auto top = [&](TPoint s) { return TBox{own.x0, own.y1 - s.y, own.x1, own.y1}; };
+  const auto bottom = [&](TPoint s) { return TBox{own.x0, own.y0, own.x1, own.y0 + s.y}; };
+  const auto left = [&](TPoint s) { return TBox{own.x0, own.y0, own.x0 + s.x, own.y1}; };
+  const auto right = [&](TPoint s) { return TBox{own.x1 - s.x, own.y0, own.x1, own.y1}; };
   const int r = tile.row;
   const int c = tile.column;
-  return {
-      note(r - 1, c, "\u2191 " + name(r - 1, c),
-           [&](TPoint s) {
-             return TBox{middle_x - s.x / 2, own.y1 - s.y, middle_x + s.x / 2, own.y1};
-           }),
-      note(r + 1, c, "\u2193 " + name(r + 1, c),
-           [&](TPoint s) {
-             return TBox{middle_x - s.x / 2, own.y0, middle_x + s.x / 2, own.y0 + s.y};
-           }),
-      note(r, c - 1, "\u2190 " + name(r, c - 1),
-           [&](TPoint s) {
-             return TBox{own.x0, side_top - s.y, own.x0 + s.x, side_top};
-           }),
-      note(r, c + 1, name(r, c + 1) + " \u2192",
-           [&](TPoint s) {
-             return TBox{own.x1 - s.x, side_top - s.y, own.x1, side_top};
-           }),
-  };
+  note(
+      r - 1, c, "\u2191 " + name(r - 1, c),
+      [&](TPoint s) {
+        return TBox{middle_x - s.x / 2, own.y1 - s.y, middle_x + s.x / 2, own.y1};
+      },
+      top);
+  note(
+      r + 1, c, "\u2193 " + name(r + 1, c),
+      [&](TPoint s) {
+        return TBox{middle_x - s.x / 2, own.y0, middle_x + s.x / 2, own.y0 + s.y};
+      },
+      bottom);
+  note(
+      r, c - 1, "\u2190 " + name(r, c - 1),
+      [&](TPoint s) {
+        return TBox{own.x0, side_top - s.y, own.x0 + s.x, side_top};
+      },
+      left);
+  note(
+      r, c + 1, name(r, c + 1) + " \u2192",
+      [&](TPoint s) {
+        return TBox{own.x1 - s.x, side_top - s.y, own.x1, side_top};
+      },
+      right);
+  return notes;
 }
 
 }  // namespace zelvanor

@@ -375,7 +375,7 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
                        tile.cell.x1 - page.overlap / 2, tile.cell.y1 - page.overlap / 2};
         EXPECT_TRUE(label.x0 >= own.x0 && label.x1 <= own.x1 && label.y0 >= own.y0 && label.y1 <= own.y1)
             << turned.texts[i].text.toStdString() << " on page " << tile.row << ',' << tile.column;
-        for (const TNeighbourNote& note : NeighbourNotes(*tiling, tile, page, measure)) {
+        for (const TNeighbourNote& note : NeighbourNotes(*tiling, tile, page, measure, turned)) {
           EXPECT_FALSE(overlap(label, note.box))
               << turned.texts[i].text.toStdString() << " and " << note.text.toStdString();
         }
