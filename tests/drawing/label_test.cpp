@@ -101,7 +101,7 @@ enum class TLineKind { Furniture, Note, Label };
 // warning), the notes towards the neighbours, and the pattern's labels.
 TLineKind KindOf(const std::string& text) {
   static const QRegularExpression furniture(QStringLiteral(
-      "^((Header|Diffúzor|Belly|Konfúzor|Tailpipe)( \\d+/\\d+)? \u2014 |Zelvanor design \u2014 |Inputs: |"
+      "^((Header|Diffúzor|Belly|Konfúzor|Tailpipe)( \\d+/\\d+)? \u2014 |Zelvanor design \u2014 |Inputs: |Outline: |Port-side end |"
       "(\\d+ )*\\d+( mm)?$|mm$|Both bars must measure|If they do not|L3 is negative)"));
   static const QRegularExpression note(QStringLiteral("^([\u2191\u2193\u2190] r\\d+ c\\d+|r\\d+ c\\d+ \u2192)$"));
   const QString line = QString::fromStdString(text);

@@ -1,0 +1,148 @@
+// A bent chamber's segment pages read back with poppler: each names, for
+// its port-side and far end, the joint it lies on and the part across it,
+// as the route and the section lengths give them here: the cuts along the
+// centreline are the section ends and the bends, and the parts the pieces
+// between two cuts, numbered within their section. The printed face is the
+// outside, as rolling the flat pattern back up shows.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "drawing/write_pdf.h"
+#include "parts/pie_cuts.h"
+#include "tests/support/design_for.h"
+#include "tests/support/pdf_tools.h"
+
+using namespace zelvanor;
+
+namespace {
+
+struct TSegmentCase {
+  const char* name;
+  TRoute route;
+};
+
+void PrintTo(const TSegmentCase& c, std::ostream* os) { *os << c.name; }
+
+// The default design's sections: header 0-300, diffuser to 667.9, belly to
+// 950.2, konfuzor to 1179.9, tailpipe to 1365.9 (to a tenth).
+const TSegmentCase kSegmentCases[] = {
+    {"five_bends", {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}}},
+    {"one_belly_bend", {{800, 60, 0}}},
+    {"header_and_tailpipe", {{150, 30, 0}, {1250, 45, 180}}},
+};
+
+const char* const kSectionNames[] = {"Header", "Diffúzor", "Belly", "Konfúzor", "Tailpipe"};
+
+struct TPiece {
+  std::string name;
+  int start_bend = 0;  // 0: a section's end
+  int end_bend = 0;
+  bool narrowing = false;  // the konfuzor: its port-side end is the wide one
+};
+
+std::vector<TPiece> Pieces(const TDesignState& state, const TRoute& route) {
+  const TDesignResults& r = state.results;
+  const long double ends[] = {0, r.L1, r.L1 + r.L2, r.L1 + r.L2 + r.L3, r.L1 + r.L2 + r.L3 + r.L4, r.L};
+  struct TCut {
+    double at;
+    int bend;
+  };
+  std::vector<TPiece> pieces;
+  for (int s = 0; s < 5; ++s) {
+    std::vector<TCut> cuts{{static_cast<double>(ends[s]), 0}};
+    for (std::size_t b = 0; b < route.size(); ++b) {
+      if (route[b].position > ends[s] && route[b].position < ends[s + 1]) {
+        cuts.push_back({route[b].position, static_cast<int>(b) + 1});
+      }
+    }
+    cuts.push_back({static_cast<double>(ends[s + 1]), 0});
+    const int count = static_cast<int>(cuts.size()) - 1;
+    for (int i = 0; i < count; ++i) {
+      std::string name = kSectionNames[s];
+      if (count > 1) name += " " + std::to_string(i + 1) + "/" + std::to_string(count);
+      pieces.push_back(
+          {name, cuts[static_cast<std::size_t>(i)].bend, cuts[static_cast<std::size_t>(i) + 1].bend, s == 3});
+    }
+  }
+  return pieces;
+}
+
+std::string End(int bend, const TPiece* across, const std::string& own) {
+  if (!across) return own;
+  if (bend > 0) return "joint " + std::to_string(bend) + ", meets " + across->name;
+  return "square joint, meets " + across->name;
+}
+
+class SegmentPages : public testing::TestWithParam<TSegmentCase> {};
+
+TEST_P(SegmentPages, NameEachEndsJointAndNeighbour) {
+  const TSegmentCase& c = GetParam();
+  const TDesignState state = DesignFor({});
+  TWorkshopOptions options;
+  options.route = c.route;
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("bent.pdf").toStdString();
+  WritePdf(BuildChamberModel(state, options), TPaper::A4, QString::fromStdString(pdf));
+  const std::vector<TTextPage> pages = TextLayout(pdf);
+
+  // Each part's caption and the header line under it, from every one of its pages.
+  std::map<std::string, std::set<std::string>> said;
+  for (const TTextPage& page : pages) {
+    std::string part;
+    for (const TTextLine& line : page.lines) {
+      const std::size_t dash = line.text.find(" \u2014 ");
+      if (part.empty() && dash != std::string::npos &&
+          (line.text.find("true scale") != std::string::npos || line.text.find("map of its") != std::string::npos)) {
+        part = line.text.substr(0, dash);
+      }
+      if (line.text.rfind("Port-side end", 0) == 0 && !part.empty()) said[part].insert(line.text);
+    }
+  }
+  const std::vector<TPiece> pieces = Pieces(state, c.route);
+  ASSERT_EQ(said.size(), pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const TPiece& piece = pieces[i];
+    SCOPED_TRACE(piece.name);
+    const std::string port_colour = piece.narrowing ? "red" : "blue";
+    const std::string far_colour = piece.narrowing ? "blue" : "red";
+    const std::string expected =
+        "Port-side end (" + port_colour + "): " + End(piece.start_bend, i > 0 ? &pieces[i - 1] : nullptr, "the port") +
+        "; far end (" + far_colour +
+        "): " + End(piece.end_bend, i + 1 < pieces.size() ? &pieces[i + 1] : nullptr, "the open end") +
+        ". The printed face is the outside.";
+    EXPECT_EQ(said[piece.name], std::set<std::string>{expected});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, SegmentPages, testing::ValuesIn(kSegmentCases),
+                         [](const testing::TestParamInfo<TSegmentCase>& info) { return std::string(info.param.name); });
+
+// The flat frame's upper face, x then y, rolls up to the outside of the
+// tube: its normal points away from the axis, for a cylinder and for cones
+// widening and narrowing.
+TEST(SegmentPages, PrintedFaceRollsUpOutside) {
+  const TSectionShape shapes[] = {
+      {TSection::Header, 15, 15, 300}, {TSection::Diffuzor, 15, 37.5, 367.9}, {TSection::Konfuzor, 37.5, 9.3, 229.7}};
+  for (const TSectionShape& shape : shapes) {
+    SCOPED_TRACE(static_cast<int>(shape.section));
+    for (const double azimuth : {0.3, 1.7, 3.1, 4.6}) {
+      const TPoint p = FlatPoint(shape, azimuth, shape.length / 2);
+      const double h = 0.01;
+      const TVec3 o = RollUp(shape, p);
+      const TVec3 along_x = RollUp(shape, {p.x + h, p.y}) - o;
+      const TVec3 along_y = RollUp(shape, {p.x, p.y + h}) - o;
+      const TVec3 normal{along_x.y * along_y.z - along_x.z * along_y.y, along_x.z * along_y.x - along_x.x * along_y.z,
+                         along_x.x * along_y.y - along_x.y * along_y.x};
+      // The rolled frame's axis is z: outwards is (x, y) of the point.
+      EXPECT_GT(normal.x * o.x + normal.y * o.y, 0) << "azimuth " << azimuth;
+    }
+  }
+}
+
+}  // namespace
