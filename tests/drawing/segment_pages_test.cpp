@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -118,6 +119,79 @@ TEST_P(SegmentPages, NameEachEndsJointAndNeighbour) {
         ". The printed face is the outside.";
     EXPECT_EQ(said[piece.name], std::set<std::string>{expected});
   }
+}
+
+std::string OneTenth(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+// "30°", "13.3°": to a tenth, no trailing zero.
+std::string Degrees(double value) {
+  std::string s = OneTenth(value);
+  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+  return s + "\u00B0";
+}
+
+// The first page names every segment once in each view, above the tables
+// and left of the list,
+// by its section's letter and its number within the section, and lists
+// each joint's position along the centreline with its bend.
+TEST_P(SegmentPages, FirstPageNamesEverySegmentInBothViewsAndListsTheJoints) {
+  const TSegmentCase& c = GetParam();
+  const TDesignState state = DesignFor({});
+  TWorkshopOptions options;
+  options.route = c.route;
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("bent.pdf").toStdString();
+  WritePdf(BuildChamberModel(state, options), TPaper::A4, QString::fromStdString(pdf));
+  const TTextPage page = TextLayout(pdf).at(0);
+
+  double tables_top = page.height;
+  std::vector<std::string> lines;
+  for (const TTextLine& line : page.lines) {
+    lines.push_back(line.text);
+    if (line.text.rfind("Inputs", 0) == 0) tables_top = std::min(tables_top, line.box.y0);
+  }
+  ASSERT_LT(tables_top, page.height);
+  // The views stand left of the list of joints.
+  double list_left = page.width;
+  for (const TTextLine& line : page.lines) {
+    if (line.text == "Joints along the centreline") list_left = line.box.x0;
+  }
+  ASSERT_LT(list_left, page.width);
+  std::map<std::string, int> above;
+  for (const TTextLine& line : page.lines) {
+    for (const TTextWord& word : line.words) {
+      if (word.box.y1 < tables_top && word.box.x1 < list_left) ++above[word.text];
+    }
+  }
+  std::map<std::string, int> in_section;
+  const std::vector<TPiece> pieces = Pieces(state, c.route);
+  for (const TPiece& piece : pieces) ++in_section[piece.name.substr(0, piece.name.find(' '))];
+  std::map<std::string, int> seen;
+  for (const TPiece& piece : pieces) {
+    const std::string section = piece.name.substr(0, piece.name.find(' '));
+    const int number = ++seen[section];
+    const std::string tag = section.substr(0, 1) + (in_section[section] > 1 ? std::to_string(number) : "");
+    EXPECT_EQ(above[tag], 2) << tag << " for " << piece.name;
+  }
+  const auto has_line = [&](const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+  };
+  EXPECT_TRUE(has_line("Joints along the centreline"));
+  for (std::size_t j = 0; j < c.route.size(); ++j) {
+    const TBend& bend = c.route[j];
+    std::string row =
+        std::to_string(j + 1) + ": " + OneTenth(bend.position) + " mm from the port, " + Degrees(bend.angle);
+    if (bend.roll != 0) row += ", roll " + Degrees(bend.roll);
+    EXPECT_TRUE(has_line(row)) << row;
+  }
+  // Both views carry their axes: z to the right, and x (plan) or y (elevation) up.
+  EXPECT_EQ(above["z"], 2);
+  EXPECT_EQ(above["x"], 1);
+  EXPECT_EQ(above["y"], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, SegmentPages, testing::ValuesIn(kSegmentCases),
