@@ -121,28 +121,49 @@ bool LabelsCrowd(const TBox& a, const TBox& b) {
                    {b.x0 - half, b.y0 - half, b.x1 + half, b.y1 + half});
 }
 
-bool InkMeetsBox(const TPatternFigure& figure, const TBox& box) {
-  const TBox near{box.x0 - kInkClearance, box.y0 - kInkClearance, box.x1 + kInkClearance, box.y1 + kInkClearance};
-  for (const TFigureArc& arc : figure.arcs) {
-    const TBox around_centre = Moved(near, -arc.centre.x, -arc.centre.y);
+TFigureInk FigureInk(const TPatternFigure& figure) {
+  TFigureInk ink;
+  for (TFigureArc arc : figure.arcs) {
     // An outline's arcs may turn clockwise.
-    const double start = arc.sweep >= 0 ? arc.start : arc.start + arc.sweep;
-    if (ArcMeetsBox(arc.radius, start, std::abs(arc.sweep), around_centre)) return true;
+    if (arc.sweep < 0) {
+      arc.start += arc.sweep;
+      arc.sweep = -arc.sweep;
+    }
+    std::vector<TPoint> reach{Polar(arc.radius, arc.start), Polar(arc.radius, arc.start + arc.sweep)};
+    for (const double axis : {0.0, 90.0, 180.0, 270.0}) {
+      if (AngleOnArc(axis, arc.start, arc.sweep)) reach.push_back(Polar(arc.radius, axis));
+    }
+    const TBox around = BoxAround(reach);
+    ink.arcs.push_back({arc, Moved(around, arc.centre.x, arc.centre.y)});
   }
-  for (const TFigureLine& line : figure.lines) {
-    if (SegmentMeetsBox(line.from, line.to, near)) return true;
+  for (const TFigureLine& line : figure.lines)
+    ink.lines.push_back({line.from, line.to, BoxAround({line.from, line.to})});
+  for (const TPoint& mark : figure.marks) {
+    ink.marks.push_back({mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});
   }
-  return std::any_of(figure.marks.begin(), figure.marks.end(), [&](TPoint mark) {
-    return BoxesMeet(near, {mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});
-  });
+  return ink;
+}
+
+bool InkMeetsBox(const TFigureInk& ink, const TBox& box) {
+  const TBox near{box.x0 - kInkClearance, box.y0 - kInkClearance, box.x1 + kInkClearance, box.y1 + kInkClearance};
+  for (const TInkLine& line : ink.lines) {
+    if (BoxesMeet(near, line.bounds) && SegmentMeetsBox(line.from, line.to, near)) return true;
+  }
+  for (const TInkArc& one : ink.arcs) {
+    const TFigureArc& arc = one.arc;
+    if (!BoxesMeet(near, one.bounds)) continue;
+    if (ArcMeetsBox(arc.radius, arc.start, arc.sweep, Moved(near, -arc.centre.x, -arc.centre.y))) return true;
+  }
+  return std::any_of(ink.marks.begin(), ink.marks.end(), [&](const TBox& mark) { return BoxesMeet(near, mark); });
 }
 
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
+  const TFigureInk ink = FigureInk(figure);
   std::vector<TBox> boxes;
   for (const TFigureText& text : figure.texts) {
     const TBox wanted = TextBox(text, measure);
     const auto free = [&](const TBox& place) {
-      return !InkMeetsBox(figure, place) &&
+      return !InkMeetsBox(ink, place) &&
              std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
     };
     boxes.push_back(NearestFreeBox(wanted, free).value_or(wanted));

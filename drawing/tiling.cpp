@@ -45,6 +45,7 @@ TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels
 // labels, the marks, the lines and the notes to the neighbours. A cell that
 // then holds nothing is not printed.
 void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPage& page, const TTextMeasure& measure) {
+  const TFigureInk ink = FigureInk(turned);
   std::vector<TBox> settled(tiling.labels.begin() + static_cast<std::ptrdiff_t>(turned.texts.size()),
                             tiling.labels.end());  // the marks
   for (std::size_t i = 0; i < turned.texts.size(); ++i) {
@@ -59,9 +60,8 @@ void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPag
       const TBox own = OwnArea(tiling, tile, page);
       const TBox area{own.x0 + kLabelRoom, own.y0 + kLabelRoom, own.x1 - kLabelRoom, own.y1 - kLabelRoom};
       const auto free = [&](const TBox& place) {
-        return !InkMeetsBox(turned, place) && std::none_of(clear_of.begin(), clear_of.end(), [&](const TBox& other) {
-          return LabelsCrowd(place, other);
-        });
+        return !InkMeetsBox(ink, place) && std::none_of(clear_of.begin(), clear_of.end(),
+                                                        [&](const TBox& other) { return LabelsCrowd(place, other); });
       };
       const std::optional<TBox> place = NearestFreeBox(label, free, area);
       const auto distance = [&](const TBox& b) { return std::hypot(b.x0 - label.x0, b.y0 - label.y0); };
@@ -162,9 +162,10 @@ std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& t
   // the middle where no line of the pattern runs through it, and failing
   // that goes as little inwards as it must; finding no place at all, it
   // goes into the caption.
+  const TFigureInk ink = FigureInk(turned);
   std::vector<TNeighbourNote> notes;
   const auto free = [&](const TBox& box) {
-    return !InkMeetsBox(turned, box) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {
+    return !InkMeetsBox(ink, box) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {
       return !other.in_caption && LabelsCrowd(box, other.box);
     });
   };
