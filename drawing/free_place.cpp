@@ -34,7 +34,9 @@ std::optional<TBox> NearestFreeBox(const TBox& box, const TFreeTest& free, const
   if (!base) return std::nullopt;
   const double base_shift = std::hypot(base->x0 - box.x0, base->y0 - box.y0);
   for (const TRings& rings : kRings) {
+    // Distances compared as their squares; the nearest one's kept as well.
     std::optional<TBox> best;
+    double best_square = 0;
     double best_distance = 0;
     for (int ring = 0; ring <= rings.count; ++ring) {
       // Every place on a farther ring lies at least this far from the box.
@@ -50,11 +52,14 @@ std::optional<TBox> NearestFreeBox(const TBox& box, const TFreeTest& free, const
             if (!inside) continue;
             place = *inside;
           }
-          const double distance = std::hypot(place.x0 - box.x0, place.y0 - box.y0);
-          if (best && distance >= best_distance) continue;
+          const double dx = place.x0 - box.x0;
+          const double dy = place.y0 - box.y0;
+          const double square = dx * dx + dy * dy;
+          if (best && square >= best_square) continue;
           if (!free(place)) continue;
           best = place;
-          best_distance = distance;
+          best_square = square;
+          best_distance = std::sqrt(square);
         }
       }
     }

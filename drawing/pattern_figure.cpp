@@ -121,6 +121,62 @@ bool LabelsCrowd(const TBox& a, const TBox& b) {
                    {b.x0 - half, b.y0 - half, b.x1 + half, b.y1 + half});
 }
 
+namespace {
+
+constexpr int kMaxInkCells = 4096;
+constexpr double kSmallestInkCell = 8;  // mm
+
+// The cells from..to (closed) that the interval lo..hi reaches, within 0..count-1.
+std::pair<int, int> CellRange(const TFigureInk& ink, double lo, double hi, double origin, int count) {
+  const auto cell_of = [&](double v) {
+    return static_cast<int>(std::clamp(std::floor((v - origin) / ink.cell), 0.0, static_cast<double>(count - 1)));
+  };
+  return {cell_of(lo), cell_of(hi)};
+}
+
+// Files each line under every cell it crosses: row by row, the cells
+// between where it enters and leaves the row, and one more either way.
+void FileLines(TFigureInk& ink) {
+  if (ink.lines.empty()) return;
+  ink.grid = ink.lines.front().bounds;
+  for (const TInkLine& line : ink.lines) ink.grid = Union(ink.grid, line.bounds);
+  ink.cell = std::max(kSmallestInkCell, std::sqrt(ink.grid.Width() * ink.grid.Height() / kMaxInkCells));
+  ink.columns = std::max(1, static_cast<int>(std::ceil(ink.grid.Width() / ink.cell)));
+  ink.rows = std::max(1, static_cast<int>(std::ceil(ink.grid.Height() / ink.cell)));
+  std::vector<std::vector<std::size_t>> cells(static_cast<std::size_t>(ink.columns) *
+                                              static_cast<std::size_t>(ink.rows));
+  for (std::size_t i = 0; i < ink.lines.size(); ++i) {
+    const TInkLine& line = ink.lines[i];
+    const auto [r0, r1] = CellRange(ink, line.bounds.y0, line.bounds.y1, ink.grid.y0, ink.rows);
+    for (int r = r0; r <= r1; ++r) {
+      const double y_lo = std::max(line.bounds.y0, ink.grid.y0 + r * ink.cell);
+      const double y_hi = std::min(line.bounds.y1, ink.grid.y0 + (r + 1) * ink.cell);
+      double x_lo = line.bounds.x0;
+      double x_hi = line.bounds.x1;
+      const double dy = line.to.y - line.from.y;
+      if (dy != 0) {
+        const double xa = line.from.x + (line.to.x - line.from.x) * (y_lo - line.from.y) / dy;
+        const double xb = line.from.x + (line.to.x - line.from.x) * (y_hi - line.from.y) / dy;
+        x_lo = std::max(x_lo, std::min(xa, xb));
+        x_hi = std::min(x_hi, std::max(xa, xb));
+      }
+      const auto [c0, c1] =
+          CellRange(ink, std::min(x_lo, x_hi) - ink.cell, std::max(x_lo, x_hi) + ink.cell, ink.grid.x0, ink.columns);
+      for (int c = c0; c <= c1; ++c) {
+        cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c)]
+            .push_back(i);
+      }
+    }
+  }
+  ink.cell_start.push_back(0);
+  for (const std::vector<std::size_t>& cell : cells) {
+    ink.cell_lines.insert(ink.cell_lines.end(), cell.begin(), cell.end());
+    ink.cell_start.push_back(ink.cell_lines.size());
+  }
+}
+
+}  // namespace
+
 TFigureInk FigureInk(const TPatternFigure& figure) {
   TFigureInk ink;
   for (TFigureArc arc : figure.arcs) {
@@ -136,8 +192,10 @@ TFigureInk FigureInk(const TPatternFigure& figure) {
     const TBox around = BoxAround(reach);
     ink.arcs.push_back({arc, Moved(around, arc.centre.x, arc.centre.y)});
   }
-  for (const TFigureLine& line : figure.lines)
+  for (const TFigureLine& line : figure.lines) {
     ink.lines.push_back({line.from, line.to, BoxAround({line.from, line.to})});
+  }
+  FileLines(ink);
   for (const TPoint& mark : figure.marks) {
     ink.marks.push_back({mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});
   }
@@ -146,8 +204,19 @@ TFigureInk FigureInk(const TPatternFigure& figure) {
 
 bool InkMeetsBox(const TFigureInk& ink, const TBox& box) {
   const TBox near{box.x0 - kInkClearance, box.y0 - kInkClearance, box.x1 + kInkClearance, box.y1 + kInkClearance};
-  for (const TInkLine& line : ink.lines) {
-    if (BoxesMeet(near, line.bounds) && SegmentMeetsBox(line.from, line.to, near)) return true;
+  if (!ink.lines.empty() && BoxesMeet(near, ink.grid)) {
+    const auto [c0, c1] = CellRange(ink, near.x0, near.x1, ink.grid.x0, ink.columns);
+    const auto [r0, r1] = CellRange(ink, near.y0, near.y1, ink.grid.y0, ink.rows);
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        const std::size_t at =
+            static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c);
+        for (std::size_t k = ink.cell_start[at]; k < ink.cell_start[at + 1]; ++k) {
+          const TInkLine& line = ink.lines[ink.cell_lines[k]];
+          if (BoxesMeet(near, line.bounds) && SegmentMeetsBox(line.from, line.to, near)) return true;
+        }
+      }
+    }
   }
   for (const TInkArc& one : ink.arcs) {
     const TFigureArc& arc = one.arc;

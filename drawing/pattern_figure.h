@@ -88,10 +88,18 @@ struct TInkLine {
   TPoint to;
   TBox bounds;
 };
+// The lines are also filed by the cells of a grid over their bounds that
+// each crosses, so that a box meets only the lines of its own cells.
 struct TFigureInk {
   std::vector<TInkArc> arcs;
   std::vector<TInkLine> lines;
   std::vector<TBox> marks;
+  TBox grid;        // the lines' bounds
+  double cell = 1;  // mm, square
+  int columns = 0;
+  int rows = 0;
+  std::vector<std::size_t> cell_start;  // where each cell's lines begin in `cell_lines`, one more at the end
+  std::vector<std::size_t> cell_lines;
 };
 TFigureInk FigureInk(const TPatternFigure& figure);
 // True when a stroke runs through the box or passes nearer than a small gap.

@@ -77,7 +77,7 @@ QStringList DrawNeighbours(TPageCanvas& canvas, const TPatternPlan& plan, const 
                            const TTile& tile, const QTransform& to_page, const std::set<std::pair<int, int>>& printed) {
   const TTextMeasure measure = [&canvas](const QString& text, double em) { return canvas.TextSize(text, em); };
   QStringList in_caption;
-  for (const TNeighbourNote& note : NeighbourNotes(*plan.tiling, tile, plan.page, measure, turned)) {
+  for (const TNeighbourNote& note : NeighbourNotes(*plan.tiling, tile, plan.page, measure, FigureInk(turned))) {
     if (!printed.count({note.row, note.column})) continue;
     if (note.in_caption) {
       in_caption << note.text;

@@ -54,7 +54,7 @@ void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPag
     for (const TTile& tile : tiling.tiles) {
       if (!BoxesMeet(tile.cell, label)) continue;
       std::vector<TBox> clear_of = settled;
-      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure, turned)) {
+      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure, ink)) {
         if (!note.in_caption) clear_of.push_back(note.box);
       }
       const TBox own = OwnArea(tiling, tile, page);
@@ -94,6 +94,10 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
 
   // Whole on one page, preferring the pattern as its numbers describe it.
   for (double rotation = 0; rotation < 360; rotation += kCoarseStep) {
+    // The labels only add to the metal's bounds: a turn whose metal does
+    // not fit needs no labels placed.
+    const TBox metal = MetalBounds(Rotated(figure, rotation));
+    if (metal.Width() > page.width || metal.Height() > page.height) continue;
     const auto [turned, labels] = turned_with_labels(rotation);
     const TBox bounds = FigureBounds(turned, labels);
     if (bounds.Width() <= page.width && bounds.Height() <= page.height) {
@@ -152,7 +156,7 @@ TBox OwnArea(const TTiling& tiling, const TTile& tile, const TPrintPage& page) {
 }
 
 std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TPrintPage& page,
-                                           const TTextMeasure& measure, const TPatternFigure& turned) {
+                                           const TTextMeasure& measure, const TFigureInk& ink) {
   const TBox own = OwnArea(tiling, tile, page);
   const double middle_x = (own.x0 + own.x1) / 2;
   // The side notes stand a little below the middle mark, clear of its cross.
@@ -162,7 +166,6 @@ std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& t
   // the middle where no line of the pattern runs through it, and failing
   // that goes as little inwards as it must; finding no place at all, it
   // goes into the caption.
-  const TFigureInk ink = FigureInk(turned);
   std::vector<TNeighbourNote> notes;
   const auto free = [&](const TBox& box) {
     return !InkMeetsBox(ink, box) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {

@@ -68,8 +68,8 @@ TBox PageWindow(const TTiling& tiling, const TTile& tile, const TPrintPage& page
 TBox OwnArea(const TTiling& tiling, const TTile& tile, const TPrintPage& page);
 // The notes towards the four neighbours above, below, left and right, in
 // that order, whether those pages are printed or not: each along its side
-// of the page's own area, clear of the lines of the turned figure.
+// of the page's own area, clear of the turned figure's strokes (FigureInk).
 std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TPrintPage& page,
-                                           const TTextMeasure& measure, const TPatternFigure& turned);
+                                           const TTextMeasure& measure, const TFigureInk& turned);
 
 }  // namespace zelvanor
