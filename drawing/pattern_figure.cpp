@@ -128,8 +128,13 @@ constexpr double kSmallestInkCell = 8;  // mm
 
 // The cells from..to (closed) that the interval lo..hi reaches, within 0..count-1.
 std::pair<int, int> CellRange(const TFigureInk& ink, double lo, double hi, double origin, int count) {
+  // Written so that a size beyond any count, or not a number, falls in the
+  // first or the last cell rather than beyond an int.
   const auto cell_of = [&](double v) {
-    return static_cast<int>(std::clamp(std::floor((v - origin) / ink.cell), 0.0, static_cast<double>(count - 1)));
+    const double cell = std::floor((v - origin) / ink.cell);
+    if (!(cell >= 0)) return 0;
+    if (!(cell <= count - 1)) return count - 1;
+    return static_cast<int>(cell);
   };
   return {cell_of(lo), cell_of(hi)};
 }
@@ -141,8 +146,12 @@ void FileLines(TFigureInk& ink) {
   ink.grid = ink.lines.front().bounds;
   for (const TInkLine& line : ink.lines) ink.grid = Union(ink.grid, line.bounds);
   ink.cell = std::max(kSmallestInkCell, std::sqrt(ink.grid.Width() * ink.grid.Height() / kMaxInkCells));
-  ink.columns = std::max(1, static_cast<int>(std::ceil(ink.grid.Width() / ink.cell)));
-  ink.rows = std::max(1, static_cast<int>(std::ceil(ink.grid.Height() / ink.cell)));
+  const auto count = [&](double length) {
+    const double cells = std::ceil(length / ink.cell);
+    return cells >= 1 && cells <= kMaxInkCells ? static_cast<int>(cells) : 1;
+  };
+  ink.columns = count(ink.grid.Width());
+  ink.rows = count(ink.grid.Height());
   std::vector<std::vector<std::size_t>> cells(static_cast<std::size_t>(ink.columns) *
                                               static_cast<std::size_t>(ink.rows));
   for (std::size_t i = 0; i < ink.lines.size(); ++i) {

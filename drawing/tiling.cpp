@@ -97,7 +97,7 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
     // The labels only add to the metal's bounds: a turn whose metal does
     // not fit needs no labels placed.
     const TBox metal = MetalBounds(Rotated(figure, rotation));
-    if (metal.Width() > page.width || metal.Height() > page.height) continue;
+    if (!(metal.Width() <= page.width && metal.Height() <= page.height)) continue;
     const auto [turned, labels] = turned_with_labels(rotation);
     const TBox bounds = FigureBounds(turned, labels);
     if (bounds.Width() <= page.width && bounds.Height() <= page.height) {
