@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -192,6 +193,28 @@ TEST_P(SegmentPages, FirstPageNamesEverySegmentInBothViewsAndListsTheJoints) {
   EXPECT_EQ(above["z"], 2);
   EXPECT_EQ(above["x"], 1);
   EXPECT_EQ(above["y"], 1);
+
+  // No line of the views runs through any of their texts or the list's:
+  // the pixels under each word, with the page rendered without its text.
+  const int dpi = 300;
+  const double px_per_mm = dpi / 25.4;
+  const TImage drawn = RenderWithoutText(pdf, 1, dpi);
+  for (const TTextLine& line : page.lines) {
+    for (const TTextWord& word : line.words) {
+      if (word.box.y1 >= tables_top) continue;
+      int ink = 0;
+      for (int y = static_cast<int>(std::ceil(word.box.y0 * px_per_mm - 0.5));
+           y <= static_cast<int>(std::floor(word.box.y1 * px_per_mm - 0.5)); ++y) {
+        for (int x = static_cast<int>(std::ceil(word.box.x0 * px_per_mm - 0.5));
+             x <= static_cast<int>(std::floor(word.box.x1 * px_per_mm - 0.5)); ++x) {
+          if (x >= 0 && y >= 0 && x < drawn.width && y < drawn.height && !(drawn.At(x, y) == TRgb{255, 255, 255})) {
+            ++ink;
+          }
+        }
+      }
+      EXPECT_EQ(ink, 0) << "a line runs through \"" << word.text << "\" of \"" << line.text << "\"";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, SegmentPages, testing::ValuesIn(kSegmentCases),
