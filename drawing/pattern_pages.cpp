@@ -16,7 +16,7 @@ namespace zelvanor {
 namespace {
 
 constexpr double kCaptionEm = 3.2;
-constexpr double kSmallEm = 2.6;
+constexpr double kSmallEm = kHeaderLineEm;
 constexpr double kMinMapEm = 2;  // mm: the smallest text that reads at print size
 constexpr double kMaxMapEm = 3.5;
 constexpr double kMapCellPadding = 1;
@@ -318,6 +318,7 @@ TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line
   plan.values_line = values_line;
   plan.colours = colours;
   plan.header = header;
+  plan.zones = zones;
   plan.page = {zones.content.width(), zones.content.height(), kTileOverlap};
   plan.tiling = TilePattern(plan.figure, measure, plan.page, kMaxPatternPages);
   return plan;
@@ -340,13 +341,27 @@ QString ValuesLine(const TConePattern& p, TUnits units) {
   return values.join(QStringLiteral("   ")) + (units == TUnits::Inches ? " in" : " mm");
 }
 
+QStringList Packed(const QStringList& lines, double width, const TTextMeasure& measure) {
+  QStringList packed;
+  for (const QString& line : lines) {
+    const QString joined = packed.isEmpty() ? QString() : packed.back() + QStringLiteral("   ") + line;
+    if (!packed.isEmpty() && measure(joined, kHeaderLineEm).x <= width) {
+      packed.back() = joined;
+    } else {
+      packed << line;
+    }
+  }
+  return packed;
+}
+
 int PageCount(const TPatternPlan& plan) {
   if (!plan.tiling) return 1;
   if (plan.tiling->single_page) return 1;
   return 1 + static_cast<int>(plan.tiling->tiles.size());
 }
 
-void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, const TPageZones& zones, TPaper paper) {
+void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, TPaper paper) {
+  const TPageZones& zones = plan.zones;
   if (!plan.tiling) {
     DrawTooLargePage(canvas, plan, zones, paper);
     return;

@@ -59,18 +59,16 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
   const TPartLabelling labelling{book.design, InputsOnPage(state.inputs, options.units), options.units};
   // A bent chamber's segments say where each of their ends goes.
   const bool bent = !options.route.empty();
+  const TPageZones true_scale = TrueScaleZones(paper);
   const auto header = [&](std::size_t index, const TConePattern* shown) {
     const TFlatPart& part = parts[index];
     QStringList lines{book.design + QStringLiteral(" \u2014 ") + QString::fromStdString(PartName(part)) + ": " +
                           KeyDimensions(part, options.units, shown),
-                      QStringLiteral("Inputs: ") + labelling.inputs,
-                      QStringLiteral("Outline: ") + OutlineColours(part) + "."};
+                      QStringLiteral("Outline: ") + OutlineColours(part) + ".",
+                      QStringLiteral("Inputs: ") + labelling.inputs};
     if (bent) lines << SegmentEnds(parts, GeometryChamber(model), index);
-    return lines;
+    return Packed(lines, true_scale.header.width(), measure);
   };
-  // Every part's pages have room for its header lines and the warning.
-  const int small_lines = 3 + (bent ? 1 : 0) + (book.warning.isEmpty() ? 0 : 1);
-  book.tile_zones = WithHeaderLines(TrueScaleZones(paper), small_lines - 1);
   book.pages.push_back({TBookPageKind::Chamber, 0, 0, QPageLayout::Landscape});
   int next_first_page = 2;
   for (std::size_t index = 0; index < parts.size(); ++index) {
@@ -80,8 +78,11 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
                                ? ValuesLine(shown ? *shown : PartPattern(part), options.units) + "\n" +
                                      KeyDimensions(part, options.units, shown)
                                : KeyDimensions(part, options.units);
-    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part),
-                                   header(index, shown), book.tile_zones, measure);
+    // Each part's pages have room for its header lines and the warning.
+    const QStringList lines = header(index, shown);
+    const int small_lines = static_cast<int>(lines.size()) + (book.warning.isEmpty() ? 0 : 1);
+    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part), lines,
+                                   WithHeaderLines(true_scale, small_lines - 1), measure);
     plan.warning = book.warning;
     plan.units = options.units;
     plan.first_page = next_first_page;
@@ -137,8 +138,7 @@ void DrawBookPage(TPageCanvas& canvas, const TChamberModel& model, const TPdfBoo
                       book.wave_speed_note);
       return;
     case TBookPageKind::Pattern:
-      DrawPatternPage(canvas, book.plans.at(static_cast<std::size_t>(which.item)), which.page, book.tile_zones,
-                      book.paper);
+      DrawPatternPage(canvas, book.plans.at(static_cast<std::size_t>(which.item)), which.page, book.paper);
       return;
     case TBookPageKind::CutList:
       DrawCutListPage(canvas, ModelCutList(model), which.item, book.list_zones, book.design, options.units,
