@@ -18,6 +18,7 @@
 
 #include "drawing/pdf_book.h"
 #include "tests/support/calibration_measure.h"
+#include "tests/support/contrast.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/run_process.h"
@@ -182,12 +183,9 @@ void WorkshopViewsTest::exportsAreTheCommandLinesBytes_data() {
       << TDesignSetup{kEveryBuilderOption, {}}
       << std::vector<std::string>{"--separator", ".", "--sheet", "1.5", "--seam", "5", "--max-part", "300x300", "--stock", "1250x625"};
   QTest::newRow("inches") << TDesignSetup{{{kUnitsOption, "in"}}, {}} << std::vector<std::string>{"--separator", ".", "--units", "in"};
-  // The window names a report's design as any other; the command line
-  // would take the report's file name unless told.
-  QTest::newRow("report")
-      << TDesignSetup{{}, {}, true}
-      << std::vector<std::string>{"--from-report", Fixture("worked_report.txt").toStdString(), "--name",
-                                  "Zelvanor design"};
+  // Both name the design after the report's file.
+  QTest::newRow("report") << TDesignSetup{{}, {}, true}
+                          << std::vector<std::string>{"--from-report", Fixture("worked_report.txt").toStdString()};
 }
 
 void WorkshopViewsTest::exportsAreTheCommandLinesBytes() {
@@ -282,6 +280,17 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
       QVERIFY2(route_message->text().contains(QStringLiteral("1")) && route_message->text().endsWith(reason),
                qPrintable(route_message->text()));
       QVERIFY(!window_->StaleBanner()->isVisibleTo(window_.get()));
+      // The row itself is marked in colours that read, and gives the reason.
+      QTableWidget* table = window_->RouteDock()->Table();
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem* item = table->item(0, column);
+        const QVariant background = item->data(Qt::BackgroundRole);
+        const QVariant text = item->data(Qt::ForegroundRole);
+        QVERIFY(background.canConvert<QBrush>() && text.canConvert<QBrush>());
+        QVERIFY(Contrast(background.value<QBrush>().color(), text.value<QBrush>().color()) >= 4.5);
+        QVERIFY(Contrast(background.value<QBrush>().color(), table->palette().color(QPalette::Base)) > 1.05);
+        QVERIFY2(item->toolTip().endsWith(reason), qPrintable(item->toolTip()));
+      }
     } else {
       QVERIFY(window_->StaleBanner()->isVisibleTo(window_.get()));
       QVERIFY2(window_->StaleBanner()->text().contains(window_->DrawingsProblem()),
@@ -292,6 +301,10 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
     QVERIFY(window_->Drawn() != good);
     QVERIFY(!window_->StaleBanner()->isVisibleTo(window_.get()));
     QVERIFY(!route_message->isVisibleTo(window_.get()));
+    for (int row = 0; row < window_->RouteDock()->Table()->rowCount(); ++row) {
+      QVERIFY(window_->RouteDock()->Table()->item(row, 0)->toolTip().isEmpty());
+      QVERIFY(!window_->RouteDock()->Table()->item(row, 0)->data(Qt::BackgroundRole).isValid());
+    }
   }
 }
 
