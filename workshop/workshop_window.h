@@ -67,6 +67,9 @@ class TWorkshopWindow : public QMainWindow {
   bool SaveReport(const QString& path);
   bool OpenDesign(const QString& path);
   bool SaveDesign(const QString& path);
+  // A design or a report, told apart by the file's contents, as a file
+  // given on the command line or opened from the desktop.
+  bool OpenFile(const QString& path);
 
   TDesignDock* DesignDock() const { return design_dock_; }
   TResultsDock* ResultsDock() const { return results_dock_; }
@@ -102,6 +105,7 @@ class TWorkshopWindow : public QMainWindow {
   void BuildCentralArea();
   void BuildDocks();
   void BuildMenus();
+  void BuildViewMenu();
   void BuildTabOrder();
   void RestoreSettings();
   void Build3dView();

@@ -929,6 +929,34 @@ GPL-3.0-or-later</translation>
         <source>Pages sent to the printer: %1.</source>
         <translation>A nyomtatóra került oldalak: %1.</translation>
     </message>
+    <message>
+        <source>3-D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>There is no valid design to show yet.</source>
+        <translation>Még nincs érvényes terv, amit mutathatna.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Nézet</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Terv</translation>
+    </message>
+    <message>
+        <source>Builder&apos;s &amp;options</source>
+        <translation>Készítési &amp;beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Route</source>
+        <translation>Út&amp;vonal</translation>
+    </message>
+    <message>
+        <source>R&amp;esults</source>
+        <translation>&amp;Eredmények</translation>
+    </message>
 </context>
 <context>
     <name>zelvanor::TZoomView</name>
@@ -967,20 +995,6 @@ GPL-3.0-or-later</translation>
     <message>
         <source>Stale: the drawing is of the last design that could be drawn.</source>
         <translation>Elavult: a rajz az utolsó megrajzolható tervé.</translation>
-        <source>3-D</source>
-        <translation>3D</translation>
-    </message>
-    <message>
-        <source>There is no valid design to show yet.</source>
-        <translation>Még nincs érvényes terv, amit mutathatna.</translation>
-    </message>
-    <message>
-        <source>The builder&apos;s options or the route are refused: the view shows the last chamber it could build.</source>
-        <translation>A készítési beállítások vagy az útvonal hibásak: a nézet az utolsó felépíthető rezonátort mutatja.</translation>
-    </message>
-    <message>
-        <source>The chamber cannot be built: %1</source>
-        <translation>A rezonátor nem építhető fel: %1</translation>
     </message>
 </context>
 </TS>
