@@ -59,10 +59,12 @@ void TWorkshopWindow::BuildViewMenu() {
     dock_actions.push_back(action);
   }
 
-  // The tabs are read when the menu opens, so that every view added to the
-  // central area has its entry.
+  // The docks first, where they always stand; the tabs are read when the
+  // menu opens, so that every view added to the central area has its entry.
   connect(menu, &QMenu::aboutToShow, this, [this, menu, dock_actions] {
     menu->clear();
+    for (QAction* action : dock_actions) menu->addAction(action);
+    menu->addSeparator();
     for (int i = 0; i < views_->count(); ++i) {
       QAction* action = menu->addAction(MenuText(views_->tabText(i)));
       action->setObjectName(QStringLiteral("viewTab%1").arg(i));
@@ -72,8 +74,6 @@ void TWorkshopWindow::BuildViewMenu() {
         page->setFocus(Qt::ShortcutFocusReason);
       });
     }
-    menu->addSeparator();
-    for (QAction* action : dock_actions) menu->addAction(action);
   });
 }
 

@@ -367,15 +367,9 @@ void WorkshopViewsTest::printsEveryPageAtTrueScale() {
   printer.setOutputFileName(path);
   QVERIFY(window_->Print(printer));
 
-  const std::vector<std::string> texts = PageTexts(path.toStdString());
-  QCOMPARE(texts.size(), window_->Drawn()->book.pages.size());
+  QCOMPARE(PageTexts(path.toStdString()).size(), window_->Drawn()->book.pages.size());
   int measured = 0;
-  for (std::size_t page = 1; page < texts.size() && measured < 2; ++page) {
-    if (texts[page].find("true scale 1:1") == std::string::npos) continue;
-    const int number = static_cast<int>(page) + 1;
-    constexpr int kDpi = 100;
-    const TImage image = RenderPages(path.toStdString(), number, number, kDpi).at(0);
-    const TMeasuredBars bars = MeasureCalibrationBars(path.toStdString(), number, image, kDpi);
+  for (const TMeasuredBars& bars : MeasureTrueScalePages(path.toStdString(), 2)) {
     QVERIFY(bars.across && bars.along);
     for (const TMeasuredRuler* ruler : {&*bars.across, &*bars.along}) {
       QCOMPARE(ruler->reaching_1.size(), std::size_t{101});
