@@ -145,6 +145,7 @@ class TWorkshopWindow : public QMainWindow {
   // The drawings.
   void BuildViews();
   void RebuildDrawings();
+  void ShowPagedViews();
   void AskPrint();
   void AskExport(TModelOutput output);
 
@@ -170,6 +171,8 @@ class TWorkshopWindow : public QMainWindow {
   std::shared_ptr<const TDrawnDesign> drawn_;
   QString drawings_problem_;
   QString drawings_refusal_;  // a refusal that is not a bend's, for the banner
+  QString book_problem_;      // why the pages of drawn_ cannot be planned
+  std::shared_ptr<const TDrawnDesign> planned_;  // the last drawn_ whose pages were planned
   TChamberView* chamber_view_ = nullptr;
   TPartsView* parts_view_ = nullptr;
   TPagesView* pages_view_ = nullptr;

@@ -240,8 +240,14 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
   const std::shared_ptr<const TDrawnDesign> first = window_->Drawn();
   QVERIFY(first && !window_->DrawingsStale());
   const std::size_t parts = ModelParts(first->model).size();
+  // The chamber's tab needs no pages; they are planned when a tab shows them.
+  QVERIFY(!first->Planned());
+  window_->Views()->setCurrentWidget(window_->PartsView());
+  QVERIFY(first->Planned());
   QCOMPARE(window_->PartsView()->List()->rowCount(), static_cast<int>(parts));
-  QCOMPARE(window_->PagesView()->List()->count(), static_cast<int>(first->book.pages.size()));
+  window_->Views()->setCurrentWidget(window_->PagesView());
+  QCOMPARE(window_->PagesView()->List()->count(), static_cast<int>(first->Book().pages.size()));
+  window_->Views()->setCurrentWidget(window_->PartsView());
   // The window names the parts in its own language.
   QCOMPARE(window_->PartsView()->List()->item(1, 0)->text(), QStringLiteral("Diffúzor"));
 
@@ -315,6 +321,7 @@ void WorkshopViewsTest::partsListGivesThePagesOfThePdf() {
   const std::vector<std::string> texts = PageTexts(pdf.toStdString());
   QVERIFY(!texts.empty());
   const std::vector<QString> ranges = ListedPageRanges(texts.front());
+  window_->Views()->setCurrentWidget(window_->PartsView());
   QTableWidget* list = window_->PartsView()->List();
   // The first page shortens a long list; every line it shows must agree.
   QVERIFY(ranges.size() >= 5);
@@ -367,7 +374,7 @@ void WorkshopViewsTest::printsEveryPageAtTrueScale() {
   printer.setOutputFileName(path);
   QVERIFY(window_->Print(printer));
 
-  QCOMPARE(PageTexts(path.toStdString()).size(), window_->Drawn()->book.pages.size());
+  QCOMPARE(PageTexts(path.toStdString()).size(), window_->Drawn()->Book().pages.size());
   int measured = 0;
   for (const TMeasuredBars& bars : MeasureTrueScalePages(path.toStdString(), 2)) {
     QVERIFY(bars.across && bars.along);
