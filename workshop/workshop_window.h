@@ -37,7 +37,7 @@ class TPagesView;
 class TPartsView;
 class TResultsDock;
 class TRouteDock;
-class TView3d;
+class TView3dTab;
 
 class TWorkshopWindow : public QMainWindow {
   Q_OBJECT
@@ -76,7 +76,7 @@ class TWorkshopWindow : public QMainWindow {
   TOptionsDock* OptionsDock() const { return options_dock_; }
   TRouteDock* RouteDock() const { return route_dock_; }
   QTabWidget* Views() const { return views_; }
-  TView3d* View3d() const { return view3d_; }
+  TView3dTab* View3d() const { return view3d_; }
   QLabel* StaleBanner() const { return banner_; }
 
   // The drawings (workshop_window_views.cpp, _print.cpp, _export.cpp): one
@@ -162,7 +162,7 @@ class TWorkshopWindow : public QMainWindow {
   TOptionsDock* options_dock_ = nullptr;
   TRouteDock* route_dock_ = nullptr;
   QTabWidget* views_ = nullptr;
-  TView3d* view3d_ = nullptr;
+  TView3dTab* view3d_ = nullptr;
   QLabel* banner_ = nullptr;
   QLabel* file_message_ = nullptr;
   QLabel* status_ = nullptr;

@@ -4,7 +4,7 @@
 # its translations, and a desktop entry and AppStream file that their
 # validators accept.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=...
-#         -DUPDATE_MIME_DATABASE=... -DGIO=... -DREPORT=... -P install_test.cmake
+#         -DUPDATE_MIME_DATABASE=... -DGIO=... -DREPORT=... -DLIBDIR=... -P install_test.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -19,11 +19,18 @@ set(metainfo "${PREFIX}/share/metainfo/org.zelvanor.workshop.metainfo.xml")
 foreach(path IN ITEMS "${program}" "${PREFIX}/bin/zelvanor" "${entry}" "${metainfo}"
                       "${PREFIX}/share/zelvanor/translations/zelvanor_workshop_hu.qm"
                       "${PREFIX}/share/zelvanor/translations/zelvanor_workshop_en.qm"
-                      "${PREFIX}/share/icons/hicolor/scalable/apps/zelvanor.svg")
+                      "${PREFIX}/share/icons/hicolor/scalable/apps/zelvanor.svg"
+                      "${PREFIX}/${LIBDIR}/zelvanor/libzelvanor_view_3d.so")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
+
+# The 3-D view's module is loaded, not linked: the program starts without Qt Quick.
+execute_process(COMMAND ldd "${program}" OUTPUT_VARIABLE linked RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR linked MATCHES "Quick")
+  message(FATAL_ERROR "zelvanor-workshop links Qt Quick itself: ${linked}")
+endif()
 
 set(no_display "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
     ASAN_OPTIONS=detect_leaks=0)

@@ -22,6 +22,7 @@
 #include "tests/workshop/window_fixture.h"
 #include "workshop/chamber_geometry.h"
 #include "workshop/view_3d.h"
+#include "workshop/view_3d_tab.h"
 
 using namespace zelvanor;
 
@@ -86,10 +87,14 @@ class View3dTest : public TWorkshopWindowTest {
 };
 
 TView3d* View3dTest::OpenTab() {
-  TView3d* view = window_->View3d();
-  if (!view) return nullptr;
-  window_->Views()->setCurrentWidget(view);
-  if (!QTest::qWaitFor([&] { return ShowsChamber(*view); }, kFrameTimeoutMs)) return nullptr;
+  TView3dTab* tab = window_->View3d();
+  if (!tab) return nullptr;
+  // The module is loaded as the tab is first shown; this test links the
+  // same library, so the view is of a class it knows.
+  window_->Views()->setCurrentWidget(tab);
+  if (!tab->Scene()) return nullptr;
+  auto* view = qobject_cast<TView3d*>(tab->Scene()->Widget());
+  if (!view || !QTest::qWaitFor([&] { return ShowsChamber(*view); }, kFrameTimeoutMs)) return nullptr;
   return view;
 }
 

@@ -488,6 +488,17 @@
     </message>
 </context>
 <context>
+    <name>zelvanor::TView3dTab</name>
+    <message>
+        <source>3-D view</source>
+        <translation>Térbeli nézet</translation>
+    </message>
+    <message>
+        <source>The 3-D view could not be loaded: %1</source>
+        <translation>A térbeli nézet nem tölthető be: %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TWorkshopWindow</name>
     <message>
         <source>it is larger than a design file can be (%1; at most 1 MiB)</source>
