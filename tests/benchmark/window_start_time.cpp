@@ -7,18 +7,14 @@
 // e.g. window_start_time 20 build/bin/zelvanor build/bin/zelvanor-workshop
 
 #include <X11/Xlib.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/benchmark/shown_program.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/x_server.h"
 
@@ -28,40 +24,12 @@ using namespace zelvanor;
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
 // Milliseconds from the start of `program` to the map of a top-level window,
 // or a negative number when none came within 30 s.
 double StartToShown(Display* display, const std::string& program, const std::vector<std::string>& environment) {
-  const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
-  XSync(display, True);  // drops what earlier runs left
-  std::vector<char*> env;
-  for (const std::string& entry : environment) env.push_back(const_cast<char*>(entry.c_str()));
-  env.push_back(nullptr);
-  const char* argv[] = {program.c_str(), nullptr};
-  const TClock::time_point start = TClock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), env.data()) != 0) return -1;
-  double shown = -1;
-  while (TClock::now() - start < std::chrono::seconds(30)) {
-    if (XPending(display) == 0) {
-      usleep(200);
-      continue;
-    }
-    XEvent event;
-    XNextEvent(display, &event);
-    // With no window manager, the program's own windows are the root's
-    // children; Qt maps its main window first.
-    if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect) {
-      shown = std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-      break;
-    }
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  XSelectInput(display, root, NoEventMask);
-  return shown;
+  const TShownProgram shown = StartShown(display, {program}, environment);
+  StopProgram(shown.pid);
+  return shown.milliseconds;
 }
 
 double Median(std::vector<double> values) {
