@@ -24,7 +24,10 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <sys/prctl.h>
+
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -153,6 +156,11 @@ QProcessEnvironment WorkshopEndToEndTest::Environment() const {
   environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x_server_->Display()));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+  // Under the sanitizers: Mesa unloads its driver as the program ends, and
+  // LeakSanitizer then cannot name the driver's own leaks to suppress them.
+  // The window's own leaks are looked for by the suites that run it in the
+  // test's process.
+  environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   // A home, settings and a runtime folder of the test's own.
   environment.insert(QStringLiteral("HOME"), work_dir_->Path());
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work_dir_->FilePath(QStringLiteral(".config")));
@@ -274,6 +282,8 @@ void WorkshopEndToEndTest::buildsExportsPrintsAndKeepsTheDesign() {
   program_->setProcessEnvironment(Environment());
   program_->setWorkingDirectory(work_dir_->Path());
   program_->setProcessChannelMode(QProcess::ForwardedChannels);
+  // Even a test that ends abruptly leaves no window behind.
+  program_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
   program_->start(QStringLiteral(ZELVANOR_WORKSHOP), {report});
   QVERIFY(program_->waitForStarted(kToolTimeoutMs));
   QVERIFY2(WaitUntil([&] { return !MainWindow().isEmpty(); }), "the window did not appear");
@@ -329,11 +339,16 @@ void WorkshopEndToEndTest::buildsExportsPrintsAndKeepsTheDesign() {
   Tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
   Keys({QStringLiteral("Return")});
   QVERIFY2(WaitUntil([&] { return Dialogs().isEmpty() && QFile::exists(printed); }), "nothing was printed");
-  // The printer finishes the file as the painter ends; its pages are the
-  // exported PDF's.
-  QVERIFY(WaitUntil([&] {
-    return PageTexts(printed.toStdString()).size() == PageTexts(work_dir_->FilePath("window-chamber.pdf").toStdString()).size();
-  }));
+  // The printer writes the file itself, as it goes: it is whole once it
+  // ends with the PDF's end mark. Its pages are the exported PDF's.
+  QVERIFY2(WaitUntil([&] {
+             if (!QFile::exists(printed)) return false;
+             const QByteArray bytes = QByteArray::fromStdString(ReadWholeFile(printed.toStdString()));
+             return bytes.trimmed().endsWith("%%EOF");
+           }),
+           "the printed PDF was not finished");
+  QCOMPARE(PageTexts(printed.toStdString()).size(),
+           PageTexts(work_dir_->FilePath("window-chamber.pdf").toStdString()).size());
   const std::vector<TMeasuredBars> pages = MeasureTrueScalePages(printed.toStdString(), 2);
   QCOMPARE(pages.size(), std::size_t{2});
   for (const TMeasuredBars& bars : pages) {
