@@ -37,7 +37,7 @@ class TPagesView;
 class TPartsView;
 class TResultsDock;
 class TRouteDock;
-class TView3d;
+class TView3dTab;
 
 class TWorkshopWindow : public QMainWindow {
   Q_OBJECT
@@ -67,13 +67,16 @@ class TWorkshopWindow : public QMainWindow {
   bool SaveReport(const QString& path);
   bool OpenDesign(const QString& path);
   bool SaveDesign(const QString& path);
+  // A design or a report, told apart by the file's contents, as a file
+  // given on the command line or opened from the desktop.
+  bool OpenFile(const QString& path);
 
   TDesignDock* DesignDock() const { return design_dock_; }
   TResultsDock* ResultsDock() const { return results_dock_; }
   TOptionsDock* OptionsDock() const { return options_dock_; }
   TRouteDock* RouteDock() const { return route_dock_; }
   QTabWidget* Views() const { return views_; }
-  TView3d* View3d() const { return view3d_; }
+  TView3dTab* View3d() const { return view3d_; }
   QLabel* StaleBanner() const { return banner_; }
 
   // The drawings (workshop_window_views.cpp, _print.cpp, _export.cpp): one
@@ -102,6 +105,7 @@ class TWorkshopWindow : public QMainWindow {
   void BuildCentralArea();
   void BuildDocks();
   void BuildMenus();
+  void BuildViewMenu();
   void BuildTabOrder();
   void RestoreSettings();
   void Build3dView();
@@ -141,6 +145,7 @@ class TWorkshopWindow : public QMainWindow {
   // The drawings.
   void BuildViews();
   void RebuildDrawings();
+  void ShowPagedViews();
   void AskPrint();
   void AskExport(TModelOutput output);
 
@@ -157,7 +162,7 @@ class TWorkshopWindow : public QMainWindow {
   TOptionsDock* options_dock_ = nullptr;
   TRouteDock* route_dock_ = nullptr;
   QTabWidget* views_ = nullptr;
-  TView3d* view3d_ = nullptr;
+  TView3dTab* view3d_ = nullptr;
   QLabel* banner_ = nullptr;
   QLabel* file_message_ = nullptr;
   QLabel* status_ = nullptr;
@@ -166,6 +171,8 @@ class TWorkshopWindow : public QMainWindow {
   std::shared_ptr<const TDrawnDesign> drawn_;
   QString drawings_problem_;
   QString drawings_refusal_;  // a refusal that is not a bend's, for the banner
+  QString book_problem_;      // why the pages of drawn_ cannot be planned
+  std::shared_ptr<const TDrawnDesign> planned_;  // the last drawn_ whose pages were planned
   TChamberView* chamber_view_ = nullptr;
   TPartsView* parts_view_ = nullptr;
   TPagesView* pages_view_ = nullptr;

@@ -488,6 +488,17 @@
     </message>
 </context>
 <context>
+    <name>zelvanor::TView3dTab</name>
+    <message>
+        <source>3-D view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3-D view could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TWorkshopWindow</name>
     <message>
         <source>it is larger than a design file can be (%1; at most 1 MiB)</source>
@@ -925,6 +936,34 @@ GPL-3.0-or-later</source>
         <source>Pages sent to the printer: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>3-D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no valid design to show yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Builder&apos;s &amp;options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;esults</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelvanor::TZoomView</name>
@@ -962,19 +1001,6 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>Stale: the drawing is of the last design that could be drawn.</source>
-        <source>3-D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no valid design to show yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The builder&apos;s options or the route are refused: the view shows the last chamber it could build.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The chamber cannot be built: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -488,6 +488,17 @@
     </message>
 </context>
 <context>
+    <name>zelvanor::TView3dTab</name>
+    <message>
+        <source>3-D view</source>
+        <translation>Térbeli nézet</translation>
+    </message>
+    <message>
+        <source>The 3-D view could not be loaded: %1</source>
+        <translation>A térbeli nézet nem tölthető be: %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TWorkshopWindow</name>
     <message>
         <source>it is larger than a design file can be (%1; at most 1 MiB)</source>
@@ -929,6 +940,34 @@ GPL-3.0-or-later</translation>
         <source>Pages sent to the printer: %1.</source>
         <translation>A nyomtatóra került oldalak: %1.</translation>
     </message>
+    <message>
+        <source>3-D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>There is no valid design to show yet.</source>
+        <translation>Még nincs érvényes terv, amit mutathatna.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Nézet</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Terv</translation>
+    </message>
+    <message>
+        <source>Builder&apos;s &amp;options</source>
+        <translation>Készítési &amp;beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Route</source>
+        <translation>Út&amp;vonal</translation>
+    </message>
+    <message>
+        <source>R&amp;esults</source>
+        <translation>&amp;Eredmények</translation>
+    </message>
 </context>
 <context>
     <name>zelvanor::TZoomView</name>
@@ -967,20 +1006,6 @@ GPL-3.0-or-later</translation>
     <message>
         <source>Stale: the drawing is of the last design that could be drawn.</source>
         <translation>Elavult: a rajz az utolsó megrajzolható tervé.</translation>
-        <source>3-D</source>
-        <translation>3D</translation>
-    </message>
-    <message>
-        <source>There is no valid design to show yet.</source>
-        <translation>Még nincs érvényes terv, amit mutathatna.</translation>
-    </message>
-    <message>
-        <source>The builder&apos;s options or the route are refused: the view shows the last chamber it could build.</source>
-        <translation>A készítési beállítások vagy az útvonal hibásak: a nézet az utolsó felépíthető rezonátort mutatja.</translation>
-    </message>
-    <message>
-        <source>The chamber cannot be built: %1</source>
-        <translation>A rezonátor nem építhető fel: %1</translation>
     </message>
 </context>
 </TS>
