@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "waves/usable_cores.h"
 #include "waves/wave_error.h"
 
 namespace zelvanor {
@@ -23,7 +24,7 @@ std::vector<double> SweepSpeeds(double from, double to, double step) {
 std::vector<TSpeedPoint> RunSpeedSweep(const TChamberShape& shape, const std::vector<double>& speeds,
                                        double open_angle, const TWaveSettings& settings, unsigned threads) {
   std::vector<TSpeedPoint> points(speeds.size());
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  if (threads == 0) threads = UsableCores();
   threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(1, speeds.size())));
   // Each thread takes the next speed not taken yet, so that slow speeds
   // (long revolutions) do not leave the others idle.
