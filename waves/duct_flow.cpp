@@ -9,6 +9,15 @@ namespace zelvanor {
 
 namespace {
 
+// The loops over the cells are compiled twice, for the processors with
+// AVX2 (four cells at once) and for the rest (two), and the loader picks
+// one: the same operations in the same order, so the same results.
+#if defined(__x86_64__) && defined(__linux__)
+#define ZELVANOR_CELL_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define ZELVANOR_CELL_LOOP
+#endif
+
 // Monotonised central: minmod(2a, 2b, (a + b)/2). Without branches, so that
 // the reconstruction runs several cells at once.
 inline double Slope(double back, double ahead) {
@@ -72,7 +81,7 @@ TFlux EndFlux(const TDuctEnd& end, const TPrimitive& face, double outward, const
 }
 
 // The cells' primitive states from their conserved ones.
-void PrimitiveStates(const TConserved* __restrict cells, std::size_t n, double g, double* __restrict rho,
+ZELVANOR_CELL_LOOP void PrimitiveStates(const TConserved* __restrict cells, std::size_t n, double g, double* __restrict rho,
                      double* __restrict u, double* __restrict p, double* __restrict inverse_rho) {
   for (std::size_t i = 0; i < n; ++i) {
     const TConserved q = cells[i];
@@ -87,7 +96,7 @@ void PrimitiveStates(const TConserved* __restrict cells, std::size_t n, double g
 
 // Every cell's face states; the end cells take their own state for the
 // missing neighbour.
-void FaceStates(const TDuct& duct, TDuctScratch& scratch, const THalfStep& k) {
+ZELVANOR_CELL_LOOP void FaceStates(const TDuct& duct, TDuctScratch& scratch, const THalfStep& k) {
   const std::size_t n = scratch.inverse_rho.size();
   const double* __restrict rho = scratch.state.rho.data();
   const double* __restrict u = scratch.state.u.data();
@@ -126,7 +135,7 @@ void FaceStates(const TDuct& duct, TDuctScratch& scratch, const THalfStep& k) {
 }
 
 // The fluxes through the faces between cells.
-void InnerFluxes(const TDuctScratch& scratch, std::size_t n, const TGas gas, double* __restrict mass,
+ZELVANOR_CELL_LOOP void InnerFluxes(const TDuctScratch& scratch, std::size_t n, const TGas gas, double* __restrict mass,
                  double* __restrict momentum, double* __restrict energy) {
   const double* __restrict left_rho = scratch.left_face.rho.data();
   const double* __restrict left_u = scratch.left_face.u.data();
@@ -148,7 +157,7 @@ void InnerFluxes(const TDuctScratch& scratch, std::size_t n, const TGas gas, dou
 // The wall's switches are constants here, so that the loop holds no test
 // of them.
 template <bool kFriction, bool kHeat>
-void UpdateCells(const TDuct& duct, TDuctFlow& flow, double dt, double wall_temperature, TDuctScratch& scratch) {
+ZELVANOR_CELL_LOOP void UpdateCells(const TDuct& duct, TDuctFlow& flow, double dt, double wall_temperature, TDuctScratch& scratch) {
   const std::size_t n = flow.cells.size();
   const TGas gas = flow.gas;
   const double g = gas.gamma;
