@@ -1,18 +1,30 @@
 // The flow through the default chamber: one revolution at 2 mm cells (cell
 // updates per second, one core), a run to periodic state, and a 100-speed
-// sweep to periodic state on 1, 2, 4 and every core.
+// sweep to periodic state on 1, 2, 4, 8 and every core the process may use.
+// The sweep's wall time is the figure; its CPU time (user and system, every
+// thread) over the wall time says how many cores it kept busy, which tells
+// waiting on other programs' load apart from the sweep's own idle threads.
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
+#include <sys/resource.h>
 
 #include "tests/support/design_for.h"
 #include "waves/chamber_run.h"
 #include "waves/speed_sweep.h"
+#include "waves/usable_cores.h"
 
 using namespace zelvanor;
 
 namespace {
+
+// User and system time of every thread of the process so far, s.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 void BM_OneRevolution(benchmark::State& state) {
   const TChamberShape shape = ChamberShape(DesignFor({}));
@@ -46,18 +58,27 @@ void BM_SpeedSweep(benchmark::State& state) {
   const TWaveSettings settings;
   const std::vector<double> speeds = SweepSpeeds(4000, 9950, 60.1);
   const auto threads = static_cast<unsigned>(state.range(0));
+  double cpu = 0;
+  long long updates = 0;
   for (auto _ : state) {
+    const double before = ProcessCpuSeconds();
     const std::vector<TSpeedPoint> points = RunSpeedSweep(shape, speeds, 142, settings, threads);
+    cpu += ProcessCpuSeconds() - before;
+    for (const TSpeedPoint& point : points) updates += point.run.cell_updates;
     benchmark::DoNotOptimize(points.data());
   }
+  const auto iterations = static_cast<double>(state.iterations());
   state.counters["speeds"] = static_cast<double>(speeds.size());
+  state.counters["threads"] = threads;
+  state.counters["cpu_s"] = cpu / iterations;
+  state.counters["cell_updates_per_s"] = benchmark::Counter(static_cast<double>(updates), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SpeedSweep)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
-    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Arg(static_cast<int>(UsableCores()))
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
