@@ -9,6 +9,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <functional>
+#include <queue>
+#include <vector>
+
 #include "tests/support/design_for.h"
 #include "waves/chamber_run.h"
 #include "waves/speed_sweep.h"
@@ -52,6 +57,25 @@ void BM_PeriodicState(benchmark::State& state) {
 }
 BENCHMARK(BM_PeriodicState)->Unit(benchmark::kMillisecond);
 
+// The efficiency the order of the speeds allows on `threads` threads, each
+// taking the next speed as it comes free, were a speed's time its cell
+// updates: what the sweep would reach on a machine with nothing else to run.
+double ScheduleBound(const std::vector<TSpeedPoint>& points, unsigned threads) {
+  std::priority_queue<double, std::vector<double>, std::greater<>> free_at;
+  for (unsigned t = 0; t < threads; ++t) free_at.push(0);
+  double total = 0;
+  double last = 0;
+  for (const TSpeedPoint& point : points) {
+    const auto cost = static_cast<double>(point.run.cell_updates);
+    const double end = free_at.top() + cost;
+    free_at.pop();
+    free_at.push(end);
+    total += cost;
+    last = std::max(last, end);
+  }
+  return last > 0 ? total / (threads * last) : 0;
+}
+
 // 100 speeds, 4000 to 9950 /min.
 void BM_SpeedSweep(benchmark::State& state) {
   const TChamberShape shape = ChamberShape(DesignFor({}));
@@ -60,17 +84,20 @@ void BM_SpeedSweep(benchmark::State& state) {
   const auto threads = static_cast<unsigned>(state.range(0));
   double cpu = 0;
   long long updates = 0;
+  double bound = 0;
   for (auto _ : state) {
     const double before = ProcessCpuSeconds();
     const std::vector<TSpeedPoint> points = RunSpeedSweep(shape, speeds, 142, settings, threads);
     cpu += ProcessCpuSeconds() - before;
     for (const TSpeedPoint& point : points) updates += point.run.cell_updates;
+    bound = ScheduleBound(points, threads);
     benchmark::DoNotOptimize(points.data());
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["speeds"] = static_cast<double>(speeds.size());
   state.counters["threads"] = threads;
   state.counters["cpu_s"] = cpu / iterations;
+  state.counters["schedule_bound"] = bound;
   state.counters["cell_updates_per_s"] = benchmark::Counter(static_cast<double>(updates), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SpeedSweep)
