@@ -18,6 +18,14 @@ namespace {
 #define ZELVANOR_CELL_LOOP
 #endif
 
+// Each pass writes arrays that no other array of it overlaps, one cell at a
+// time: the compiler need not check at run time that they do not overlap.
+#if defined(__clang__)
+#define ZELVANOR_CELLS_INDEPENDENT _Pragma("clang loop vectorize(assume_safety)")
+#else
+#define ZELVANOR_CELLS_INDEPENDENT _Pragma("GCC ivdep")
+#endif
+
 // Monotonised central: minmod(2a, 2b, (a + b)/2). Without branches, so that
 // the reconstruction runs several cells at once.
 inline double Slope(double back, double ahead) {
@@ -119,7 +127,7 @@ ZELVANOR_CELL_LOOP void FaceStates(const TDuct& duct, TDuctScratch& scratch, con
     right_p[i] = f.right.p;
     middle[i] = f.middle_pressure;
   };
-#pragma GCC ivdep
+ZELVANOR_CELLS_INDEPENDENT
   for (std::size_t i = 1; i + 1 < n; ++i) {
     const TPrimitive b{rho[i - 1], u[i - 1], p[i - 1]};
     const TPrimitive c{rho[i], u[i], p[i]};
@@ -157,7 +165,7 @@ ZELVANOR_CELL_LOOP void InnerFluxes(const TDuctScratch& scratch, std::size_t n, 
 // The wall's switches are constants here, so that the loop holds no test
 // of them.
 template <bool kFriction, bool kHeat>
-ZELVANOR_CELL_LOOP void UpdateCells(const TDuct& duct, TDuctFlow& flow, double dt, double wall_temperature, TDuctScratch& scratch) {
+[[gnu::always_inline]] inline void UpdateCells(const TDuct& duct, TDuctFlow& flow, double dt, double wall_temperature, TDuctScratch& scratch) {
   const std::size_t n = flow.cells.size();
   const TGas gas = flow.gas;
   const double g = gas.gamma;
@@ -176,7 +184,7 @@ ZELVANOR_CELL_LOOP void UpdateCells(const TDuct& duct, TDuctFlow& flow, double d
   const double* __restrict momentum_flux = scratch.flux.momentum.data();
   const double* __restrict energy_flux = scratch.flux.energy.data();
   double* __restrict speed = scratch.signal_speed.data();
-#pragma GCC ivdep
+ZELVANOR_CELLS_INDEPENDENT
   for (std::size_t i = 0; i < n; ++i) {
     const double step = dt * inverse_volume[i];
     const double al = area[i];
@@ -199,7 +207,8 @@ ZELVANOR_CELL_LOOP void UpdateCells(const TDuct& duct, TDuctFlow& flow, double d
   }
 }
 
-void UpdateCells(const TDuct& duct, TDuctFlow& flow, double dt, const TWallExchange& wall, TDuctScratch& scratch) {
+ZELVANOR_CELL_LOOP void UpdateCells(const TDuct& duct, TDuctFlow& flow, double dt, const TWallExchange& wall,
+                                    TDuctScratch& scratch) {
   const double t = wall.wall_temperature;
   if (wall.friction && wall.heat) return UpdateCells<true, true>(duct, flow, dt, t, scratch);
   if (wall.friction) return UpdateCells<true, false>(duct, flow, dt, t, scratch);
