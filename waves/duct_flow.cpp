@@ -89,8 +89,9 @@ TFlux EndFlux(const TDuctEnd& end, const TPrimitive& face, double outward, const
 }
 
 // The cells' primitive states from their conserved ones.
-ZELVANOR_CELL_LOOP void PrimitiveStates(const TConserved* __restrict cells, std::size_t n, double g, double* __restrict rho,
-                     double* __restrict u, double* __restrict p, double* __restrict inverse_rho) {
+ZELVANOR_CELL_LOOP void PrimitiveStates(const TConserved* __restrict cells, std::size_t n, double g,
+                                        double* __restrict rho, double* __restrict u, double* __restrict p,
+                                        double* __restrict inverse_rho) {
   for (std::size_t i = 0; i < n; ++i) {
     const TConserved q = cells[i];
     const double inverse = 1 / q.mass;
@@ -127,7 +128,7 @@ ZELVANOR_CELL_LOOP void FaceStates(const TDuct& duct, TDuctScratch& scratch, con
     right_p[i] = f.right.p;
     middle[i] = f.middle_pressure;
   };
-ZELVANOR_CELLS_INDEPENDENT
+  ZELVANOR_CELLS_INDEPENDENT
   for (std::size_t i = 1; i + 1 < n; ++i) {
     const TPrimitive b{rho[i - 1], u[i - 1], p[i - 1]};
     const TPrimitive c{rho[i], u[i], p[i]};
@@ -144,7 +145,7 @@ ZELVANOR_CELLS_INDEPENDENT
 
 // The fluxes through the faces between cells.
 ZELVANOR_CELL_LOOP void InnerFluxes(const TDuctScratch& scratch, std::size_t n, const TGas gas, double* __restrict mass,
-                 double* __restrict momentum, double* __restrict energy) {
+                                    double* __restrict momentum, double* __restrict energy) {
   const double* __restrict left_rho = scratch.left_face.rho.data();
   const double* __restrict left_u = scratch.left_face.u.data();
   const double* __restrict left_p = scratch.left_face.p.data();
@@ -152,7 +153,8 @@ ZELVANOR_CELL_LOOP void InnerFluxes(const TDuctScratch& scratch, std::size_t n, 
   const double* __restrict right_u = scratch.right_face.u.data();
   const double* __restrict right_p = scratch.right_face.p.data();
   for (std::size_t j = 1; j < n; ++j) {
-    const TFlux f = HllcFlux({right_rho[j - 1], right_u[j - 1], right_p[j - 1]}, {left_rho[j], left_u[j], left_p[j]}, gas);
+    const TFlux f =
+        HllcFlux({right_rho[j - 1], right_u[j - 1], right_p[j - 1]}, {left_rho[j], left_u[j], left_p[j]}, gas);
     mass[j] = f.mass;
     momentum[j] = f.momentum;
     energy[j] = f.energy;
@@ -165,7 +167,8 @@ ZELVANOR_CELL_LOOP void InnerFluxes(const TDuctScratch& scratch, std::size_t n, 
 // The wall's switches are constants here, so that the loop holds no test
 // of them.
 template <bool kFriction, bool kHeat>
-[[gnu::always_inline]] inline void UpdateCells(const TDuct& duct, TDuctFlow& flow, double dt, double wall_temperature, TDuctScratch& scratch) {
+[[gnu::always_inline]] inline void UpdateCells(const TDuct& duct, TDuctFlow& flow, double dt, double wall_temperature,
+                                               TDuctScratch& scratch) {
   const std::size_t n = flow.cells.size();
   const TGas gas = flow.gas;
   const double g = gas.gamma;
@@ -184,7 +187,7 @@ template <bool kFriction, bool kHeat>
   const double* __restrict momentum_flux = scratch.flux.momentum.data();
   const double* __restrict energy_flux = scratch.flux.energy.data();
   double* __restrict speed = scratch.signal_speed.data();
-ZELVANOR_CELLS_INDEPENDENT
+  ZELVANOR_CELLS_INDEPENDENT
   for (std::size_t i = 0; i < n; ++i) {
     const double step = dt * inverse_volume[i];
     const double al = area[i];
@@ -194,7 +197,8 @@ ZELVANOR_CELLS_INDEPENDENT
     q.momentum -= step * (ar * momentum_flux[i + 1] - al * momentum_flux[i] - middle[i] * (ar - al));
     q.energy -= step * (ar * energy_flux[i + 1] - al * energy_flux[i]);
     if constexpr (kFriction || kHeat) {
-      const TWallSource source = WallSource({rho[i], u[i], p[i]}, inverse_rho[i], diameter[i], inverse_diameter[i], wall, gas);
+      const TWallSource source =
+          WallSource({rho[i], u[i], p[i]}, inverse_rho[i], diameter[i], inverse_diameter[i], wall, gas);
       q.momentum += dt * source.momentum;
       q.energy += dt * source.energy;
     }
@@ -278,8 +282,8 @@ std::optional<std::size_t> AdvanceDuct(const TDuct& duct, TDuctFlow& flow, doubl
   bool any_unphysical = false;
   scratch.fastest = Fastest(scratch.signal_speed, any_unphysical);
   if (!any_unphysical) return std::nullopt;
-  const auto first = std::find_if(scratch.signal_speed.begin(), scratch.signal_speed.end(),
-                                  [](double speed) { return speed < 0; });
+  const auto first =
+      std::find_if(scratch.signal_speed.begin(), scratch.signal_speed.end(), [](double speed) { return speed < 0; });
   return static_cast<std::size_t>(first - scratch.signal_speed.begin());
 }
 

@@ -67,7 +67,7 @@ struct TDuctScratch {
   TPrimitiveColumns left_face;   // each cell's state at its left face, half a step on
   TPrimitiveColumns right_face;  // and at its right face
   std::vector<double> middle_pressure;
-  TFluxColumns flux;  // one per face
+  TFluxColumns flux;                 // one per face
   std::vector<double> signal_speed;  // |u| + a of each cell after the step
   // max(|u| + a) over the cells after the last step, so that the next
   // step's CFL condition costs no pass of its own.

@@ -50,8 +50,7 @@ inline TFlux HllcFlux(const TPrimitive& l, const TPrimitive& r, const TGas& gas)
   const double star_energy = factor * (e * inverse_rho + (ss - u) * (ss + p / m));
   const TFlux inner{rho * u + s * (factor - rho), rho * u * u + p + s * (factor * ss - rho * u),
                     u * (e + p) + s * (star_energy - e)};
-  return {star ? inner.mass : outer.mass, star ? inner.momentum : outer.momentum,
-          star ? inner.energy : outer.energy};
+  return {star ? inner.mass : outer.mass, star ? inner.momentum : outer.momentum, star ? inner.energy : outer.energy};
 }
 
 // The flux through a closed end, the state `inside` meeting its mirror

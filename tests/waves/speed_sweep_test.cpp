@@ -40,14 +40,13 @@ TEST_P(SweepSpeedList, StepsFromTheFirstUpToTheLast) {
   EXPECT_NEAR(speeds.back(), row.last, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waves, SweepSpeedList,
-    testing::Values(TSpeedsRow{"Hundred", 4000, 9950, 60.1, 100, 9949.9},
-                    TSpeedsRow{"EndOnAStep", 5000, 6000, 250, 5, 6000},
-                    TSpeedsRow{"EndBetweenSteps", 5000, 6100, 250, 5, 6000},
-                    TSpeedsRow{"One", 7000, 7000, 100, 1, 7000},
-                    TSpeedsRow{"TenthsAddingUp", 1000, 1001, 0.1, 11, 1001}),
-    [](const testing::TestParamInfo<TSpeedsRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waves, SweepSpeedList,
+                         testing::Values(TSpeedsRow{"Hundred", 4000, 9950, 60.1, 100, 9949.9},
+                                         TSpeedsRow{"EndOnAStep", 5000, 6000, 250, 5, 6000},
+                                         TSpeedsRow{"EndBetweenSteps", 5000, 6100, 250, 5, 6000},
+                                         TSpeedsRow{"One", 7000, 7000, 100, 1, 7000},
+                                         TSpeedsRow{"TenthsAddingUp", 1000, 1001, 0.1, 11, 1001}),
+                         [](const testing::TestParamInfo<TSpeedsRow>& info) { return std::string(info.param.name); });
 
 TEST(SweepSpeedList, RefusesWhatMakesNoList) {
   EXPECT_THROW(SweepSpeeds(5000, 6000, 0), EWaveError);
