@@ -65,8 +65,9 @@ TWaveSettings CoarseSettings() {
   return settings;
 }
 
-// A speed below 0 fails on its own; the others sit before and after it.
-const std::vector<double> kSpeeds = {4000, 5300, -1, 6600, 7900, 9200, 10500, 11800};
+// A speed below 0 fails on its own; the others sit before and after it,
+// out of order, as the sweep does not run them in the order given.
+const std::vector<double> kSpeeds = {7900, 4000, -1, 11800, 5300, 9200, 6600, 10500};
 
 class SweepThreads : public testing::TestWithParam<unsigned> {};
 
