@@ -130,30 +130,21 @@ constexpr double kSmallestInkCell = 8;  // mm
 std::pair<int, int> CellRange(const TFigureInk& ink, double lo, double hi, double origin, int count) {
   // Written so that a size beyond any count, or not a number, falls in the
   // first or the last cell rather than beyond an int.
+  // The quotient's floor is compared through the quotient itself, and cut
+  // to an int only once it is known to be in range, where that is its floor.
   const auto cell_of = [&](double v) {
-    const double cell = std::floor((v - origin) / ink.cell);
+    const double cell = (v - origin) / ink.cell;
     if (!(cell >= 0)) return 0;
-    if (!(cell <= count - 1)) return count - 1;
+    if (!(cell < count)) return count - 1;
     return static_cast<int>(cell);
   };
   return {cell_of(lo), cell_of(hi)};
 }
 
-// Files each line under every cell it crosses: row by row, the cells
-// between where it enters and leaves the row, and one more either way.
-void FileLines(TFigureInk& ink) {
-  if (ink.lines.empty()) return;
-  ink.grid = ink.lines.front().bounds;
-  for (const TInkLine& line : ink.lines) ink.grid = Union(ink.grid, line.bounds);
-  ink.cell = std::max(kSmallestInkCell, std::sqrt(ink.grid.Width() * ink.grid.Height() / kMaxInkCells));
-  const auto count = [&](double length) {
-    const double cells = std::ceil(length / ink.cell);
-    return cells >= 1 && cells <= kMaxInkCells ? static_cast<int>(cells) : 1;
-  };
-  ink.columns = count(ink.grid.Width());
-  ink.rows = count(ink.grid.Height());
-  std::vector<std::vector<std::size_t>> cells(static_cast<std::size_t>(ink.columns) *
-                                              static_cast<std::size_t>(ink.rows));
+// Calls `file(cell, line)` for each cell a line crosses: row by row, the
+// cells between where it enters and leaves the row, and one more either way.
+template <typename TFile>
+void VisitLineCells(const TFigureInk& ink, TFile file) {
   for (std::size_t i = 0; i < ink.lines.size(); ++i) {
     const TInkLine& line = ink.lines[i];
     const auto [r0, r1] = CellRange(ink, line.bounds.y0, line.bounds.y1, ink.grid.y0, ink.rows);
@@ -172,16 +163,33 @@ void FileLines(TFigureInk& ink) {
       const auto [c0, c1] =
           CellRange(ink, std::min(x_lo, x_hi) - ink.cell, std::max(x_lo, x_hi) + ink.cell, ink.grid.x0, ink.columns);
       for (int c = c0; c <= c1; ++c) {
-        cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c)]
-            .push_back(i);
+        file(static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c), i);
       }
     }
   }
-  ink.cell_start.push_back(0);
-  for (const std::vector<std::size_t>& cell : cells) {
-    ink.cell_lines.insert(ink.cell_lines.end(), cell.begin(), cell.end());
-    ink.cell_start.push_back(ink.cell_lines.size());
-  }
+}
+
+// Files each line under every cell it crosses, in two rounds over the same
+// cells: one counts each cell's lines, the other writes them into place, so
+// that the figure's ink costs two arrays rather than one per cell.
+void FileLines(TFigureInk& ink) {
+  if (ink.lines.empty()) return;
+  ink.grid = ink.lines.front().bounds;
+  for (const TInkLine& line : ink.lines) ink.grid = Union(ink.grid, line.bounds);
+  ink.cell = std::max(kSmallestInkCell, std::sqrt(ink.grid.Width() * ink.grid.Height() / kMaxInkCells));
+  const auto count = [&](double length) {
+    const double cells = std::ceil(length / ink.cell);
+    return cells >= 1 && cells <= kMaxInkCells ? static_cast<int>(cells) : 1;
+  };
+  ink.columns = count(ink.grid.Width());
+  ink.rows = count(ink.grid.Height());
+  const std::size_t cells = static_cast<std::size_t>(ink.columns) * static_cast<std::size_t>(ink.rows);
+  ink.cell_start.assign(cells + 1, 0);
+  VisitLineCells(ink, [&](std::size_t cell, std::size_t) { ++ink.cell_start[cell + 1]; });
+  for (std::size_t cell = 0; cell < cells; ++cell) ink.cell_start[cell + 1] += ink.cell_start[cell];
+  ink.cell_lines.resize(ink.cell_start[cells]);
+  std::vector<std::size_t> next(ink.cell_start.begin(), ink.cell_start.end() - 1);
+  VisitLineCells(ink, [&](std::size_t cell, std::size_t line) { ink.cell_lines[next[cell]++] = line; });
 }
 
 }  // namespace
