@@ -219,8 +219,42 @@ TFigureInk FigureInk(const TPatternFigure& figure) {
   return ink;
 }
 
-bool InkMeetsBox(const TFigureInk& ink, const TBox& box) {
+namespace {
+
+bool LineMeets(const TInkLine& line, const TBox& near) {
+  return BoxesMeet(near, line.bounds) && SegmentMeetsBox(line.from, line.to, near);
+}
+
+bool ArcMeets(const TInkArc& one, const TBox& near) {
+  const TFigureArc& arc = one.arc;
+  return BoxesMeet(near, one.bounds) &&
+         ArcMeetsBox(arc.radius, arc.start, arc.sweep, Moved(near, -arc.centre.x, -arc.centre.y));
+}
+
+// Whether the stroke `hint` names meets the box.
+bool HintMeets(const TFigureInk& ink, const TInkHint& hint, const TBox& near) {
+  switch (hint.kind) {
+    case TInkHint::TKind::Line:
+      return LineMeets(ink.lines[hint.index], near);
+    case TInkHint::TKind::Arc:
+      return ArcMeets(ink.arcs[hint.index], near);
+    case TInkHint::TKind::Mark:
+      return BoxesMeet(near, ink.marks[hint.index]);
+    case TInkHint::TKind::None:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool InkMeetsBox(const TFigureInk& ink, const TBox& box, TInkHint* hint) {
   const TBox near{box.x0 - kInkClearance, box.y0 - kInkClearance, box.x1 + kInkClearance, box.y1 + kInkClearance};
+  if (hint && HintMeets(ink, *hint, near)) return true;
+  const auto found = [&](TInkHint::TKind kind, std::size_t index) {
+    if (hint) *hint = {kind, index};
+    return true;
+  };
   if (!ink.lines.empty() && BoxesMeet(near, ink.grid)) {
     const auto [c0, c1] = CellRange(ink, near.x0, near.x1, ink.grid.x0, ink.columns);
     const auto [r0, r1] = CellRange(ink, near.y0, near.y1, ink.grid.y0, ink.rows);
@@ -229,27 +263,28 @@ bool InkMeetsBox(const TFigureInk& ink, const TBox& box) {
         const std::size_t at =
             static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c);
         for (std::size_t k = ink.cell_start[at]; k < ink.cell_start[at + 1]; ++k) {
-          const TInkLine& line = ink.lines[ink.cell_lines[k]];
-          if (BoxesMeet(near, line.bounds) && SegmentMeetsBox(line.from, line.to, near)) return true;
+          if (LineMeets(ink.lines[ink.cell_lines[k]], near)) return found(TInkHint::TKind::Line, ink.cell_lines[k]);
         }
       }
     }
   }
-  for (const TInkArc& one : ink.arcs) {
-    const TFigureArc& arc = one.arc;
-    if (!BoxesMeet(near, one.bounds)) continue;
-    if (ArcMeetsBox(arc.radius, arc.start, arc.sweep, Moved(near, -arc.centre.x, -arc.centre.y))) return true;
+  for (std::size_t i = 0; i < ink.arcs.size(); ++i) {
+    if (ArcMeets(ink.arcs[i], near)) return found(TInkHint::TKind::Arc, i);
   }
-  return std::any_of(ink.marks.begin(), ink.marks.end(), [&](const TBox& mark) { return BoxesMeet(near, mark); });
+  for (std::size_t i = 0; i < ink.marks.size(); ++i) {
+    if (BoxesMeet(near, ink.marks[i])) return found(TInkHint::TKind::Mark, i);
+  }
+  return false;
 }
 
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
   const TFigureInk ink = FigureInk(figure);
   std::vector<TBox> boxes;
+  TInkHint hint;
   for (const TFigureText& text : figure.texts) {
     const TBox wanted = TextBox(text, measure);
     const auto free = [&](const TBox& place) {
-      return !InkMeetsBox(ink, place) &&
+      return !InkMeetsBox(ink, place, &hint) &&
              std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
     };
     boxes.push_back(NearestFreeBox(wanted, free).value_or(wanted));

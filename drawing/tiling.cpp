@@ -65,8 +65,9 @@ void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPag
       }
       const TBox own = OwnArea(tiling, tile, page);
       const TBox area{own.x0 + kLabelRoom, own.y0 + kLabelRoom, own.x1 - kLabelRoom, own.y1 - kLabelRoom};
+      TInkHint hint;
       const auto free = [&](const TBox& place) {
-        return !InkMeetsBox(ink, place) && std::none_of(clear_of.begin(), clear_of.end(),
+        return !InkMeetsBox(ink, place, &hint) && std::none_of(clear_of.begin(), clear_of.end(),
                                                         [&](const TBox& other) { return LabelsCrowd(place, other); });
       };
       const std::optional<TBox> place = NearestFreeBox(label, free, area);
@@ -175,8 +176,9 @@ std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& t
   // that goes as little inwards as it must; finding no place at all, it
   // goes into the caption.
   std::vector<TNeighbourNote> notes;
+  TInkHint hint;
   const auto free = [&](const TBox& box) {
-    return !InkMeetsBox(ink, box) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {
+    return !InkMeetsBox(ink, box, &hint) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {
       return !other.in_caption && LabelsCrowd(box, other.box);
     });
   };
