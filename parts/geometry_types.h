@@ -48,6 +48,7 @@ inline bool SegmentMeetsBox(TPoint from, TPoint to, const TBox& box) {
   const double dy = to.y - from.y;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {from.x - box.x0, box.x1 - from.x, from.y - box.y0, box.y1 - from.y};
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;
