@@ -127,7 +127,7 @@ constexpr int kMaxInkCells = 4096;
 constexpr double kSmallestInkCell = 8;  // mm
 
 // The cells from..to (closed) that the interval lo..hi reaches, within 0..count-1.
-std::pair<int, int> CellRange(const TFigureInk& ink, double lo, double hi, double origin, int count) {
+inline std::pair<int, int> CellRange(const TFigureInk& ink, double lo, double hi, double origin, int count) {
   // Written so that a size beyond any count, or not a number, falls in the
   // first or the last cell rather than beyond an int.
   // The quotient's floor is compared through the quotient itself, and cut
