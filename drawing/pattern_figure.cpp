@@ -90,20 +90,21 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
 
 TPatternFigure Rotated(const TPatternFigure& figure, double degrees) {
   TPatternFigure turned = figure;
+  const TTurn turn = TurnOf(degrees);
   turned.sector.start += degrees;
   turned.outline = Rotated(figure.outline, degrees);
   for (TFigureArc& arc : turned.arcs) {
     arc.start += degrees;
-    arc.centre = Rotate(arc.centre, degrees);
+    arc.centre = Rotate(arc.centre, turn);
   }
   for (TFigureLine& line : turned.lines) {
-    line.from = Rotate(line.from, degrees);
-    line.to = Rotate(line.to, degrees);
+    line.from = Rotate(line.from, turn);
+    line.to = Rotate(line.to, turn);
   }
-  for (TPoint& mark : turned.marks) mark = Rotate(mark, degrees);
+  for (TPoint& mark : turned.marks) mark = Rotate(mark, turn);
   for (TFigureText& text : turned.texts) {
-    text.anchor = Rotate(text.anchor, degrees);
-    text.away = Rotate(text.away, degrees);
+    text.anchor = Rotate(text.anchor, turn);
+    text.away = Rotate(text.away, turn);
   }
   return turned;
 }

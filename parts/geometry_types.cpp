@@ -18,11 +18,9 @@ TPoint Polar(double radius, double degrees) {
   return {radius * std::cos(degrees * kDegree), radius * std::sin(degrees * kDegree)};
 }
 
-TPoint Rotate(TPoint p, double degrees) {
-  const double c = std::cos(degrees * kDegree);
-  const double s = std::sin(degrees * kDegree);
-  return {c * p.x - s * p.y, s * p.x + c * p.y};
-}
+TTurn TurnOf(double degrees) { return {std::cos(degrees * kDegree), std::sin(degrees * kDegree)}; }
+
+TPoint Rotate(TPoint p, double degrees) { return Rotate(p, TurnOf(degrees)); }
 
 double Cross(TPoint o, TPoint a, TPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 

@@ -26,6 +26,16 @@ struct TBox {
 };
 
 TPoint Polar(double radius, double degrees);
+// The cosine and sine of a turn, worked out once for the many points that
+// one turn moves: an outline turned for nesting has hundreds.
+struct TTurn {
+  double c = 1;
+  double s = 0;
+};
+TTurn TurnOf(double degrees);
+inline TPoint Rotate(TPoint p, const TTurn& turn) {
+  return {turn.c * p.x - turn.s * p.y, turn.s * p.x + turn.c * p.y};
+}
 TPoint Rotate(TPoint p, double degrees);
 
 // The z of (a - o) x (b - o): positive when o, a, b turn counter-clockwise.
