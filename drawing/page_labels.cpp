@@ -21,15 +21,16 @@ QString LengthWithUnit(long double mm, TUnits units) {
 }
 
 QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* shown, const TPageTexts& texts) {
-  QString text = part.inside_from == part.inside_to
-                     ? texts.inside_cylinder.arg(LengthWithUnit(part.inside_from, units))
-                     : texts.inside_cone.arg(LengthWithUnit(part.inside_from, units), LengthWithUnit(part.inside_to, units));
+  QString text = part.inside_from == part.inside_to ? texts.inside_cylinder.arg(LengthWithUnit(part.inside_from, units))
+                                                    : texts.inside_cone.arg(LengthWithUnit(part.inside_from, units),
+                                                                            LengthWithUnit(part.inside_to, units));
   text += texts.length.arg(LengthWithUnit(part.length, units));
   if (part.shape == TPartShape::Cone) {
     const long double inner = shown ? shown->b : part.inner;
     const long double outer = shown ? shown->a : part.outer;
     const long double sweep = shown ? shown->t : part.sweep;
-    text += texts.cone_radii.arg(LengthWithUnit(inner, units), LengthWithUnit(outer, units), Tenths(sweep) + QChar(0x00B0));
+    text +=
+        texts.cone_radii.arg(LengthWithUnit(inner, units), LengthWithUnit(outer, units), Tenths(sweep) + QChar(0x00B0));
   }
   return text;
 }

@@ -85,8 +85,10 @@ TPatternFigure CylinderFigure(const TFlatPart& part, const QString& name, TUnits
   figure.texts.push_back({part.label, {}, name, kNameEm, true});
   figure.texts.push_back(
       {{w / 2, box.y0 - kSizeGap}, {0, -1}, texts.circumference.arg(LengthValue(part.circumference, units)), kLabelEm});
-  figure.texts.push_back(
-      {{box.x0 - kSizeGap, (box.y0 + box.y1) / 2}, {-1, 0}, texts.length_along.arg(LengthValue(part.length, units)), kLabelEm});
+  figure.texts.push_back({{box.x0 - kSizeGap, (box.y0 + box.y1) / 2},
+                          {-1, 0},
+                          texts.length_along.arg(LengthValue(part.length, units)),
+                          kLabelEm});
   return figure;
 }
 
@@ -128,8 +130,8 @@ TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, cons
   figure.texts.push_back({{part.label.x, part.label.y - kPartLabelDrop},
                           {0, -1},
                           labelling.design + "\n" +
-                              BrokenAtCommas(KeyDimensions(part, labelling.units, shown, texts), kPartLabelWidth) + "\n" +
-                              BrokenAtCommas(labelling.inputs, kPartLabelWidth),
+                              BrokenAtCommas(KeyDimensions(part, labelling.units, shown, texts), kPartLabelWidth) +
+                              "\n" + BrokenAtCommas(labelling.inputs, kPartLabelWidth),
                           kPartLabelEm});
   return figure;
 }

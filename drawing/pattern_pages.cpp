@@ -142,8 +142,7 @@ TMapLabelling MapLabelling(TPageCanvas& canvas, const TPatternPlan& plan, double
   const TTiling& tiling = *plan.tiling;
   const int last_page = plan.first_page + static_cast<int>(tiling.tiles.size());
   const double both =
-      FittingEm(canvas, MapCellName(plan.texts, tiling.rows, tiling.columns, last_page), cell_width,
-                cell_height);
+      FittingEm(canvas, MapCellName(plan.texts, tiling.rows, tiling.columns, last_page), cell_width, cell_height);
   if (both >= kMinMapEm) return {TMapNames::RowColumnAndPage, both};
   const double page = FittingEm(canvas, QString::number(last_page), cell_width, cell_height);
   if (page >= kMinMapEm) return {TMapNames::PageOnly, page};
@@ -200,16 +199,15 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
   const TPageTexts& texts = plan.texts;
   const int count = static_cast<int>(tiling.tiles.size());
   Caption(canvas, zones,
-          plan.figure.name + kDash +
-              texts.map_of.arg(CountOf(count, texts.true_scale_page, texts.true_scale_pages)),
+          plan.figure.name + kDash + texts.map_of.arg(CountOf(count, texts.true_scale_page, texts.true_scale_pages)),
           plan);
 
   const QString grid =
       texts.grid.arg(CountOf(tiling.rows, texts.row, texts.rows), CountOf(tiling.columns, texts.column, texts.columns));
-  const QString printed_cells = count == tiling.rows * tiling.columns
-                                    ? (count == 1 ? texts.one_cell_printed : texts.all_cells_printed.arg(count))
-                                    : (count == 1 ? texts.one_reached_cell_printed
-                                                  : texts.reached_cells_printed.arg(count));
+  const QString printed_cells =
+      count == tiling.rows * tiling.columns
+          ? (count == 1 ? texts.one_cell_printed : texts.all_cells_printed.arg(count))
+          : (count == 1 ? texts.one_reached_cell_printed : texts.reached_cells_printed.arg(count));
   const QString overlap = plan.units == TUnits::Inches ? LengthWithUnit(kTileOverlap, plan.units)
                                                        : QStringLiteral("%1 mm").arg(kTileOverlap);
   QString text = plan.values_line + "\n" + grid + printed_cells + "\n" + texts.overlap.arg(overlap) + "\n" +
@@ -294,8 +292,8 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
     caption += kDash + texts.whole_pattern;
   } else {
     caption += kDash +
-               texts.tile_of.arg(QString::number(tile.row), QString::number(tile.column),
-                                 QString::number(tiling.rows), QString::number(tiling.columns)) +
+               texts.tile_of.arg(QString::number(tile.row), QString::number(tile.column), QString::number(tiling.rows),
+                                 QString::number(tiling.columns)) +
                kDash + texts.page_of.arg(QString::number(page_in_plan), QString::number(tiling.tiles.size()));
     if (!neighbours.isEmpty()) caption += kDash + texts.next_to.arg(neighbours.join(QStringLiteral(", ")));
   }
@@ -414,9 +412,8 @@ void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones, const TPag
               Qt::AlignLeft | Qt::AlignTop, text);
   canvas.Text({zero.x() - longest - gap, zero.y() - kBarLength - kBarNumberEm}, QStringLiteral("mm"), kBarNumberEm,
               Qt::AlignRight | Qt::AlignBottom, text);
-  canvas.Text({zero.x() + kBarLength + 3 * after_number + 2, zones.footer.center().y()},
-              texts.calibration,
-              kSmallEm, Qt::AlignLeft | Qt::AlignVCenter, text);
+  canvas.Text({zero.x() + kBarLength + 3 * after_number + 2, zones.footer.center().y()}, texts.calibration, kSmallEm,
+              Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 }  // namespace zelvanor

@@ -63,8 +63,9 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
   const TPageZones true_scale = TrueScaleZones(paper);
   const auto header = [&](std::size_t index, const TConePattern* shown) {
     const TFlatPart& part = parts[index];
-    QStringList lines{texts.part_line.arg(book.design, texts.part_name(part), KeyDimensions(part, options.units, shown, texts)),
-                      texts.outline_line.arg(OutlineColours(part, texts)), texts.inputs_line.arg(labelling.inputs)};
+    QStringList lines{
+        texts.part_line.arg(book.design, texts.part_name(part), KeyDimensions(part, options.units, shown, texts)),
+        texts.outline_line.arg(OutlineColours(part, texts)), texts.inputs_line.arg(labelling.inputs)};
     if (bent) lines << SegmentEnds(parts, GeometryChamber(model), index, texts);
     return Packed(lines, true_scale.header.width(), measure);
   };
@@ -80,8 +81,8 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
     // Each part's pages have room for its header lines and the warning.
     const QStringList lines = header(index, shown);
     const int small_lines = static_cast<int>(lines.size()) + (book.warning.isEmpty() ? 0 : 1);
-    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling, texts), values, OutlineColours(part, texts), lines,
-                                   WithHeaderLines(true_scale, small_lines - 1), measure, texts);
+    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling, texts), values, OutlineColours(part, texts),
+                                   lines, WithHeaderLines(true_scale, small_lines - 1), measure, texts);
     plan.warning = book.warning;
     plan.units = options.units;
     plan.first_page = next_first_page;
