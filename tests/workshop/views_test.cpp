@@ -158,6 +158,8 @@ class WorkshopViewsTest : public TWorkshopWindowTest {
   void partsListGivesThePagesOfThePdf();
   void pagesTabDrawsThePdfsPagesWhenSeen();
   void printsEveryPageAtTrueScale();
+  void printedPatternTextsCrossNoLine_data();
+  void printedPatternTextsCrossNoLine();
   void chamberViewZoomsAndPans();
 };
 
@@ -398,6 +400,48 @@ void WorkshopViewsTest::printsEveryPageAtTrueScale() {
   }
   QCOMPARE(measured, 2);
   QVERIFY(window_->FileMessage().isEmpty());
+}
+
+void WorkshopViewsTest::printedPatternTextsCrossNoLine_data() {
+  QTest::addColumn<TDesignSetup>("setup");
+  QTest::newRow("straight default") << TDesignSetup{};
+  QTest::newRow("bent, every builder option") << TDesignSetup{kEveryBuilderOption, kFiveBends};
+}
+
+// The window's Hungarian texts are longer than the files' English ones; on
+// the true-scale pages it prints they still stand clear of every line, as
+// the files' do.
+void WorkshopViewsTest::printedPatternTextsCrossNoLine() {
+  QFETCH(TDesignSetup, setup);
+  SetUp(setup);
+  constexpr int kDpi = 200;  // a pixel is an eighth of a millimetre
+  const QString path = File("printed.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  QVERIFY(window_->Print(printer));
+  const std::vector<TTextPage> pages = TextLayout(path.toStdString());
+  const int last = static_cast<int>(pages.size());
+  const std::vector<TImage> lines = RenderPagesWithoutText(path.toStdString(), 2, last, kDpi);
+  int checked = 0;
+  for (int number = 2; number <= last; ++number) {
+    const TTextPage& page = pages.at(static_cast<std::size_t>(number - 1));
+    const bool true_scale = std::any_of(page.lines.begin(), page.lines.end(), [](const TTextLine& line) {
+      return line.text.find(" \u2014 valódi méret 1:1 \u2014 ") != std::string::npos;
+    });
+    if (!true_scale) continue;
+    ++checked;
+    const TImage& image = lines.at(static_cast<std::size_t>(number - 2));
+    for (const TTextLine& line : page.lines) {
+      for (const TTextWord& word : line.words) {
+        QVERIFY2(InkUnder(image, word.box, kDpi) == 0,
+                 qPrintable(QStringLiteral("page %1: a line runs through \"%2\" of \"%3\"")
+                                .arg(number)
+                                .arg(QString::fromStdString(word.text), QString::fromStdString(line.text))));
+      }
+    }
+  }
+  QVERIFY(checked > 0);
 }
 
 void WorkshopViewsTest::chamberViewZoomsAndPans() {
