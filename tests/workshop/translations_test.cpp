@@ -7,14 +7,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QTabWidget>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "drawing/pdf_book.h"
 #include "engine/messages.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/workshop/window_fixture.h"
+#include "workshop/drawn_design.h"
+#include "workshop/page_texts.h"
 #include "workshop/pages_view.h"
 #include "workshop/parts_view.h"
 #include "workshop/zoom_view.h"
@@ -45,6 +50,7 @@ class WorkshopTranslationsTest : public TWorkshopWindowTest {
   void everyTextHasItsTranslation();
   void shownPagesSpeakTheWindowsLanguage_data();
   void shownPagesSpeakTheWindowsLanguage();
+  void englishPagesAreTheFilesPages();
 };
 
 void WorkshopTranslationsTest::engineMessagesSpeakTheWindowsLanguage_data() {
@@ -177,6 +183,35 @@ void WorkshopTranslationsTest::shownPagesSpeakTheWindowsLanguage() {
   const QString other = Squeezed(Hungarian() ? english : hungarian);
   QVERIFY2(painted.contains(wanted), qPrintable(QString::fromStdString(pages[0])));
   QVERIFY2(!painted.contains(other), qPrintable(QString::fromStdString(pages[0])));
+}
+
+// Every stroke and text of a page, as a painter records them.
+QByteArray Painted(const TChamberModel& model, const TPdfBook& book, std::size_t page) {
+  QPicture picture;
+  QPainter painter(&picture);
+  TPageCanvas canvas(painter, kPdfDevicePerMm);
+  DrawBookPage(canvas, model, book, page);
+  painter.end();
+  return {picture.data(), static_cast<qsizetype>(picture.size())};
+}
+
+// With the files' part names, the English window's pages are the files'
+// pages, stroke for stroke; the Hungarian window's pattern pages are not.
+void WorkshopTranslationsTest::englishPagesAreTheFilesPages() {
+  const TDrawnDesign& drawn = *window_->Drawn();
+  TPageTexts texts = WindowPageTexts();
+  texts.part_name = TPageTexts{}.part_name;
+  const TPdfBook files = PlanBook(drawn.model, drawn.paper);
+  const TPdfBook window = PlanBook(drawn.model, drawn.paper, {}, texts);
+  QCOMPARE(window.pages.size(), files.pages.size());
+  for (std::size_t page = 0; page < files.pages.size(); ++page) {
+    const bool same = Painted(drawn.model, window, page) == Painted(drawn.model, files, page);
+    if (!Hungarian()) {
+      QVERIFY2(same, qPrintable(QStringLiteral("page %1").arg(page + 1)));
+    } else if (files.pages[page].kind == TBookPageKind::Pattern) {
+      QVERIFY2(!same, qPrintable(QStringLiteral("page %1").arg(page + 1)));
+    }
+  }
 }
 
 QTEST_MAIN(WorkshopTranslationsTest)
