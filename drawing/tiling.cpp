@@ -170,7 +170,7 @@ std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& t
   const double middle_x = (own.x0 + own.x1) / 2;
   // The side notes stand a little below the middle mark, clear of its cross.
   const double side_top = (own.y0 + own.y1) / 2 - kSideNoteDrop;
-  const auto name = [](int row, int column) { return QStringLiteral("r%1 c%2").arg(row).arg(column); };
+  const auto name = [&page](int row, int column) { return page.neighbour_name.arg(row).arg(column); };
   // Each note slides along its side of the own area to the place nearest
   // the middle where no line of the pattern runs through it, and failing
   // that goes as little inwards as it must; finding no place at all, it
