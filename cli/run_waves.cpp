@@ -3,12 +3,8 @@
 #include <cstdio>
 
 #include "cli/exit_codes.h"
-#include "cli/terminal_window.h"
 #include "cli/wave_plots.h"
-#include "engine/calculate_command.h"
-#include "engine/compute_chamber.h"
-#include "engine/error_box_text.h"
-#include "engine/errors.h"
+#include "cli/wave_simulation.h"
 #include "output/output_target.h"
 #include "waves/verification_cases.h"
 #include "waves/wave_csv.h"
@@ -74,24 +70,16 @@ int RunWaves(const TCommandLine& command, const TWavePlotWriters& writers) {
   const TWaveRequest& request = *command.waves;
   if (request.case_name) return RunCase(request);
 
-  TTerminalWindow window(command.separator);
-  for (const auto& [name, text] : command.assignments) window.SetInputText(name, text);
-  if (command.exhaust) window.SetInputText("seb", WaveSpeedText(*command.exhaust, command.separator));
-  TDesignState state;
-  try {
-    CalculateCommand(window, state, command.separator);
-  } catch (const Exception& fault) {
-    std::fprintf(stderr, "%s\n", ErrorBoxText(fault.Message()).c_str());
+  const TWaveDesign design = WaveDesign(command);
+  if (design.fault) {
+    std::fprintf(stderr, "%s\n", design.fault->c_str());
     return kExitFault;
   }
-  for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
-  if (!window.Messages().empty()) return kExitMessageShown;
-
-  TDesignResults exact;
-  ComputeChamber(state.inputs, exact);
-  const TFormulaWave formula{static_cast<double>(exact.Lr / 1000), static_cast<double>(state.inputs.seb),
-                             static_cast<double>(state.inputs.ford)};
-  const double open_angle = static_cast<double>(state.inputs.szog);
+  for (const std::string& message : design.messages) std::fprintf(stderr, "%s\n", message.c_str());
+  if (!design.messages.empty()) return kExitMessageShown;
+  const TDesignState& state = design.state;
+  const TFormulaWave& formula = design.formula;
+  const double open_angle = design.open_angle;
   const bool to_error = (request.trace && *request.trace == "-") || (request.speeds_file && *request.speeds_file == "-");
   try {
     const TChamberShape shape = ChamberShape(state);
@@ -103,8 +91,7 @@ int RunWaves(const TCommandLine& command, const TWavePlotWriters& writers) {
       if (request.trace) {
         const int status = IsPlotName(*request.trace)
                                ? writers.plot(TracePlot(run, formula), *request.trace, command.drawing)
-                               : WriteText(*request.trace, Commented(WaveNotes(run, formula.seb, formula.lr * 1000),
-                                                                     WaveTraceCsv(run)));
+                               : WriteText(*request.trace, WaveTraceFile(run, formula));
         if (status != kExitSuccess) return status;
       }
       if (request.diagram) {
