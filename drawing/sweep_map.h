@@ -5,6 +5,7 @@
 // outlined, the fixed inputs and the design given marked, drawn into a PNG
 // or an SVG.
 
+#include <QByteArray>
 #include <QString>
 
 #include "drawing/plot_axes.h"
@@ -20,5 +21,8 @@ TPlotSize MapFramePixels(const TSweepMapData& map, const QString& path, TPlotSiz
 // `size`; the file appears only when complete, a failure raises
 // EDrawingError.
 void WriteMap(const TSweepMapData& map, const QString& path, TPlotSize size);
+
+// The bytes WriteMap writes.
+QByteArray MapFileBytes(const TSweepMapData& map, const QString& path, TPlotSize size);
 
 }  // namespace zelvanor

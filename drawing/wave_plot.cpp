@@ -269,15 +269,22 @@ QByteArray PngOf(const QImage& image) {
 
 }  // namespace
 
+QByteArray WavePlotBytes(const TWavePlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
+  return PlotBytes(
+      path, paper, size, plot.title, [&](QPainter& painter, const QRectF& area) { DrawWavePlot(painter, area, plot); },
+      QStringLiteral("Zelvanor waves"));
+}
+
+QByteArray WaveDiagramBytes(const TWaveDiagramData& diagram, TPlotSize size) {
+  return PngOf(DiagramImage(diagram, size));
+}
+
 void WriteWavePlot(const TWavePlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
-  WriteWhole(path, PlotBytes(
-                       path, paper, size, plot.title,
-                       [&](QPainter& painter, const QRectF& area) { DrawWavePlot(painter, area, plot); },
-                       QStringLiteral("Zelvanor waves")));
+  WriteWhole(path, WavePlotBytes(plot, path, paper, size));
 }
 
 void WriteWaveDiagram(const TWaveDiagramData& diagram, const QString& path, TPlotSize size) {
-  WriteWhole(path, PngOf(DiagramImage(diagram, size)));
+  WriteWhole(path, WaveDiagramBytes(diagram, size));
 }
 
 }  // namespace zelvanor

@@ -6,6 +6,7 @@
 // diagram, position along the chamber against crank angle with the pressure
 // in colour, as PNG.
 
+#include <QByteArray>
 #include <QString>
 
 #include "drawing/paper_name.h"
@@ -19,5 +20,9 @@ namespace zelvanor {
 void WriteWavePlot(const TWavePlotData& plot, const QString& path, TPaper paper, TPlotSize size);
 
 void WriteWaveDiagram(const TWaveDiagramData& diagram, const QString& path, TPlotSize size);
+
+// The bytes the two write, for a view that shows them or writes them itself.
+QByteArray WavePlotBytes(const TWavePlotData& plot, const QString& path, TPaper paper, TPlotSize size);
+QByteArray WaveDiagramBytes(const TWaveDiagramData& diagram, TPlotSize size);
 
 }  // namespace zelvanor
