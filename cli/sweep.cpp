@@ -5,17 +5,8 @@
 #include "cli/design_lines.h"
 #include "cli/exit_codes.h"
 #include "cli/sweep_designs.h"
-#include "engine/chamber_fields.h"
 
 namespace zelvanor {
-
-std::vector<std::string> DefaultPlotValues() {
-  std::vector<std::string> names;
-  for (const TChamberField& field : kChamberFields) {
-    if (field.symbol.starts_with('L')) names.emplace_back(field.field);
-  }
-  return names;
-}
 
 int RunSweep(const TCommandLine& command, const TSweepPlotter* plotter) {
   std::optional<TSweepFrames> frames;

@@ -10,6 +10,7 @@
 #include "cli/swept_value.h"
 #include "drawing/map_cells.h"
 #include "drawing/plot_columns.h"
+#include "engine/chamber_fields.h"
 #include "engine/input_fields.h"
 #include "engine/parse_input_number.h"
 
@@ -133,6 +134,14 @@ TSweepMapData StartMap(const TCommandLine& command, const TResultField& field, c
 
 }  // namespace
 
+
+std::vector<std::string> DefaultPlotValues() {
+  std::vector<std::string> names;
+  for (const TChamberField& field : kChamberFields) {
+    if (field.symbol.starts_with('L')) names.emplace_back(field.field);
+  }
+  return names;
+}
 
 TDesign SweepStart(const TCommandLine& command) {
   TDesign fresh{TTerminalWindow(command.separator), TDesignState{}};

@@ -47,6 +47,9 @@ struct TSweepFigures {
 // NAME=TEXT and the seb of --egt.
 TDesign SweepStart(const TCommandLine& command);
 
+// The results plotted when --plot-values names none: the chamber's lengths.
+std::vector<std::string> DefaultPlotValues();
+
 // The result fields the command plots, in its order.
 std::vector<const TResultField*> PlottedFields(const TCommandLine& command);
 

@@ -32,12 +32,14 @@ namespace zelvanor {
 
 class TChamberView;
 class TDesignDock;
+class TExploreView;
 class TOptionsDock;
 class TPagesView;
 class TPartsView;
 class TResultsDock;
 class TRouteDock;
 class TView3d;
+class TWavesView;
 
 class TWorkshopWindow : public QMainWindow {
   Q_OBJECT
@@ -86,6 +88,10 @@ class TWorkshopWindow : public QMainWindow {
   TChamberView* ChamberView() const { return chamber_view_; }
   TPartsView* PartsView() const { return parts_view_; }
   TPagesView* PagesView() const { return pages_view_; }
+  // The sweeps and solves, and the simulated waves, of the current design
+  // (workshop_window_explore.cpp).
+  TExploreView* ExploreView() const { return explore_view_; }
+  TWavesView* WavesView() const { return waves_view_; }
   // Prints every page at true scale on a printer already chosen; false
   // after a refusal, whose reason the window shows.
   bool Print(QPrinter& printer);
@@ -105,6 +111,7 @@ class TWorkshopWindow : public QMainWindow {
   void BuildTabOrder();
   void RestoreSettings();
   void Build3dView();
+  void BuildExploreViews();
   // Wiring.
   void Wire();
   // Handlers.
@@ -169,6 +176,8 @@ class TWorkshopWindow : public QMainWindow {
   TChamberView* chamber_view_ = nullptr;
   TPartsView* parts_view_ = nullptr;
   TPagesView* pages_view_ = nullptr;
+  TExploreView* explore_view_ = nullptr;
+  TWavesView* waves_view_ = nullptr;
 };
 
 }  // namespace zelvanor

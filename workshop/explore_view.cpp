@@ -1,0 +1,383 @@
+#include "workshop/explore_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "cli/exit_codes.h"
+#include "parts/drawing_error.h"
+#include "drawing/output_file.h"
+#include "engine/decimal_separator.h"
+#include "engine/errors.h"
+#include "qt_text/to_qstring.h"
+#include "workshop/readable_colours.h"
+
+namespace zelvanor {
+
+namespace {
+
+// The view shows the plot as the command line writes its PNG.
+const QString kShownFormat = QStringLiteral("explore.png");
+
+struct TAxisDefault {
+  const char* name;
+  const char* from;  // with a point; the user's separator replaces it
+  const char* to;
+  const char* step;
+};
+
+constexpr std::array<TAxisDefault, 2> kAxisDefaults{{
+    {"ford", "5000", "9000", "250"},
+    {"dsz", "3", "5", "0.5"},
+}};
+
+QString WithSeparator(const char* text, char32_t separator) {
+  return QString::fromLatin1(text).replace(QLatin1Char('.'), ToQString(EncodeUtf8(separator)));
+}
+
+QLabel* MessageLabel(QWidget* parent, const QString& name, const QString& accessible) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setAccessibleName(accessible);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setContentsMargins(4, 2, 4, 2);
+  PaintReadable(*label, kMessageText, kMessageBackground);
+  label->hide();
+  return label;
+}
+
+QString StatusText(int status) {
+  switch (status) {
+    case kExitSuccess:
+      return TExploreView::tr("valid");
+    case kExitMessageShown:
+      return TExploreView::tr("message");
+    default:
+      return TExploreView::tr("fault");
+  }
+}
+
+void ShowMessage(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+}
+
+}  // namespace
+
+TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()>()> design, char32_t separator,
+                           QWidget* parent)
+    : QWidget(parent), design_(std::move(design)), separator_(separator) {
+  auto* controls = new QWidget;
+  auto* column = new QVBoxLayout(controls);
+
+  auto* sweep_box = new QGroupBox(tr("Sweep"), controls);
+  sweep_box->setObjectName(QStringLiteral("sweepGroup"));
+  auto* grid = new QGridLayout(sweep_box);
+  const QStringList swept = SweptNames();
+  for (std::size_t i = 0; i < axes_.size(); ++i) {
+    TAxisRow& row = axes_[i];
+    const int r = static_cast<int>(i) * 3;
+    const QString which = i == 0 ? tr("First input") : tr("Second input");
+    const QString prefix = QStringLiteral("sweep%1").arg(i);
+    if (i == 1) {
+      grid_ = new QCheckBox(tr("Sweep a second input for a grid (the first is the outer one)"), sweep_box);
+      grid_->setObjectName(QStringLiteral("sweepGrid"));
+      grid_->setAccessibleName(tr("Grid of two inputs"));
+      grid->addWidget(grid_, r - 1, 0, 1, 4);
+    }
+    auto* label = new QLabel(which, sweep_box);
+    grid->addWidget(label, r, 0, 1, 4);
+    row.name = new QComboBox(sweep_box);
+    row.name->addItems(swept);
+    row.name->setCurrentText(QString::fromLatin1(kAxisDefaults[i].name));
+    row.name->setObjectName(prefix + QStringLiteral("Name"));
+    row.name->setAccessibleName(tr("%1: input").arg(which));
+    label->setBuddy(row.name);
+    row.from = new QLineEdit(WithSeparator(kAxisDefaults[i].from, separator_), sweep_box);
+    row.to = new QLineEdit(WithSeparator(kAxisDefaults[i].to, separator_), sweep_box);
+    row.step = new QLineEdit(WithSeparator(kAxisDefaults[i].step, separator_), sweep_box);
+    const std::array<std::pair<QLineEdit*, QString>, 3> parts{
+        {{row.from, tr("from")}, {row.to, tr("to")}, {row.step, tr("step")}}};
+    for (const auto& [edit, what] : parts) {
+      edit->setAccessibleName(tr("%1: %2").arg(which, what));
+      edit->setPlaceholderText(what);
+    }
+    row.from->setObjectName(prefix + QStringLiteral("From"));
+    row.to->setObjectName(prefix + QStringLiteral("To"));
+    row.step->setObjectName(prefix + QStringLiteral("Step"));
+    grid->addWidget(row.name, r + 1, 0);
+    grid->addWidget(row.from, r + 1, 1);
+    grid->addWidget(row.to, r + 1, 2);
+    grid->addWidget(row.step, r + 1, 3);
+    row.message = MessageLabel(sweep_box, prefix + QStringLiteral("Message"), tr("%1: message").arg(which));
+    grid->addWidget(row.message, r + 2, 0, 1, 4);
+  }
+  map_ = new QCheckBox(tr("Draw a grid as a map of one result"), sweep_box);
+  map_->setObjectName(QStringLiteral("sweepMap"));
+  map_->setAccessibleName(tr("Map of the grid"));
+  map_->setChecked(true);
+  grid->addWidget(map_, 6, 0, 1, 4);
+  auto* values_label = new QLabel(tr("Results to show"), sweep_box);
+  grid->addWidget(values_label, 7, 0, 1, 4);
+  values_ = new QListWidget(sweep_box);
+  values_->setObjectName(QStringLiteral("sweepValues"));
+  values_->setAccessibleName(tr("Results to show"));
+  values_label->setBuddy(values_);
+  const std::vector<std::string> plotted = DefaultPlotValues();
+  for (const QString& name : ResultNames()) {
+    auto* item = new QListWidgetItem(name, values_);
+    const bool on = std::find(plotted.begin(), plotted.end(), name.toStdString()) != plotted.end();
+    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+  }
+  grid->addWidget(values_, 8, 0, 1, 4);
+  sweep_ = new QPushButton(tr("&Sweep"), sweep_box);
+  sweep_->setObjectName(QStringLiteral("runSweep"));
+  sweep_->setAccessibleName(tr("Sweep"));
+  export_ = new QPushButton(tr("Export p&lot…"), sweep_box);
+  export_->setObjectName(QStringLiteral("exportSweep"));
+  export_->setAccessibleName(tr("Export the plot or the values"));
+  export_->setEnabled(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(sweep_);
+  buttons->addWidget(export_);
+  grid->addLayout(buttons, 9, 0, 1, 4);
+  problem_ = MessageLabel(sweep_box, QStringLiteral("sweepProblem"), tr("Sweep: message"));
+  grid->addWidget(problem_, 10, 0, 1, 4);
+  column->addWidget(sweep_box);
+
+  auto* solve_box = new QGroupBox(tr("Solve"), controls);
+  solve_box->setObjectName(QStringLiteral("solveGroup"));
+  auto* form = new QGridLayout(solve_box);
+  solve_input_ = new QComboBox(solve_box);
+  solve_input_->addItems(swept);
+  solve_input_->setCurrentText(QStringLiteral("ford"));
+  solve_input_->setObjectName(QStringLiteral("solveInput"));
+  solve_input_->setAccessibleName(tr("Input to find"));
+  solve_result_ = new QComboBox(solve_box);
+  solve_result_->addItems(ResultNames());
+  solve_result_->setCurrentText(QStringLiteral("er"));
+  solve_result_->setObjectName(QStringLiteral("solveResult"));
+  solve_result_->setAccessibleName(tr("Result to meet"));
+  solve_target_ = new QLineEdit(solve_box);
+  solve_target_->setObjectName(QStringLiteral("solveTarget"));
+  solve_target_->setAccessibleName(tr("Target value"));
+  const std::array<std::pair<QString, QWidget*>, 3> rows{
+      {{tr("Input to find"), solve_input_}, {tr("Result"), solve_result_}, {tr("Target value"), solve_target_}}};
+  for (int r = 0; r < 3; ++r) {
+    auto* label = new QLabel(rows[static_cast<std::size_t>(r)].first, solve_box);
+    label->setBuddy(rows[static_cast<std::size_t>(r)].second);
+    form->addWidget(label, r, 0);
+    form->addWidget(rows[static_cast<std::size_t>(r)].second, r, 1);
+  }
+  solve_ = new QPushButton(tr("S&olve"), solve_box);
+  solve_->setObjectName(QStringLiteral("runSolve"));
+  solve_->setAccessibleName(tr("Solve"));
+  form->addWidget(solve_, 3, 0, 1, 2);
+  answer_ = new QLabel(solve_box);
+  answer_->setObjectName(QStringLiteral("solveAnswer"));
+  answer_->setAccessibleName(tr("Solve: answer"));
+  answer_->setWordWrap(true);
+  answer_->setTextFormat(Qt::PlainText);
+  answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  form->addWidget(answer_, 4, 0, 1, 2);
+  column->addWidget(solve_box);
+  column->addStretch(1);
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(controls);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+
+  auto* shown = new QWidget;
+  auto* shown_layout = new QVBoxLayout(shown);
+  stale_ = MessageLabel(shown, QStringLiteral("sweepStale"), tr("Plot state"));
+  shown_layout->addWidget(stale_);
+  figure_ = new QLabel(shown);
+  figure_->setObjectName(QStringLiteral("sweepFigure"));
+  figure_->setAccessibleName(tr("Plot of the sweep"));
+  figure_->setAlignment(Qt::AlignCenter);
+  figure_->setMinimumSize(240, 160);
+  figure_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  figure_->setText(tr("Choose the inputs to sweep and press Sweep."));
+  table_ = new QTableWidget(shown);
+  table_->setObjectName(QStringLiteral("sweepTable"));
+  table_->setAccessibleName(tr("Values of the sweep"));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->hide();
+  auto* split = new QSplitter(Qt::Vertical, shown);
+  split->addWidget(figure_);
+  split->addWidget(table_);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 1);
+  shown_layout->addWidget(split, 1);
+
+  auto* layout = new QHBoxLayout(this);
+  auto* sides = new QSplitter(Qt::Horizontal, this);
+  sides->addWidget(scroll);
+  sides->addWidget(shown);
+  sides->setStretchFactor(1, 1);
+  layout->addWidget(sides);
+
+  const auto grid_changed = [this] {
+    const bool on = grid_->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(axes_[1].name), static_cast<QWidget*>(axes_[1].from),
+                       static_cast<QWidget*>(axes_[1].to), static_cast<QWidget*>(axes_[1].step),
+                       static_cast<QWidget*>(map_)}) {
+      w->setEnabled(on);
+    }
+  };
+  connect(grid_, &QCheckBox::toggled, this, grid_changed);
+  grid_changed();
+  connect(sweep_, &QPushButton::clicked, this, &TExploreView::Sweep);
+  connect(solve_, &QPushButton::clicked, this, &TExploreView::Solve);
+  connect(solve_target_, &QLineEdit::returnPressed, this, &TExploreView::Solve);
+  connect(export_, &QPushButton::clicked, this, &TExploreView::AskExport);
+
+  // Keyboard order: the sweep's fields row by row, the results, the
+  // buttons, then the solve.
+  std::vector<QWidget*> order;
+  for (std::size_t i = 0; i < axes_.size(); ++i) {
+    if (i == 1) order.push_back(grid_);
+    order.insert(order.end(), {axes_[i].name, axes_[i].from, axes_[i].to, axes_[i].step});
+  }
+  order.insert(order.end(), {map_, values_, sweep_, export_, solve_input_, solve_result_, solve_target_, solve_,
+                             table_});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* TExploreView::FirstField() const { return axes_[0].name; }
+QWidget* TExploreView::LastField() const { return table_; }
+
+TExploreAsk TExploreView::Ask() const {
+  TExploreAsk ask;
+  ask.inputs = design_();
+  ask.separator = separator_;
+  const std::size_t count = grid_->isChecked() ? 2 : 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const TAxisRow& row = axes_[i];
+    ask.axes.push_back({row.name->currentText(), row.from->text().trimmed(), row.to->text().trimmed(),
+                        row.step->text().trimmed()});
+  }
+  for (int i = 0; i < values_->count(); ++i) {
+    if (values_->item(i)->checkState() == Qt::Checked) ask.values << values_->item(i)->text();
+  }
+  ask.map = map_->isChecked();
+  return ask;
+}
+
+void TExploreView::Sweep() {
+  for (const TAxisRow& row : axes_) ShowMessage(row.message, QString());
+  ShowMessage(problem_, QString());
+  const TExploreAsk ask = Ask();
+  TExploreSweep sweep;
+  try {
+    sweep = RunExploreSweep(ask, kShownFormat);
+    if (sweep.problem.isEmpty()) {
+      figure_png_ = ExploreFigureBytes(sweep, kShownFormat);
+    }
+  } catch (const Exception& failure) {
+    sweep.problem = ToQString(failure.Message());
+  }
+  if (!sweep.problem.isEmpty()) {
+    ShowMessage(sweep.axis >= 0 ? axes_[static_cast<std::size_t>(sweep.axis)].message : problem_, sweep.problem);
+    if (shown_) ShowMessage(stale_, tr("Stale: the plot and the table show the last sweep that ran."));
+    return;
+  }
+  shown_ = std::move(sweep);
+  shown_ask_ = ask;
+  ShowMessage(stale_, QString());
+  export_->setEnabled(true);
+  ShowFigure();
+  ShowTable();
+}
+
+void TExploreView::ShowFigure() {
+  QPixmap pixmap;
+  if (figure_png_.isEmpty() || !pixmap.loadFromData(figure_png_, "PNG")) return;
+  figure_->setPixmap(pixmap.scaled(figure_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TExploreView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ShowFigure();
+}
+
+void TExploreView::ShowTable() {
+  const TExploreSweep& sweep = *shown_;
+  QStringList header;
+  for (const TSweepAxis& axis : sweep.command.sweep) header << ToQString(axis.name);
+  header << tr("State");
+  for (const std::string& value : sweep.command.drawing.plot_values) header << ToQString(value);
+  table_->clear();
+  table_->setColumnCount(static_cast<int>(header.size()));
+  table_->setHorizontalHeaderLabels(header);
+  table_->setRowCount(static_cast<int>(sweep.rows.size()));
+  for (std::size_t r = 0; r < sweep.rows.size(); ++r) {
+    const TExploreRow& row = sweep.rows[r];
+    QStringList cells = row.swept;
+    cells << StatusText(row.status);
+    cells << row.values;
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (c != row.swept.size()) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
+  }
+  table_->resizeColumnsToContents();
+}
+
+void TExploreView::Solve() {
+  const TExploreSolve solve = RunExploreSolve(design_(), separator_, solve_input_->currentText(),
+                                              solve_result_->currentText(), solve_target_->text().trimmed());
+  if (!solve.problem.isEmpty()) {
+    answer_->setText(solve.problem);
+    PaintReadable(*answer_, kMessageText, kMessageBackground);
+    return;
+  }
+  answer_->setText(solve_input_->currentText() + " = " + ToQString(solve.answer.Text()));
+  answer_->setAutoFillBackground(false);
+  answer_->setPalette(QPalette());
+}
+
+QString TExploreView::Export(const QString& path) {
+  if (!shown_) return tr("Nothing to export: no sweep has run yet.");
+  try {
+    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+      WriteWhole(path, QByteArray::fromStdString(shown_->csv));
+      return {};
+    }
+    // The figure is gathered for its format's frame, as zelvanor-cli
+    // gathers it for the file it writes.
+    const TExploreSweep sweep = RunExploreSweep(shown_ask_, path);
+    if (!sweep.problem.isEmpty()) return sweep.problem;
+    WriteWhole(path, ExploreFigureBytes(sweep, path));
+  } catch (const Exception& failure) {
+    return ToQString(failure.Message());
+  }
+  return {};
+}
+
+void TExploreView::AskExport() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Export the sweep"), QString(),
+      tr("PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf);;Values (*.csv)"));
+  if (path.isEmpty()) return;
+  ShowMessage(problem_, Export(path));
+}
+
+}  // namespace zelvanor

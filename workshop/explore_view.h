@@ -1,0 +1,105 @@
+#pragma once
+
+// The Explore tab: a sweep of one or two inputs around the design with its
+// plot (a curve per result, or the map of a grid) and a table of the
+// values, and the solve of one input for a result, both as zelvanor-cli
+// computes and draws them (workshop/explore_sweep.h). A refused range says
+// the command line's message beside its row and leaves the last plot up,
+// marked stale.
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "workshop/explore_sweep.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace zelvanor {
+
+class TExploreView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `design` gives the design's texts whenever the tab runs.
+  TExploreView(std::function<std::array<QString, kInputFields.size()>()> design, char32_t separator,
+               QWidget* parent = nullptr);
+
+  struct TAxisRow {
+    QComboBox* name = nullptr;
+    QLineEdit* from = nullptr;
+    QLineEdit* to = nullptr;
+    QLineEdit* step = nullptr;
+    QLabel* message = nullptr;
+  };
+  const TAxisRow& Axis(int i) const { return axes_[static_cast<std::size_t>(i)]; }
+  QCheckBox* Grid() const { return grid_; }
+  QCheckBox* MapOfGrid() const { return map_; }
+  QListWidget* Values() const { return values_; }
+  QPushButton* SweepButton() const { return sweep_; }
+  QLabel* Problem() const { return problem_; }
+  QLabel* Figure() const { return figure_; }
+  QLabel* StaleMark() const { return stale_; }
+  QTableWidget* Table() const { return table_; }
+  QComboBox* SolveInput() const { return solve_input_; }
+  QComboBox* SolveResult() const { return solve_result_; }
+  QLineEdit* SolveTarget() const { return solve_target_; }
+  QPushButton* SolveButton() const { return solve_; }
+  QLabel* SolveAnswer() const { return answer_; }
+  QPushButton* ExportButton() const { return export_; }
+  // The last sweep that ran, whose plot and table stand.
+  const std::optional<TExploreSweep>& Shown() const { return shown_; }
+
+  // The ask the fields make now.
+  TExploreAsk Ask() const;
+  // What the buttons do.
+  void Sweep();
+  void Solve();
+  // Writes the plot (.svg, .pdf, .png) or the lines (.csv) of the sweep
+  // shown as zelvanor-cli writes them; the problem, or an empty text.
+  QString Export(const QString& path);
+
+  // Focus order, for the window's.
+  QWidget* FirstField() const;
+  QWidget* LastField() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowFigure();
+  void ShowTable();
+  void AskExport();
+
+  std::function<std::array<QString, kInputFields.size()>()> design_;
+  char32_t separator_;
+  std::array<TAxisRow, 2> axes_;
+  QCheckBox* grid_ = nullptr;
+  QCheckBox* map_ = nullptr;
+  QListWidget* values_ = nullptr;
+  QPushButton* sweep_ = nullptr;
+  QPushButton* export_ = nullptr;
+  QLabel* problem_ = nullptr;
+  QLabel* figure_ = nullptr;
+  QLabel* stale_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QComboBox* solve_input_ = nullptr;
+  QComboBox* solve_result_ = nullptr;
+  QLineEdit* solve_target_ = nullptr;
+  QPushButton* solve_ = nullptr;
+  QLabel* answer_ = nullptr;
+  std::optional<TExploreSweep> shown_;
+  TExploreAsk shown_ask_;
+  QByteArray figure_png_;
+};
+
+}  // namespace zelvanor
