@@ -99,15 +99,14 @@ TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path) {
         const int status = AppendDesignLine(sweep.csv, point.design, ++line, false, command.separator,
                                             point.gas ? &*point.gas : nullptr);
         TExploreRow row;
-        row.swept << ToQString(point.outer_text);
-        if (command.sweep.size() > 1) row.swept << ToQString(point.inner_text);
         row.status = status;
-        if (point.design.window.HasResults()) {
-          for (const TResultField* field : fields) {
-            row.values << ToQString(point.design.window.ResultText(field->name).value_or(std::string()));
-          }
+        row.cells = point.outer_text + kExploreCellEnd;
+        if (command.sweep.size() > 1) row.cells += point.inner_text + kExploreCellEnd;
+        const TTerminalWindow& window = point.design.window;
+        for (const TResultField* field : fields) {
+          row.cells += window.ResultText(field->name).value_or(std::string()) + kExploreCellEnd;
         }
-        sweep.rows.push_back(row);
+        sweep.rows.push_back(std::move(row));
         return status;
       },
       [] { return true; });

@@ -36,11 +36,15 @@ struct TExploreAsk {
   bool map = false;                // a grid as a map, not a curve per outer value
 };
 
+// Ends each text of a row.
+inline constexpr char kExploreCellEnd = '\x1f';
+
 // One design of the sweep as the table shows it.
 struct TExploreRow {
-  QStringList swept;  // the swept values' texts
-  int status = 0;     // cli/exit_codes.h
-  QStringList values;  // the chosen results' texts, empty without results
+  // The swept values' texts, then the chosen results' as the calculator
+  // shows them (none when it showed none), each ended by kExploreCellEnd.
+  std::string cells;
+  int status = 0;  // cli/exit_codes.h
 };
 
 struct TExploreSweep {

@@ -14,13 +14,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include "cli/exit_codes.h"
 #include "parts/drawing_error.h"
 #include "drawing/output_file.h"
+#include "engine/cone_fields.h"
 #include "engine/decimal_separator.h"
+#include "engine/result_fields.h"
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
 #include "workshop/readable_colours.h"
@@ -61,15 +62,12 @@ QLabel* MessageLabel(QWidget* parent, const QString& name, const QString& access
   return label;
 }
 
-QString StatusText(int status) {
-  switch (status) {
-    case kExitSuccess:
-      return TExploreView::tr("valid");
-    case kExitMessageShown:
-      return TExploreView::tr("message");
-    default:
-      return TExploreView::tr("fault");
-  }
+// L3, or Diffuser t as the results dock names a cone's value.
+QString ResultCaption(const TResultField& field) {
+  const QString symbol = ToQString(field.symbol);
+  if (field.cone == &kCones[0]) return TExploreView::tr("Diffuser %1").arg(symbol);
+  if (field.cone == &kCones[1]) return TExploreView::tr("Baffle cone %1").arg(symbol);
+  return symbol;
 }
 
 void ShowMessage(QLabel* label, const QString& text) {
@@ -101,7 +99,11 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
       grid->addWidget(grid_, r - 1, 0, 1, 4);
     }
     auto* label = new QLabel(which, sweep_box);
-    grid->addWidget(label, r, 0, 1, 4);
+    grid->addWidget(label, r, 0);
+    for (int c = 0; c < 3; ++c) {
+      const std::array<QString, 3> heads{tr("from"), tr("to"), tr("step")};
+      grid->addWidget(new QLabel(heads[static_cast<std::size_t>(c)], sweep_box), r, c + 1);
+    }
     row.name = new QComboBox(sweep_box);
     row.name->addItems(swept);
     row.name->setCurrentText(QString::fromLatin1(kAxisDefaults[i].name));
@@ -139,8 +141,10 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   values_->setAccessibleName(tr("Results to show"));
   values_label->setBuddy(values_);
   const std::vector<std::string> plotted = DefaultPlotValues();
-  for (const QString& name : ResultNames()) {
-    auto* item = new QListWidgetItem(name, values_);
+  for (const TResultField& field : kResultFields) {
+    const QString name = ToQString(field.name);
+    auto* item = new QListWidgetItem(ResultCaption(field) + QStringLiteral(" (") + name + ')', values_);
+    item->setData(Qt::UserRole, name);
     const bool on = std::find(plotted.begin(), plotted.end(), name.toStdString()) != plotted.end();
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
   }
@@ -214,7 +218,9 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   figure_->setMinimumSize(240, 160);
   figure_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   figure_->setText(tr("Choose the inputs to sweep and press Sweep."));
-  table_ = new QTableWidget(shown);
+  table_ = new QTableView(shown);
+  table_model_ = new TExploreTable(table_);
+  table_->setModel(table_model_);
   table_->setObjectName(QStringLiteral("sweepTable"));
   table_->setAccessibleName(tr("Values of the sweep"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -231,6 +237,7 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   sides->addWidget(scroll);
   sides->addWidget(shown);
   sides->setStretchFactor(1, 1);
+  sides->setSizes({380, 900});
   layout->addWidget(sides);
 
   const auto grid_changed = [this] {
@@ -274,7 +281,7 @@ TExploreAsk TExploreView::Ask() const {
                         row.step->text().trimmed()});
   }
   for (int i = 0; i < values_->count(); ++i) {
-    if (values_->item(i)->checkState() == Qt::Checked) ask.values << values_->item(i)->text();
+    if (values_->item(i)->checkState() == Qt::Checked) ask.values << values_->item(i)->data(Qt::UserRole).toString();
   }
   ask.map = map_->isChecked();
   return ask;
@@ -298,7 +305,7 @@ void TExploreView::Sweep() {
     if (shown_) ShowMessage(stale_, tr("Stale: the plot and the table show the last sweep that ran."));
     return;
   }
-  shown_ = std::move(sweep);
+  shown_ = std::make_shared<const TExploreSweep>(std::move(sweep));
   shown_ask_ = ask;
   ShowMessage(stale_, QString());
   export_->setEnabled(true);
@@ -318,26 +325,7 @@ void TExploreView::resizeEvent(QResizeEvent* event) {
 }
 
 void TExploreView::ShowTable() {
-  const TExploreSweep& sweep = *shown_;
-  QStringList header;
-  for (const TSweepAxis& axis : sweep.command.sweep) header << ToQString(axis.name);
-  header << tr("State");
-  for (const std::string& value : sweep.command.drawing.plot_values) header << ToQString(value);
-  table_->clear();
-  table_->setColumnCount(static_cast<int>(header.size()));
-  table_->setHorizontalHeaderLabels(header);
-  table_->setRowCount(static_cast<int>(sweep.rows.size()));
-  for (std::size_t r = 0; r < sweep.rows.size(); ++r) {
-    const TExploreRow& row = sweep.rows[r];
-    QStringList cells = row.swept;
-    cells << StatusText(row.status);
-    cells << row.values;
-    for (qsizetype c = 0; c < cells.size(); ++c) {
-      auto* item = new QTableWidgetItem(cells[c]);
-      if (c != row.swept.size()) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
-    }
-  }
+  table_model_->Show(shown_);
   table_->resizeColumnsToContents();
 }
 

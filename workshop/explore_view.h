@@ -12,9 +12,10 @@
 
 #include <array>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "workshop/explore_sweep.h"
+#include "workshop/explore_table.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace zelvanor {
 
@@ -49,7 +50,7 @@ class TExploreView : public QWidget {
   QLabel* Problem() const { return problem_; }
   QLabel* Figure() const { return figure_; }
   QLabel* StaleMark() const { return stale_; }
-  QTableWidget* Table() const { return table_; }
+  QTableView* Table() const { return table_; }
   QComboBox* SolveInput() const { return solve_input_; }
   QComboBox* SolveResult() const { return solve_result_; }
   QLineEdit* SolveTarget() const { return solve_target_; }
@@ -57,7 +58,7 @@ class TExploreView : public QWidget {
   QLabel* SolveAnswer() const { return answer_; }
   QPushButton* ExportButton() const { return export_; }
   // The last sweep that ran, whose plot and table stand.
-  const std::optional<TExploreSweep>& Shown() const { return shown_; }
+  const std::shared_ptr<const TExploreSweep>& Shown() const { return shown_; }
 
   // The ask the fields make now.
   TExploreAsk Ask() const;
@@ -91,13 +92,14 @@ class TExploreView : public QWidget {
   QLabel* problem_ = nullptr;
   QLabel* figure_ = nullptr;
   QLabel* stale_ = nullptr;
-  QTableWidget* table_ = nullptr;
+  QTableView* table_ = nullptr;
+  TExploreTable* table_model_ = nullptr;
   QComboBox* solve_input_ = nullptr;
   QComboBox* solve_result_ = nullptr;
   QLineEdit* solve_target_ = nullptr;
   QPushButton* solve_ = nullptr;
   QLabel* answer_ = nullptr;
-  std::optional<TExploreSweep> shown_;
+  std::shared_ptr<const TExploreSweep> shown_;
   TExploreAsk shown_ask_;
   QByteArray figure_png_;
 };

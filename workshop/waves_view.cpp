@@ -188,6 +188,7 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
   sides->addWidget(scroll);
   sides->addWidget(figures);
   sides->setStretchFactor(1, 1);
+  sides->setSizes({380, 900});
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(sides);
 

@@ -13,7 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -87,7 +87,8 @@ class WorkshopExploreTest : public TWorkshopWindowTest {
   void ChooseValues(const QStringList& values) {
     QListWidget* list = Explore()->Values();
     for (int i = 0; i < list->count(); ++i) {
-      list->item(i)->setCheckState(values.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+      const QString name = list->item(i)->data(Qt::UserRole).toString();
+      list->item(i)->setCheckState(values.contains(name) ? Qt::Checked : Qt::Unchecked);
     }
   }
 
@@ -176,7 +177,7 @@ void WorkshopExploreTest::sweepValuesAreTheCommandLines() {
   Explore()->MapOfGrid()->setChecked(map);
   QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
   QVERIFY2(Explore()->Problem()->isHidden(), qPrintable(Explore()->Problem()->text()));
-  QVERIFY(Explore()->Shown().has_value());
+  QVERIFY(Explore()->Shown() != nullptr);
   QVERIFY(!Explore()->Figure()->pixmap().isNull());
 
   std::vector<std::string> arguments = SweepArguments(axes);
@@ -184,7 +185,7 @@ void WorkshopExploreTest::sweepValuesAreTheCommandLines() {
   const TProcessResult cli = RunProcess(ZELVANOR_CLI, arguments);
   const std::vector<QJsonObject> lines = JsonLines(cli.out);
   QCOMPARE(static_cast<long long>(lines.size()), designs);
-  QTableWidget* table = Explore()->Table();
+  const QAbstractItemModel* table = Explore()->Table()->model();
   QCOMPARE(static_cast<long long>(table->rowCount()), designs);
   // Columns: the swept inputs, the state, the results chosen.
   const int first_value = static_cast<int>(axes.size()) + 1;
@@ -196,11 +197,11 @@ void WorkshopExploreTest::sweepValuesAreTheCommandLines() {
     const QJsonObject& line = lines[static_cast<std::size_t>(r)];
     const QJsonObject results = line["results"].toObject();
     for (int c = first_value; c < table->columnCount(); ++c) {
-      const QString name = table->horizontalHeaderItem(c)->text();
+      const QString name = table->headerData(c, Qt::Horizontal).toString();
       QVERIFY(values.contains(name));
-      QCOMPARE(table->item(r, c)->text(), results[name].toString());
+      QCOMPARE(table->index(r, c).data().toString(), results[name].toString());
     }
-    const QString state = table->item(r, first_value - 1)->text();
+    const QString state = table->index(r, first_value - 1).data().toString();
     if (line["messages"].toArray().isEmpty()) {
       if (!valid_state) valid_state = state;
       QCOMPARE(state, *valid_state);
@@ -216,7 +217,7 @@ void WorkshopExploreTest::sweepValuesAreTheCommandLines() {
       static_cast<long long>(std::floor((Number(along.to) - Number(along.from)) / Number(along.step) + 1e-9)) + 1;
   for (int r = 0; r < table->rowCount(); ++r) {
     const double expected = Number(along.from) + static_cast<double>(r % along_count) * Number(along.step);
-    QCOMPARE(Number(table->item(r, static_cast<int>(axes.size()) - 1)->text()), expected);
+    QCOMPARE(Number(table->index(r, static_cast<int>(axes.size()) - 1).data().toString()), expected);
   }
 }
 
@@ -323,7 +324,7 @@ void WorkshopExploreTest::refusedRangeKeepsTheLastPlot() {
   SetAxes({{"ford", "5000", "6000", "500"}});
   ChooseValues({"er"});
   QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
-  QVERIFY(Explore()->Shown().has_value());
+  QVERIFY(Explore()->Shown() != nullptr);
   const std::string good = Explore()->Shown()->csv;
   const qint64 picture = Explore()->Figure()->pixmap().cacheKey();
   QVERIFY(Explore()->StaleMark()->isHidden());
@@ -352,7 +353,7 @@ void WorkshopExploreTest::refusedRangeKeepsTheLastPlot() {
   QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
   QVERIFY(message->isHidden());
   QVERIFY(Explore()->StaleMark()->isHidden());
-  QCOMPARE(Explore()->Table()->rowCount(), 5);
+  QCOMPARE(Explore()->Table()->model()->rowCount(), 5);
 }
 
 void WorkshopExploreTest::exportIsTheCommandLinesBytes_data() {
@@ -379,7 +380,7 @@ void WorkshopExploreTest::exportIsTheCommandLinesBytes() {
   ChooseValues(values);
   Explore()->MapOfGrid()->setChecked(map);
   QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
-  QVERIFY(Explore()->Shown().has_value());
+  QVERIFY(Explore()->Shown() != nullptr);
   const std::string ours = files_->File("window-" + file.toStdString());
   const std::string theirs = files_->File("cli-" + file.toStdString());
   QCOMPARE(Explore()->Export(QString::fromStdString(ours)), QString());

@@ -278,7 +278,7 @@
     </message>
 </context>
 <context>
-    <name>zelvanor::TExploreView</name>
+    <name>zelvanor::TExploreTable</name>
     <message>
         <source>valid</source>
         <translation type="unfinished"></translation>
@@ -291,6 +291,13 @@
         <source>fault</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TExploreView</name>
     <message>
         <source>Sweep</source>
         <translation type="unfinished"></translation>
@@ -412,10 +419,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>State</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nothing to export: no sweep has run yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -425,6 +428,14 @@
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf);;Values (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuser %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baffle cone %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

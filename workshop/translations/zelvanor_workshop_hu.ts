@@ -278,7 +278,7 @@
     </message>
 </context>
 <context>
-    <name>zelvanor::TExploreView</name>
+    <name>zelvanor::TExploreTable</name>
     <message>
         <source>valid</source>
         <translation>érvényes</translation>
@@ -291,6 +291,13 @@
         <source>fault</source>
         <translation>hiba</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Állapot</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TExploreView</name>
     <message>
         <source>Sweep</source>
         <translation>Végigfuttatás</translation>
@@ -412,10 +419,6 @@
         <translation>Elavult: a grafikon és a táblázat az utolsó lefutott végigfuttatást mutatja.</translation>
     </message>
     <message>
-        <source>State</source>
-        <translation>Állapot</translation>
-    </message>
-    <message>
         <source>Nothing to export: no sweep has run yet.</source>
         <translation>Nincs mit exportálni: még nem futott végigfuttatás.</translation>
     </message>
@@ -426,6 +429,14 @@
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf);;Values (*.csv)</source>
         <translation>PNG kép (*.png);;SVG rajz (*.svg);;PDF (*.pdf);;Értékek (*.csv)</translation>
+    </message>
+    <message>
+        <source>Diffuser %1</source>
+        <translation>Diffúzor %1</translation>
+    </message>
+    <message>
+        <source>Baffle cone %1</source>
+        <translation>Konfúzor %1</translation>
     </message>
 </context>
 <context>
