@@ -89,11 +89,12 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   const QStringList swept = SweptNames();
   for (std::size_t i = 0; i < axes_.size(); ++i) {
     TAxisRow& row = axes_[i];
-    const int r = static_cast<int>(i) * 3;
+    const int r = static_cast<int>(i) * 4;
     const QString which = i == 0 ? tr("First input") : tr("Second input");
     const QString prefix = QStringLiteral("sweep%1").arg(i);
     if (i == 1) {
-      grid_ = new QCheckBox(tr("Sweep a second input for a grid (the first is the outer one)"), sweep_box);
+      grid_ = new QCheckBox(tr("A grid: sweep a second input too"), sweep_box);
+      grid_->setToolTip(tr("The first input is the outer one: a curve, or a row of the map, for each of its values."));
       grid_->setObjectName(QStringLiteral("sweepGrid"));
       grid_->setAccessibleName(tr("Grid of two inputs"));
       grid->addWidget(grid_, r - 1, 0, 1, 4);
@@ -133,9 +134,9 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   map_->setObjectName(QStringLiteral("sweepMap"));
   map_->setAccessibleName(tr("Map of the grid"));
   map_->setChecked(true);
-  grid->addWidget(map_, 6, 0, 1, 4);
+  grid->addWidget(map_, 7, 0, 1, 4);
   auto* values_label = new QLabel(tr("Results to show"), sweep_box);
-  grid->addWidget(values_label, 7, 0, 1, 4);
+  grid->addWidget(values_label, 8, 0, 1, 4);
   values_ = new QListWidget(sweep_box);
   values_->setObjectName(QStringLiteral("sweepValues"));
   values_->setAccessibleName(tr("Results to show"));
@@ -148,7 +149,7 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
     const bool on = std::find(plotted.begin(), plotted.end(), name.toStdString()) != plotted.end();
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
   }
-  grid->addWidget(values_, 8, 0, 1, 4);
+  grid->addWidget(values_, 9, 0, 1, 4);
   sweep_ = new QPushButton(tr("&Sweep"), sweep_box);
   sweep_->setObjectName(QStringLiteral("runSweep"));
   sweep_->setAccessibleName(tr("Sweep"));
@@ -159,9 +160,9 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(sweep_);
   buttons->addWidget(export_);
-  grid->addLayout(buttons, 9, 0, 1, 4);
+  grid->addLayout(buttons, 10, 0, 1, 4);
   problem_ = MessageLabel(sweep_box, QStringLiteral("sweepProblem"), tr("Sweep: message"));
-  grid->addWidget(problem_, 10, 0, 1, 4);
+  grid->addWidget(problem_, 11, 0, 1, 4);
   column->addWidget(sweep_box);
 
   auto* solve_box = new QGroupBox(tr("Solve"), controls);
@@ -217,6 +218,7 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   figure_->setAlignment(Qt::AlignCenter);
   figure_->setMinimumSize(240, 160);
   figure_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  figure_->setWordWrap(true);
   figure_->setText(tr("Choose the inputs to sweep and press Sweep."));
   table_ = new QTableView(shown);
   table_model_ = new TExploreTable(table_);
@@ -237,7 +239,7 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   sides->addWidget(scroll);
   sides->addWidget(shown);
   sides->setStretchFactor(1, 1);
-  sides->setSizes({380, 900});
+  sides->setSizes({440, 840});
   layout->addWidget(sides);
 
   const auto grid_changed = [this] {

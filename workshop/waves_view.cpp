@@ -21,7 +21,6 @@
 #include "drawing/wave_plot.h"
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
-#include "waves/wave_csv.h"
 #include "workshop/readable_colours.h"
 
 namespace zelvanor {
@@ -170,8 +169,18 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
   summary_->setWordWrap(true);
   summary_->setTextFormat(Qt::PlainText);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  summary_->setText(QString::fromUtf8(kTransferNote));
   column->addWidget(summary_);
+  // What the model leaves out stands above every result, in the window's
+  // language; the run's own lines say it again as the command line does.
+  auto* note = new QLabel(tr("The transfer ports are not modelled: the cylinder only blows down into the pipe and "
+                             "takes back what the pipe returns."),
+                          controls);
+  note->setObjectName(QStringLiteral("wavesTransferNote"));
+  note->setAccessibleName(tr("What the simulation leaves out"));
+  note->setWordWrap(true);
+  PaintReadable(*note, kWarningText, kWarningBackground);
+  note->setContentsMargins(4, 2, 4, 2);
+  column->insertWidget(column->indexOf(summary_), note);
   column->addStretch(1);
 
   auto* scroll = new QScrollArea;
@@ -179,6 +188,7 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   trace_ = FigureLabel(this, QStringLiteral("wavesTrace"), tr("Pressure at the port and in the belly"));
+  trace_->setWordWrap(true);
   trace_->setText(tr("Press Run to simulate the exhaust pulse through the design at ford."));
   diagram_ = FigureLabel(this, QStringLiteral("wavesDiagram"), tr("Wave diagram"));
   auto* figures = new QSplitter(Qt::Vertical);
@@ -188,7 +198,7 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
   sides->addWidget(scroll);
   sides->addWidget(figures);
   sides->setStretchFactor(1, 1);
-  sides->setSizes({380, 900});
+  sides->setSizes({440, 840});
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(sides);
 

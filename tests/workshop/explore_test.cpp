@@ -26,6 +26,7 @@
 #include "engine/input_fields.h"
 #include "engine/result_fields.h"
 #include "tests/support/run_process.h"
+#include "waves/wave_csv.h"
 #include "tests/support/whole_file.h"
 #include "tests/workshop/window_fixture.h"
 #include "workshop/design_calculation.h"
@@ -461,7 +462,8 @@ void WorkshopExploreTest::wavesAreTheCommandLines() {
   }
   // The sound speed beside seb and the model's limit are said.
   QVERIFY(Waves()->findChild<QLabel*>("wavesSoundSpeed")->text().contains("540"));
-  QVERIFY(Waves()->Summary()->text().contains("transfer", Qt::CaseInsensitive));
+  QVERIFY(Waves()->Summary()->text().contains(kTransferNote));
+  QVERIFY(Waves()->findChild<QLabel*>("wavesTransferNote")->isVisibleTo(Waves()));
 }
 
 void WorkshopExploreTest::cancelledRunLeavesNoResult() {

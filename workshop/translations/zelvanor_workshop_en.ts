@@ -311,10 +311,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sweep a second input for a grid (the first is the outer one)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Grid of two inputs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -436,6 +432,14 @@
     </message>
     <message>
         <source>Baffle cone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A grid: sweep a second input too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first input is the outer one: a curve, or a row of the map, for each of its values.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -785,6 +789,14 @@
     </message>
     <message>
         <source>Simulated mean sound speed %1 m/s, beside seb %2 m/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe returns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the simulation leaves out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

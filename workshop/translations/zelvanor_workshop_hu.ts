@@ -311,10 +311,6 @@
         <translation>Második bemenet</translation>
     </message>
     <message>
-        <source>Sweep a second input for a grid (the first is the outer one)</source>
-        <translation>Második bemenet is, rácsként (az első a külső)</translation>
-    </message>
-    <message>
         <source>Grid of two inputs</source>
         <translation>Két bemenet rácsa</translation>
     </message>
@@ -437,6 +433,14 @@
     <message>
         <source>Baffle cone %1</source>
         <translation>Konfúzor %1</translation>
+    </message>
+    <message>
+        <source>A grid: sweep a second input too</source>
+        <translation>Rács: egy második bemenet is</translation>
+    </message>
+    <message>
+        <source>The first input is the outer one: a curve, or a row of the map, for each of its values.</source>
+        <translation>Az első bemenet a külső: minden értékéhez egy görbe, vagy a térkép egy sora tartozik.</translation>
     </message>
 </context>
 <context>
@@ -786,6 +790,14 @@
     <message>
         <source>Simulated mean sound speed %1 m/s, beside seb %2 m/s.</source>
         <translation>Szimulált átlagos hangsebesség %1 m/s, a seb %2 m/s mellett.</translation>
+    </message>
+    <message>
+        <source>The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe returns.</source>
+        <translation>A töltőcsatornák nincsenek a modellben: a henger csak kifúj a csőbe, és visszaveszi, amit a cső visszaad.</translation>
+    </message>
+    <message>
+        <source>What the simulation leaves out</source>
+        <translation>Amit a szimuláció kihagy</translation>
     </message>
 </context>
 <context>
