@@ -71,8 +71,9 @@ TExploreSweep ExploreCommand(const TExploreAsk& ask) {
   const bool grid = ask.axes.size() > 1;
   command.drawing.plot = grid && ask.map ? std::nullopt : std::optional<QString>(QStringLiteral("plot"));
   command.drawing.map = grid && ask.map ? std::optional<QString>(QStringLiteral("map")) : std::nullopt;
+  // None chosen is refused as an empty --plot-values is.
   if (ask.values.isEmpty()) {
-    sweep.problem = QStringLiteral("--plot-values needs result fields such as el2, er or ebetad, not ");
+    sweep.problem = AddPlotValue(QString(), command);
     return sweep;
   }
   sweep.problem = SweepFiguresProblem(command, command.drawing.plot.has_value(), command.drawing.map.has_value(), true);
