@@ -80,7 +80,13 @@ TExploreSweep ExploreCommand(const TExploreAsk& ask) {
   return sweep;
 }
 
-TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path) {
+long long SweepDesignCount(const TCommandLine& command) {
+  long long designs = 1;
+  for (const TSweepAxis& axis : command.sweep) designs *= axis.count;
+  return designs;
+}
+
+TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path, TExploreProgress* progress) {
   TExploreSweep sweep = ExploreCommand(ask);
   if (!sweep.problem.isEmpty()) return sweep;
   const TCommandLine& command = sweep.command;
@@ -110,7 +116,15 @@ TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path) {
         sweep.rows.push_back(std::move(row));
         return status;
       },
-      [] { return true; });
+      [&] {
+        if (!progress) return true;
+        progress->done.store(line, std::memory_order_relaxed);
+        return !progress->stop.load(std::memory_order_relaxed);
+      });
+  if (progress && progress->stop.load()) {
+    sweep.problem = QStringLiteral("stopped");
+    return sweep;
+  }
   sweep.plot = std::move(figures.plot);
   sweep.map = std::move(figures.map);
   return sweep;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,9 +64,19 @@ struct TExploreSweep {
 // The command of the ask, checked as the command line checks it.
 TExploreSweep ExploreCommand(const TExploreAsk& ask);
 
+// Where a sweep on another thread stands, and the request to stop it.
+struct TExploreProgress {
+  std::atomic<long long> done{0};
+  std::atomic<bool> stop{false};
+};
+
 // Runs the sweep, its figures gathered for a file named `path` (its ending
-// picks the format, as --plot's and --map's do).
-TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path);
+// picks the format, as --plot's and --map's do). With `progress`, counts
+// the designs done and ends early, with no figures, once asked to stop.
+TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path, TExploreProgress* progress = nullptr);
+
+// How many designs the command's sweep makes.
+long long SweepDesignCount(const TCommandLine& command);
 
 // The plot or the map of a sweep run for `path`, as zelvanor-cli writes
 // it; raises EDrawingError.

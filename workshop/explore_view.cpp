@@ -11,19 +11,25 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "parts/drawing_error.h"
 #include "drawing/output_file.h"
+#include <algorithm>
+#include <limits>
+
 #include "engine/cone_fields.h"
 #include "engine/decimal_separator.h"
 #include "engine/result_fields.h"
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
+#include "workshop/background_run.h"
 #include "workshop/readable_colours.h"
 
 namespace zelvanor {
@@ -157,10 +163,26 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   export_->setObjectName(QStringLiteral("exportSweep"));
   export_->setAccessibleName(tr("Export the plot or the values"));
   export_->setEnabled(false);
+  stop_ = new QPushButton(tr("S&top"), sweep_box);
+  stop_->setObjectName(QStringLiteral("stopSweep"));
+  stop_->setAccessibleName(tr("Stop the sweep"));
+  stop_->setEnabled(false);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(sweep_);
+  buttons->addWidget(stop_);
   buttons->addWidget(export_);
   grid->addLayout(buttons, 10, 0, 1, 4);
+  progress_ = new QProgressBar(sweep_box);
+  progress_->setObjectName(QStringLiteral("sweepProgress"));
+  progress_->setAccessibleName(tr("Designs swept"));
+  progress_->hide();
+  grid->addWidget(progress_, 12, 0, 1, 4);
+  ticker_ = new QTimer(this);
+  ticker_->setInterval(100);
+  connect(ticker_, &QTimer::timeout, this, [this] {
+    if (progress_run_) progress_->setValue(static_cast<int>(std::min<long long>(
+                           progress_run_->done.load(std::memory_order_relaxed), progress_->maximum())));
+  });
   problem_ = MessageLabel(sweep_box, QStringLiteral("sweepProblem"), tr("Sweep: message"));
   grid->addWidget(problem_, 11, 0, 1, 4);
   column->addWidget(sweep_box);
@@ -253,6 +275,7 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   connect(grid_, &QCheckBox::toggled, this, grid_changed);
   grid_changed();
   connect(sweep_, &QPushButton::clicked, this, &TExploreView::Sweep);
+  connect(stop_, &QPushButton::clicked, this, &TExploreView::Stop);
   connect(solve_, &QPushButton::clicked, this, &TExploreView::Solve);
   connect(solve_target_, &QLineEdit::returnPressed, this, &TExploreView::Solve);
   connect(export_, &QPushButton::clicked, this, &TExploreView::AskExport);
@@ -264,9 +287,16 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
     if (i == 1) order.push_back(grid_);
     order.insert(order.end(), {axes_[i].name, axes_[i].from, axes_[i].to, axes_[i].step});
   }
-  order.insert(order.end(), {map_, values_, sweep_, export_, solve_input_, solve_result_, solve_target_, solve_,
+  order.insert(order.end(), {map_, values_, sweep_, stop_, export_, solve_input_, solve_result_, solve_target_, solve_,
                              table_});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// A sweep still going holds only its own copies, but the program must not
+// end under it.
+TExploreView::~TExploreView() {
+  if (progress_run_) progress_run_->stop = true;
+  WaitForBackgroundRuns();
 }
 
 QWidget* TExploreView::FirstField() const { return axes_[0].name; }
@@ -290,29 +320,81 @@ TExploreAsk TExploreView::Ask() const {
 }
 
 void TExploreView::Sweep() {
+  if (running_) return;
   for (const TAxisRow& row : axes_) ShowMessage(row.message, QString());
   ShowMessage(problem_, QString());
   const TExploreAsk ask = Ask();
-  TExploreSweep sweep;
-  try {
-    sweep = RunExploreSweep(ask, kShownFormat);
-    if (sweep.problem.isEmpty()) {
-      figure_png_ = ExploreFigureBytes(sweep, kShownFormat);
-    }
-  } catch (const Exception& failure) {
-    sweep.problem = ToQString(failure.Message());
-  }
-  if (!sweep.problem.isEmpty()) {
-    ShowMessage(sweep.axis >= 0 ? axes_[static_cast<std::size_t>(sweep.axis)].message : problem_, sweep.problem);
-    if (shown_) ShowMessage(stale_, tr("Stale: the plot and the table show the last sweep that ran."));
+  // The command's checks first, here: a refusal is said at once.
+  const TExploreSweep checked = ExploreCommand(ask);
+  if (!checked.problem.isEmpty()) {
+    Refuse(checked.problem, checked.axis);
+    emit Finished();
     return;
   }
-  shown_ = std::make_shared<const TExploreSweep>(std::move(sweep));
-  shown_ask_ = ask;
-  ShowMessage(stale_, QString());
-  export_->setEnabled(true);
-  ShowFigure();
-  ShowTable();
+  struct TRun {
+    TExploreProgress progress;
+    TExploreSweep sweep;
+    QByteArray png;
+  };
+  auto run = std::make_shared<TRun>();
+  progress_run_ = std::shared_ptr<TExploreProgress>(run, &run->progress);
+  const int number = ++runs_;
+  running_ = true;
+  const long long designs = SweepDesignCount(checked.command);
+  progress_->setRange(0, static_cast<int>(std::min<long long>(designs, std::numeric_limits<int>::max())));
+  progress_->setValue(0);
+  progress_->show();
+  sweep_->setEnabled(false);
+  stop_->setEnabled(true);
+  ticker_->start();
+  StartBackgroundRun(
+      [ask, run] {
+        try {
+          run->sweep = RunExploreSweep(ask, kShownFormat, &run->progress);
+          if (run->sweep.problem.isEmpty()) run->png = ExploreFigureBytes(run->sweep, kShownFormat);
+        } catch (const Exception& failure) {
+          run->sweep.problem = ToQString(failure.Message());
+        }
+      },
+      this,
+      [this, run, number, ask] {
+        if (!running_ || number != runs_) return;  // stopped
+        Idle();
+        if (!run->sweep.problem.isEmpty()) {
+          Refuse(run->sweep.problem, run->sweep.axis);
+        } else {
+          figure_png_ = run->png;
+          shown_ = std::make_shared<const TExploreSweep>(std::move(run->sweep));
+          shown_ask_ = ask;
+          ShowMessage(stale_, QString());
+          export_->setEnabled(true);
+          ShowFigure();
+          ShowTable();
+        }
+        emit Finished();
+      });
+}
+
+void TExploreView::Stop() {
+  if (!running_) return;
+  if (progress_run_) progress_run_->stop = true;
+  Idle();
+  if (shown_) ShowMessage(stale_, tr("Stale: the plot and the table show the last sweep that ran."));
+  emit Finished();
+}
+
+void TExploreView::Idle() {
+  running_ = false;
+  progress_run_.reset();
+  ticker_->stop();
+  progress_->hide();
+  sweep_->setEnabled(true);
+  stop_->setEnabled(false);
+}
+
+void TExploreView::Refuse(const QString& problem, int axis) {
+  ShowMessage(axis >= 0 ? axes_[static_cast<std::size_t>(axis)].message : problem_, problem);
+  if (shown_) ShowMessage(stale_, tr("Stale: the plot and the table show the last sweep that ran."));
 }
 
 void TExploreView::ShowFigure() {

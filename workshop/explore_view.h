@@ -22,7 +22,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
+class QTimer;
 class QTableView;
 
 namespace zelvanor {
@@ -34,6 +36,7 @@ class TExploreView : public QWidget {
   // `design` gives the design's texts whenever the tab runs.
   TExploreView(std::function<std::array<QString, kInputFields.size()>()> design, char32_t separator,
                QWidget* parent = nullptr);
+  ~TExploreView() override;
 
   struct TAxisRow {
     QComboBox* name = nullptr;
@@ -47,6 +50,9 @@ class TExploreView : public QWidget {
   QCheckBox* MapOfGrid() const { return map_; }
   QListWidget* Values() const { return values_; }
   QPushButton* SweepButton() const { return sweep_; }
+  QPushButton* StopButton() const { return stop_; }
+  QProgressBar* Progress() const { return progress_; }
+  bool Running() const { return running_; }
   QLabel* Problem() const { return problem_; }
   QLabel* Figure() const { return figure_; }
   QLabel* StaleMark() const { return stale_; }
@@ -62,8 +68,10 @@ class TExploreView : public QWidget {
 
   // The ask the fields make now.
   TExploreAsk Ask() const;
-  // What the buttons do.
+  // What the buttons do. The sweep runs on a thread of its own after the
+  // command's checks, which refuse at once.
   void Sweep();
+  void Stop();
   void Solve();
   // Writes the plot (.svg, .pdf, .png) or the lines (.csv) of the sweep
   // shown as zelvanor-cli writes them; the problem, or an empty text.
@@ -73,10 +81,16 @@ class TExploreView : public QWidget {
   QWidget* FirstField() const;
   QWidget* LastField() const;
 
+ signals:
+  // A sweep ended: shown, refused or stopped.
+  void Finished();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Refuse(const QString& problem, int axis);
+  void Idle();
   void ShowFigure();
   void ShowTable();
   void AskExport();
@@ -89,6 +103,12 @@ class TExploreView : public QWidget {
   QListWidget* values_ = nullptr;
   QPushButton* sweep_ = nullptr;
   QPushButton* export_ = nullptr;
+  QPushButton* stop_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QTimer* ticker_ = nullptr;
+  bool running_ = false;
+  int runs_ = 0;  // the sweeps started; only the last one's is taken
+  std::shared_ptr<TExploreProgress> progress_run_;
   QLabel* problem_ = nullptr;
   QLabel* figure_ = nullptr;
   QLabel* stale_ = nullptr;

@@ -8,12 +8,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,6 +19,7 @@
 #include "drawing/wave_plot.h"
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
+#include "workshop/background_run.h"
 #include "workshop/readable_colours.h"
 
 namespace zelvanor {
@@ -86,13 +85,6 @@ void ShowPng(QLabel* label, const QByteArray& png) {
   QPixmap pixmap;
   if (png.isEmpty() || !pixmap.loadFromData(png, "PNG")) return;
   label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-// Runs that were cancelled go on to their end on their own thread; the
-// program waits for them only when the view goes.
-std::vector<QPointer<QThread>>& Runs() {
-  static std::vector<QPointer<QThread>> runs;
-  return runs;
 }
 
 }  // namespace
@@ -215,13 +207,9 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-TWavesView::~TWavesView() {
-  // A run still going holds only its own copies, but the program must not
-  // end under it.
-  for (const QPointer<QThread>& run : Runs()) {
-    if (run) run->wait();
-  }
-}
+// A run still going holds only its own copies, but the program must not
+// end under it.
+TWavesView::~TWavesView() { WaitForBackgroundRuns(); }
 
 QWidget* TWavesView::FirstField() const { return settings_.front(); }
 QWidget* TWavesView::LastField() const { return cancel_; }
@@ -251,15 +239,11 @@ void TWavesView::Run() {
     return;
   }
   auto outcome = std::make_shared<TWavesOutcome>();
-  QThread* thread = QThread::create([start, outcome] { *outcome = RunWaves(start); });
-  thread->setObjectName(QStringLiteral("waves"));
-  Runs().erase(std::remove(Runs().begin(), Runs().end(), nullptr), Runs().end());
-  Runs().emplace_back(thread);
-  running_ = thread;
-  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-  connect(thread, &QThread::finished, this, [this, thread, outcome] {
-    if (running_ != thread) return;  // cancelled
-    running_ = nullptr;
+  const int run = ++runs_;
+  running_ = true;
+  StartBackgroundRun([start, outcome] { *outcome = RunWaves(start); }, this, [this, run, outcome] {
+    if (!running_ || run != runs_) return;  // cancelled
+    running_ = false;
     Idle();
     Take(outcome);
   });
@@ -269,12 +253,11 @@ void TWavesView::Run() {
   clock_.start();
   ticker_->start();
   elapsed_->setText(tr("Running…"));
-  thread->start();
 }
 
 void TWavesView::Cancel() {
   if (!running_) return;
-  running_ = nullptr;
+  running_ = false;
   Idle();
   elapsed_->setText(tr("Cancelled; the plots show the last run that finished."));
   emit Finished();

@@ -26,7 +26,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QThread;
 class QTimer;
 
 namespace zelvanor {
@@ -50,7 +49,7 @@ class TWavesView : public QWidget {
   QLabel* Summary() const { return summary_; }
   QLabel* Trace() const { return trace_; }
   QLabel* Diagram() const { return diagram_; }
-  bool Running() const { return running_ != nullptr; }
+  bool Running() const { return running_; }
   // The last run that finished, whose plots stand.
   const std::optional<TWavesOutcome>& Shown() const { return shown_; }
 
@@ -90,7 +89,8 @@ class TWavesView : public QWidget {
   QLabel* diagram_ = nullptr;
   QTimer* ticker_ = nullptr;
   QElapsedTimer clock_;
-  QThread* running_ = nullptr;
+  bool running_ = false;
+  int runs_ = 0;  // the runs started; only the last one's outcome is taken
   std::optional<TWavesOutcome> shown_;
   QByteArray trace_png_;
   QByteArray diagram_png_;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -116,6 +117,14 @@ class WorkshopExploreTest : public TWorkshopWindowTest {
     return arguments;
   }
 
+  // Sweeps and waits for the sweep to end.
+  void ClickSweep() {
+    QSignalSpy finished(Explore(), &TExploreView::Finished);
+    QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
+    if (finished.isEmpty()) QVERIFY(finished.wait(120000));
+    QVERIFY(!Explore()->Running());
+  }
+
   // Waits for the simulation to finish.
   void WaitForWaves() {
     QSignalSpy finished(Waves(), &TWavesView::Finished);
@@ -132,6 +141,7 @@ class WorkshopExploreTest : public TWorkshopWindowTest {
   void solveRefusalIsTheCommandLines();
   void refusedRangeKeepsTheLastPlot_data();
   void refusedRangeKeepsTheLastPlot();
+  void stoppedSweepLeavesTheLastOne();
   void exportIsTheCommandLinesBytes_data();
   void exportIsTheCommandLinesBytes();
   void wavesAreTheCommandLines();
@@ -176,7 +186,7 @@ void WorkshopExploreTest::sweepValuesAreTheCommandLines() {
   SetAxes(axes);
   ChooseValues(values);
   Explore()->MapOfGrid()->setChecked(map);
-  QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
+  ClickSweep();
   QVERIFY2(Explore()->Problem()->isHidden(), qPrintable(Explore()->Problem()->text()));
   QVERIFY(Explore()->Shown() != nullptr);
   QVERIFY(!Explore()->Figure()->pixmap().isNull());
@@ -324,7 +334,7 @@ void WorkshopExploreTest::refusedRangeKeepsTheLastPlot() {
   QFETCH(int, beside);
   SetAxes({{"ford", "5000", "6000", "500"}});
   ChooseValues({"er"});
-  QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
+  ClickSweep();
   QVERIFY(Explore()->Shown() != nullptr);
   const std::string good = Explore()->Shown()->csv;
   const qint64 picture = Explore()->Figure()->pixmap().cacheKey();
@@ -333,7 +343,7 @@ void WorkshopExploreTest::refusedRangeKeepsTheLastPlot() {
   SetAxes(axes);
   ChooseValues(values);
   Explore()->MapOfGrid()->setChecked(map);
-  QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
+  ClickSweep();
   QLabel* message = beside >= 0 ? Explore()->Axis(beside).message : Explore()->Problem();
   QVERIFY(!message->isHidden());
   std::vector<std::string> arguments = SweepArguments(axes);
@@ -351,10 +361,38 @@ void WorkshopExploreTest::refusedRangeKeepsTheLastPlot() {
   // A good range again clears the message and the mark.
   SetAxes({{"ford", "5000", "6000", "250"}});
   ChooseValues({"er"});
-  QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
+  ClickSweep();
   QVERIFY(message->isHidden());
   QVERIFY(Explore()->StaleMark()->isHidden());
   QCOMPARE(Explore()->Table()->model()->rowCount(), 5);
+}
+
+void WorkshopExploreTest::stoppedSweepLeavesTheLastOne() {
+  SetAxes({{"ford", "5000", "6000", "500"}});
+  ChooseValues({"er"});
+  ClickSweep();
+  const std::shared_ptr<const TExploreSweep> first = Explore()->Shown();
+  QVERIFY(first != nullptr);
+  // A million designs take seconds; the stop comes long before.
+  SetAxes({{"ford", "100", "30000", "0,03"}});
+  QSignalSpy finished(Explore(), &TExploreView::Finished);
+  QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
+  QVERIFY(Explore()->Running());
+  QVERIFY(!Explore()->SweepButton()->isEnabled());
+  QVERIFY(Explore()->Progress()->isVisibleTo(Explore()));
+  QCOMPARE(Explore()->Progress()->maximum(), 996667);
+  QTest::mouseClick(Explore()->StopButton(), Qt::LeftButton);
+  QCOMPARE(finished.size(), 1);
+  QVERIFY(!Explore()->Running());
+  QVERIFY(Explore()->SweepButton()->isEnabled());
+  QVERIFY(!Explore()->Progress()->isVisibleTo(Explore()));
+  QCOMPARE(Explore()->Shown(), first);
+  QVERIFY(!Explore()->StaleMark()->isHidden());
+  // The next sweep shows its own designs, not the stopped one's.
+  SetAxes({{"ford", "5000", "6000", "250"}});
+  ClickSweep();
+  QCOMPARE(Explore()->Table()->model()->rowCount(), 5);
+  QVERIFY(Explore()->StaleMark()->isHidden());
 }
 
 void WorkshopExploreTest::exportIsTheCommandLinesBytes_data() {
@@ -380,7 +418,7 @@ void WorkshopExploreTest::exportIsTheCommandLinesBytes() {
   SetAxes(axes);
   ChooseValues(values);
   Explore()->MapOfGrid()->setChecked(map);
-  QTest::mouseClick(Explore()->SweepButton(), Qt::LeftButton);
+  ClickSweep();
   QVERIFY(Explore()->Shown() != nullptr);
   const std::string ours = files_->File("window-" + file.toStdString());
   const std::string theirs = files_->File("cli-" + file.toStdString());

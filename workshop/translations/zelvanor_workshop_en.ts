@@ -442,6 +442,18 @@
         <source>The first input is the outer one: a curve, or a row of the map, for each of its values.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designs swept</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelvanor::TOptionsDock</name>

@@ -442,6 +442,18 @@
         <source>The first input is the outer one: a curve, or a row of the map, for each of its values.</source>
         <translation>Az első bemenet a külső: minden értékéhez egy görbe, vagy a térkép egy sora tartozik.</translation>
     </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Leállítás</translation>
+    </message>
+    <message>
+        <source>Stop the sweep</source>
+        <translation>A végigfuttatás leállítása</translation>
+    </message>
+    <message>
+        <source>Designs swept</source>
+        <translation>Végigfuttatott tervek</translation>
+    </message>
 </context>
 <context>
     <name>zelvanor::TOptionsDock</name>
