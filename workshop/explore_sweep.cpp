@@ -10,6 +10,7 @@
 #include "drawing/sweep_plot.h"
 #include "engine/result_fields.h"
 #include "qt_text/to_qstring.h"
+#include "workshop/engine_message_text.h"
 
 namespace zelvanor {
 
@@ -149,7 +150,7 @@ TExploreSolve RunExploreSolve(const std::array<QString, kInputFields.size()>& in
   solve.answer = SolveRequested(command);
   if (!solve.answer.messages.empty()) {
     QStringList messages;
-    for (const std::string& message : solve.answer.messages) messages << ToQString(message);
+    for (const std::string& message : solve.answer.messages) messages << EngineMessageText(message);
     solve.problem = messages.join('\n');
   } else if (!solve.answer.problem.empty()) {
     solve.problem = ToQString(solve.answer.problem);

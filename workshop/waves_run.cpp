@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "engine/decimal_separator.h"
 #include "qt_text/to_qstring.h"
+#include "workshop/engine_message_text.h"
 #include "waves/wave_error.h"
 
 namespace zelvanor {
@@ -43,7 +44,7 @@ TWavesStart StartWaves(const TWavesAsk& ask) {
   }
   if (!start.design.messages.empty()) {
     QStringList messages;
-    for (const std::string& message : start.design.messages) messages << ToQString(message);
+    for (const std::string& message : start.design.messages) messages << EngineMessageText(message);
     start.problem = messages.join('\n');
     return start;
   }

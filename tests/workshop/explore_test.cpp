@@ -146,6 +146,7 @@ class WorkshopExploreTest : public TWorkshopWindowTest {
   void exportIsTheCommandLinesBytes();
   void wavesAreTheCommandLines();
   void cancelledRunLeavesNoResult();
+  void invalidDesignIsSaidAsTheDesignDockSaysIt();
   void badEngineSettingShowsItsMessage_data();
   void badEngineSettingShowsItsMessage();
 };
@@ -524,6 +525,20 @@ void WorkshopExploreTest::cancelledRunLeavesNoResult() {
   WaitForWaves();
   QVERIFY(Waves()->Shown().has_value());
   QCOMPARE(Waves()->Shown()->run.cycles, 1);
+}
+
+void WorkshopExploreTest::invalidDesignIsSaidAsTheDesignDockSaysIt() {
+  Retype(InputField("ford"), "50");
+  auto* dock_message = window_->findChild<QLabel*>("ford_message");
+  QVERIFY(dock_message && !dock_message->text().isEmpty());
+  QTest::mouseClick(Waves()->RunButton(), Qt::LeftButton);
+  QVERIFY(!Waves()->Running());
+  QCOMPARE(Waves()->Problem()->text(), dock_message->text());
+  Explore()->SolveInput()->setCurrentText("d1");
+  Retype(Explore()->SolveTarget(), "1000");
+  QTest::mouseClick(Explore()->SolveButton(), Qt::LeftButton);
+  QVERIFY(!Explore()->SolveAnswer()->text().isEmpty());
+  QVERIFY(boxes_->TakeSeen().empty());
 }
 
 void WorkshopExploreTest::badEngineSettingShowsItsMessage_data() {
