@@ -258,20 +258,16 @@ void ReadBatchOptions(const QCommandLineParser& parser, int argc, char** argv, T
 // The plot's file: its name's ending says the format.
 void ReadPlotFile(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
   const std::string bytes = FileNameBytes(parser, argc, argv, kPlot);
-  const QString lower = QString::fromLocal8Bit(bytes).toLower();
-  if (!lower.endsWith(".svg") && !lower.endsWith(".pdf") && !lower.endsWith(".png")) {
-    throw TUsageProblem{"--plot needs a file name ending in .svg, .pdf or .png, not " + Value(parser, kPlot)};
-  }
+  const QString problem = FigureFileProblem(false, QString::fromLocal8Bit(bytes), Value(parser, kPlot));
+  if (!problem.isEmpty()) throw TUsageProblem{problem};
   command.drawing.plot = PathText(bytes);
 }
 
 // A grid's map: PNG or SVG by its name's ending.
 void ReadMapFile(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
   const std::string bytes = FileNameBytes(parser, argc, argv, kMap);
-  const QString lower = QString::fromLocal8Bit(bytes).toLower();
-  if (!lower.endsWith(".svg") && !lower.endsWith(".png")) {
-    throw TUsageProblem{"--map needs a file name ending in .png or .svg, not " + Value(parser, kMap)};
-  }
+  const QString problem = FigureFileProblem(true, QString::fromLocal8Bit(bytes), Value(parser, kMap));
+  if (!problem.isEmpty()) throw TUsageProblem{problem};
   command.drawing.map = PathText(bytes);
 }
 

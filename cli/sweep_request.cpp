@@ -61,6 +61,16 @@ QString AddPlotValue(const QString& value, TCommandLine& command) {
   return {};
 }
 
+QString FigureFileProblem(bool map, const QString& name, const QString& given) {
+  const QString lower = name.toLower();
+  const bool vector_or_image = lower.endsWith(".svg") || lower.endsWith(".png");
+  if (map && !vector_or_image) return "--map needs a file name ending in .png or .svg, not " + given;
+  if (!map && !vector_or_image && !lower.endsWith(".pdf")) {
+    return "--plot needs a file name ending in .svg, .pdf or .png, not " + given;
+  }
+  return {};
+}
+
 QString SweepFiguresProblem(const TCommandLine& command, bool plot, bool map, bool values_given) {
   if (map && command.sweep.size() < 2) return "--map draws one result over a grid: give --sweep twice";
   if (map && command.drawing.plot_values.size() != 1) return "--map draws one result: give --plot-values with one";

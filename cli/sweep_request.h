@@ -21,6 +21,11 @@ QString AddSweepAxis(const QString& text, bool egt_given, TCommandLine& command)
 // or an empty text.
 QString AddPlotValue(const QString& value, TCommandLine& command);
 
+// Whether the file named `name` can take the plot (SVG, PDF or PNG) or,
+// with `map`, the map (PNG or SVG), by its ending; `given` is the name as
+// the message shows it.
+QString FigureFileProblem(bool map, const QString& name, const QString& given);
+
 // Whether the plot (`plot`) and the map (`map`) can be drawn of the command's
 // sweep with its plot values (`values_given` when named, not the default).
 QString SweepFiguresProblem(const TCommandLine& command, bool plot, bool map, bool values_given);

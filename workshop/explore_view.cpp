@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "cli/sweep_request.h"
 #include "engine/cone_fields.h"
 #include "engine/decimal_separator.h"
 #include "engine/result_fields.h"
@@ -433,6 +434,8 @@ QString TExploreView::Export(const QString& path) {
       WriteWhole(path, QByteArray::fromStdString(shown_->csv));
       return {};
     }
+    const QString refused = FigureFileProblem(shown_->map.has_value(), path, path);
+    if (!refused.isEmpty()) return refused;
     // The figure is gathered for its format's frame, as zelvanor-cli
     // gathers it for the file it writes.
     const TExploreSweep sweep = RunExploreSweep(shown_ask_, path);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -409,6 +410,7 @@ void WorkshopExploreTest::exportIsTheCommandLinesBytes_data() {
   QTest::newRow("map as PNG") << grid << QStringList{"er"} << true << "map.png";
   QTest::newRow("map as SVG") << grid << QStringList{"er"} << true << "map.svg";
   QTest::newRow("grid's curves as PNG") << grid << QStringList{"er"} << false << "curves.png";
+  QTest::newRow("map as PDF, refused") << grid << QStringList{"er"} << true << "map.pdf";
 }
 
 void WorkshopExploreTest::exportIsTheCommandLinesBytes() {
@@ -423,7 +425,7 @@ void WorkshopExploreTest::exportIsTheCommandLinesBytes() {
   QVERIFY(Explore()->Shown() != nullptr);
   const std::string ours = files_->File("window-" + file.toStdString());
   const std::string theirs = files_->File("cli-" + file.toStdString());
-  QCOMPARE(Explore()->Export(QString::fromStdString(ours)), QString());
+  if (!(file.endsWith(".pdf") && map)) QCOMPARE(Explore()->Export(QString::fromStdString(ours)), QString());
   std::vector<std::string> arguments = SweepArguments(axes);
   TChildSetup setup;
   if (file.endsWith(".csv")) {
@@ -435,6 +437,14 @@ void WorkshopExploreTest::exportIsTheCommandLinesBytes() {
                      {"--plot-values", names.join(',').toStdString(), map ? "--map" : "--plot", theirs});
   }
   const TProcessResult cli = RunProcess(ZELVANOR_CLI, arguments, setup);
+  if (file.endsWith(".pdf") && map) {
+    // A map has no PDF: refused as the command line refuses it, nothing written.
+    QCOMPARE(cli.exit_code, 64);
+    QCOMPARE(Explore()->Export(QString::fromStdString(ours)), Said(cli.err).replace(QString::fromStdString(theirs),
+                                                                                      QString::fromStdString(ours)));
+    QVERIFY(!std::filesystem::exists(ours));
+    return;
+  }
   QVERIFY2(cli.exit_code == 0, cli.err.c_str());
   const std::string cli_bytes = ReadWholeFile(theirs);
   QVERIFY(!cli_bytes.empty());
