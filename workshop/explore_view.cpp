@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,26 +17,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "parts/drawing_error.h"
-#include "drawing/output_file.h"
 #include <algorithm>
-#include <limits>
 
-#include "cli/sweep_request.h"
 #include "engine/cone_fields.h"
 #include "engine/decimal_separator.h"
 #include "engine/result_fields.h"
-#include "engine/errors.h"
 #include "qt_text/to_qstring.h"
-#include "workshop/background_run.h"
+#include "workshop/message_label.h"
 #include "workshop/readable_colours.h"
 
 namespace zelvanor {
 
 namespace {
-
-// The view shows the plot as the command line writes its PNG.
-const QString kShownFormat = QStringLiteral("explore.png");
 
 struct TAxisDefault {
   const char* name;
@@ -56,30 +46,12 @@ QString WithSeparator(const char* text, char32_t separator) {
   return QString::fromLatin1(text).replace(QLatin1Char('.'), ToQString(EncodeUtf8(separator)));
 }
 
-QLabel* MessageLabel(QWidget* parent, const QString& name, const QString& accessible) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setAccessibleName(accessible);
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label->setContentsMargins(4, 2, 4, 2);
-  PaintReadable(*label, kMessageText, kMessageBackground);
-  label->hide();
-  return label;
-}
-
 // L3, or Diffuser t as the results dock names a cone's value.
 QString ResultCaption(const TResultField& field) {
   const QString symbol = ToQString(field.symbol);
   if (field.cone == &kCones[0]) return TExploreView::tr("Diffuser %1").arg(symbol);
   if (field.cone == &kCones[1]) return TExploreView::tr("Baffle cone %1").arg(symbol);
   return symbol;
-}
-
-void ShowMessage(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->setVisible(!text.isEmpty());
 }
 
 }  // namespace
@@ -134,7 +106,7 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
     grid->addWidget(row.from, r + 1, 1);
     grid->addWidget(row.to, r + 1, 2);
     grid->addWidget(row.step, r + 1, 3);
-    row.message = MessageLabel(sweep_box, prefix + QStringLiteral("Message"), tr("%1: message").arg(which));
+    row.message = NewMessageLabel(sweep_box, prefix + QStringLiteral("Message"), tr("%1: message").arg(which));
     grid->addWidget(row.message, r + 2, 0, 1, 4);
   }
   map_ = new QCheckBox(tr("Draw a grid as a map of one result"), sweep_box);
@@ -184,7 +156,7 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
     if (progress_run_) progress_->setValue(static_cast<int>(std::min<long long>(
                            progress_run_->done.load(std::memory_order_relaxed), progress_->maximum())));
   });
-  problem_ = MessageLabel(sweep_box, QStringLiteral("sweepProblem"), tr("Sweep: message"));
+  problem_ = NewMessageLabel(sweep_box, QStringLiteral("sweepProblem"), tr("Sweep: message"));
   grid->addWidget(problem_, 11, 0, 1, 4);
   column->addWidget(sweep_box);
 
@@ -233,7 +205,7 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
 
   auto* shown = new QWidget;
   auto* shown_layout = new QVBoxLayout(shown);
-  stale_ = MessageLabel(shown, QStringLiteral("sweepStale"), tr("Plot state"));
+  stale_ = NewMessageLabel(shown, QStringLiteral("sweepStale"), tr("Plot state"));
   shown_layout->addWidget(stale_);
   figure_ = new QLabel(shown);
   figure_->setObjectName(QStringLiteral("sweepFigure"));
@@ -291,168 +263,6 @@ TExploreView::TExploreView(std::function<std::array<QString, kInputFields.size()
   order.insert(order.end(), {map_, values_, sweep_, stop_, export_, solve_input_, solve_result_, solve_target_, solve_,
                              table_});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-}
-
-// A sweep still going holds only its own copies, but the program must not
-// end under it.
-TExploreView::~TExploreView() {
-  if (progress_run_) progress_run_->stop = true;
-  WaitForBackgroundRuns();
-}
-
-QWidget* TExploreView::FirstField() const { return axes_[0].name; }
-QWidget* TExploreView::LastField() const { return table_; }
-
-TExploreAsk TExploreView::Ask() const {
-  TExploreAsk ask;
-  ask.inputs = design_();
-  ask.separator = separator_;
-  const std::size_t count = grid_->isChecked() ? 2 : 1;
-  for (std::size_t i = 0; i < count; ++i) {
-    const TAxisRow& row = axes_[i];
-    ask.axes.push_back({row.name->currentText(), row.from->text().trimmed(), row.to->text().trimmed(),
-                        row.step->text().trimmed()});
-  }
-  for (int i = 0; i < values_->count(); ++i) {
-    if (values_->item(i)->checkState() == Qt::Checked) ask.values << values_->item(i)->data(Qt::UserRole).toString();
-  }
-  ask.map = map_->isChecked();
-  return ask;
-}
-
-void TExploreView::Sweep() {
-  if (running_) return;
-  for (const TAxisRow& row : axes_) ShowMessage(row.message, QString());
-  ShowMessage(problem_, QString());
-  const TExploreAsk ask = Ask();
-  // The command's checks first, here: a refusal is said at once.
-  const TExploreSweep checked = ExploreCommand(ask);
-  if (!checked.problem.isEmpty()) {
-    Refuse(checked.problem, checked.axis);
-    emit Finished();
-    return;
-  }
-  struct TRun {
-    TExploreProgress progress;
-    TExploreSweep sweep;
-    QByteArray png;
-  };
-  auto run = std::make_shared<TRun>();
-  progress_run_ = std::shared_ptr<TExploreProgress>(run, &run->progress);
-  const int number = ++runs_;
-  running_ = true;
-  const long long designs = SweepDesignCount(checked.command);
-  progress_->setRange(0, static_cast<int>(std::min<long long>(designs, std::numeric_limits<int>::max())));
-  progress_->setValue(0);
-  progress_->show();
-  sweep_->setEnabled(false);
-  stop_->setEnabled(true);
-  ticker_->start();
-  StartBackgroundRun(
-      [ask, run] {
-        try {
-          run->sweep = RunExploreSweep(ask, kShownFormat, &run->progress);
-          if (run->sweep.problem.isEmpty()) run->png = ExploreFigureBytes(run->sweep, kShownFormat);
-        } catch (const Exception& failure) {
-          run->sweep.problem = ToQString(failure.Message());
-        }
-      },
-      this,
-      [this, run, number, ask] {
-        if (!running_ || number != runs_) return;  // stopped
-        Idle();
-        if (!run->sweep.problem.isEmpty()) {
-          Refuse(run->sweep.problem, run->sweep.axis);
-        } else {
-          figure_png_ = run->png;
-          shown_ = std::make_shared<const TExploreSweep>(std::move(run->sweep));
-          shown_ask_ = ask;
-          ShowMessage(stale_, QString());
-          export_->setEnabled(true);
-          ShowFigure();
-          ShowTable();
-        }
-        emit Finished();
-      });
-}
-
-void TExploreView::Stop() {
-  if (!running_) return;
-  if (progress_run_) progress_run_->stop = true;
-  Idle();
-  if (shown_) ShowMessage(stale_, tr("Stale: the plot and the table show the last sweep that ran."));
-  emit Finished();
-}
-
-void TExploreView::Idle() {
-  running_ = false;
-  progress_run_.reset();
-  ticker_->stop();
-  progress_->hide();
-  sweep_->setEnabled(true);
-  stop_->setEnabled(false);
-}
-
-void TExploreView::Refuse(const QString& problem, int axis) {
-  ShowMessage(axis >= 0 ? axes_[static_cast<std::size_t>(axis)].message : problem_, problem);
-  if (shown_) ShowMessage(stale_, tr("Stale: the plot and the table show the last sweep that ran."));
-}
-
-void TExploreView::ShowFigure() {
-  QPixmap pixmap;
-  if (figure_png_.isEmpty() || !pixmap.loadFromData(figure_png_, "PNG")) return;
-  figure_->setPixmap(pixmap.scaled(figure_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-void TExploreView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  ShowFigure();
-}
-
-void TExploreView::ShowTable() {
-  table_model_->Show(shown_);
-  table_->resizeColumnsToContents();
-}
-
-void TExploreView::Solve() {
-  const TExploreSolve solve = RunExploreSolve(design_(), separator_, solve_input_->currentText(),
-                                              solve_result_->currentText(), solve_target_->text().trimmed());
-  if (!solve.problem.isEmpty()) {
-    answer_->setText(solve.problem);
-    PaintReadable(*answer_, kMessageText, kMessageBackground);
-    return;
-  }
-  answer_->setText(solve_input_->currentText() + " = " + ToQString(solve.answer.Text()));
-  answer_->setAutoFillBackground(false);
-  answer_->setPalette(QPalette());
-}
-
-QString TExploreView::Export(const QString& path) {
-  if (!shown_) return tr("Nothing to export: no sweep has run yet.");
-  try {
-    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-      WriteWhole(path, QByteArray::fromStdString(shown_->csv));
-      return {};
-    }
-    const QString refused = FigureFileProblem(shown_->map.has_value(), path, path);
-    if (!refused.isEmpty()) return refused;
-    // The figure is gathered for its format's frame, as zelvanor-cli
-    // gathers it for the file it writes.
-    const TExploreSweep sweep = RunExploreSweep(shown_ask_, path);
-    if (!sweep.problem.isEmpty()) return sweep.problem;
-    WriteWhole(path, ExploreFigureBytes(sweep, path));
-  } catch (const Exception& failure) {
-    return ToQString(failure.Message());
-  }
-  return {};
-}
-
-void TExploreView::AskExport() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, tr("Export the sweep"), QString(),
-      tr("PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf);;Values (*.csv)"));
-  if (path.isEmpty()) return;
-  ShowMessage(problem_, Export(path));
 }
 
 }  // namespace zelvanor

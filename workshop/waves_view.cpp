@@ -20,6 +20,7 @@
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
 #include "workshop/background_run.h"
+#include "workshop/message_label.h"
 #include "workshop/readable_colours.h"
 
 namespace zelvanor {
@@ -53,19 +54,6 @@ TPlotSize ShownSize() {
   return {request.plot_width, request.plot_height};
 }
 
-QLabel* MessageLabel(QWidget* parent, const QString& name, const QString& accessible) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setAccessibleName(accessible);
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label->setContentsMargins(4, 2, 4, 2);
-  PaintReadable(*label, kMessageText, kMessageBackground);
-  label->hide();
-  return label;
-}
-
 QLabel* FigureLabel(QWidget* parent, const QString& name, const QString& accessible) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -74,11 +62,6 @@ QLabel* FigureLabel(QWidget* parent, const QString& name, const QString& accessi
   label->setMinimumSize(240, 160);
   label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   return label;
-}
-
-void ShowMessage(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->setVisible(!text.isEmpty());
 }
 
 void ShowPng(QLabel* label, const QByteArray& png) {
@@ -110,7 +93,7 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
     label->setBuddy(field);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
-    messages_[i] = MessageLabel(box, option + QStringLiteral("_message"), tr("%1: message").arg(caption));
+    messages_[i] = NewMessageLabel(box, option + QStringLiteral("_message"), tr("%1: message").arg(caption));
     grid->addWidget(messages_[i], row + 1, 0, 1, 2);
     settings_[i] = field;
   }
@@ -147,7 +130,7 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
   elapsed_->setObjectName(QStringLiteral("wavesElapsed"));
   elapsed_->setAccessibleName(tr("Simulation state"));
   column->addWidget(elapsed_);
-  problem_ = MessageLabel(controls, QStringLiteral("wavesProblem"), tr("Simulation: message"));
+  problem_ = NewMessageLabel(controls, QStringLiteral("wavesProblem"), tr("Simulation: message"));
   column->addWidget(problem_);
   speeds_ = new QLabel(controls);
   speeds_->setObjectName(QStringLiteral("wavesSoundSpeed"));
