@@ -215,6 +215,7 @@ std::string BashCompletion() {
                     "      mapfile -t COMPREPLY < <(compgen -P \"$head\" -W \"$names\" -- \"${cur##*,}\")\n");
   script += ReadFileArm(kRoute, {"[Tt][Xx][Tt]", "[Rr][Oo][Uu][Tt][Ee]"});
   script += ReadFileArm(kBatch, {"[Cc][Ss][Vv]"});
+  script += ReadFileArm(kDesign, {"[Jj][Ss][Oo][Nn]"});
   script += Arm(TValueKind::File, files);
   script +=
       Arm(TValueKind::ReportFile,

@@ -31,6 +31,9 @@ struct TCommandLine {
   std::vector<std::pair<std::string, std::string>> assignments;  // NAME=TEXT
   TDrawingRequest drawing;
   std::optional<std::string> from_report;  // the bytes of the report's name
+  // The bytes of the workshop's design file's name, "-" for standard input;
+  // read into the inputs and the drawing's options by cli/design_option.h.
+  std::optional<std::string> design;
   std::optional<TSolveRequest> solve;
   std::optional<std::string> batch;  // the bytes of the designs' file name, "-" for standard input
   bool carry = false;

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -92,12 +93,29 @@ std::optional<QString> DrawingPath(const QCommandLineParser& parser, int argc, c
   return PathText(bytes == "-" ? kStandardOutput : bytes);
 }
 
+// An option that is not repeatable keeps no value silently over another.
+void CheckNothingGivenTwice(const QCommandLineParser& parser) {
+  std::vector<const TOption*> seen;
+  for (const QString& name : parser.optionNames()) {
+    const TOption* option = OptionCalled(name.toStdString());
+    if (option == nullptr || option->repeatable) continue;
+    if (std::find(seen.begin(), seen.end(), option) == seen.end()) {
+      seen.push_back(option);
+      continue;
+    }
+    std::vector<std::string> values;
+    for (const QString& value : parser.values(Named(option->name))) values.push_back(value.toStdString());
+    throw TUsageProblem{ToQString(GivenTwiceProblem(*option, values))};
+  }
+}
+
 void CheckCombinations(const QCommandLineParser& parser) {
   const std::string problem = CombinationProblem([&](std::string_view name) { return IsSet(parser, name); });
   if (!problem.empty()) throw TUsageProblem{ToQString(problem)};
   // The input texts of these come from elsewhere.
   if (!parser.positionalArguments().isEmpty()) {
     if (IsSet(parser, kFromReport)) throw TUsageProblem{"--from-report draws from the report alone: no NAME=TEXT"};
+    if (IsSet(parser, kDesign)) throw TUsageProblem{"--design holds the input texts: no NAME=TEXT"};
   }
 }
 
@@ -108,6 +126,15 @@ void ReadSeparator(const QCommandLineParser& parser, TCommandLine& command) {
   const QString problem = SeparatorProblem(text);
   if (!problem.isEmpty()) throw TUsageProblem{problem};
   command.separator = DecimalSeparatorFromSetting(text.toStdString());
+  // A number "5:30" or "100x5" would be read one way and meant the other.
+  for (const TOption& option : OptionTable()) {
+    if (!IsSet(parser, option.name)) continue;
+    for (const char delimiter : option.delimiters) {
+      if (command.separator == static_cast<char32_t>(delimiter)) {
+        throw TUsageProblem{ToQString(DelimiterProblem(option, "--separator \"" + text.toStdString() + "\""))};
+      }
+    }
+  }
 }
 
 void ReadReportOption(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
@@ -143,11 +170,16 @@ void ReadDrawingOptions(const QCommandLineParser& parser, int argc, char** argv,
   command.drawing.dxf = DrawingPath(parser, argc, argv, kDxf);
   command.drawing.geometry = DrawingPath(parser, argc, argv, kGeometry);
   command.drawing.mesh = DrawingPath(parser, argc, argv, kMesh);
+  command.drawing.step = DrawingPath(parser, argc, argv, kStep);
   if (IsSet(parser, kCutList)) {
     const std::string bytes = FileNameBytes(parser, argc, argv, kCutList);
     command.drawing.cut_list = bytes == "-" ? kStandardOutput : bytes;
   }
   if (IsSet(parser, kFromReport)) command.from_report = FileNameBytes(parser, argc, argv, kFromReport);
+  if (IsSet(parser, kDesign)) {
+    command.design = FileNameBytes(parser, argc, argv, kDesign);
+    if (command.design->empty()) throw TUsageProblem{"--design needs a file name"};
+  }
 }
 
 // The bends given on the command line; a route file is read by the drawing
@@ -181,6 +213,11 @@ void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command
   const auto text = [&](std::string_view name) { return Value(parser, name).toStdString(); };
   const char32_t separator = command.separator;
   if (IsSet(parser, kSheet)) Take(ReadThickness(text(kSheet), separator, options.thickness));
+  // A sheet of no thickness makes no solid; a design file's sheet is
+  // checked once the file is read.
+  if (command.drawing.step && !command.design && !(options.thickness > 0)) {
+    throw TUsageProblem{"--step needs a --sheet of more than 0 mm"};
+  }
   if (IsSet(parser, kSeam)) Take(ReadSeamWidth(text(kSeam), separator, options.seam));
   if (IsSet(parser, kRollingLines)) Take(ReadRollingLines(text(kRollingLines), separator, options.rolling_lines));
   for (const auto& [name, size] : {std::pair{kMaxPart, &options.max_part}, std::pair{kStock, &options.stock}}) {
@@ -370,22 +407,25 @@ void CheckOutputsApart(const TCommandLine& command) {
   for (const auto& [option, path] :
        {std::pair{"--pdf", &command.drawing.pdf}, std::pair{"--svg", &command.drawing.svg},
         std::pair{"--dxf", &command.drawing.dxf}, std::pair{"--geometry", &command.drawing.geometry},
-        std::pair{"--mesh", &command.drawing.mesh}}) {
+        std::pair{"--mesh", &command.drawing.mesh}, std::pair{"--step", &command.drawing.step}}) {
     if (*path) outputs.push_back({option, PathBytes(**path)});
   }
   if (command.drawing.plot) outputs.push_back({"--plot", PathBytes(*command.drawing.plot)});
   if (command.drawing.map) outputs.push_back({"--map", PathBytes(*command.drawing.map)});
   if (command.drawing.cut_list) outputs.push_back({"--cut-list", *command.drawing.cut_list});
+  // Standard input is the file it was opened on.
+  const auto read = [](const std::string& name) { return name == "-" ? std::string("/dev/stdin") : name; };
   std::optional<TNamedFile> source;
   if (command.from_report) source = TNamedFile{"--from-report", *command.from_report};
-  if (command.batch && *command.batch != "-") source = TNamedFile{"--batch", *command.batch};
+  if (command.batch) source = TNamedFile{"--batch", read(*command.batch)};
+  if (command.design) source = TNamedFile{"--design", read(*command.design)};
   const bool results_to_standard_output = !command.from_report;
   if (const std::optional<std::string> problem = OutputCollision(outputs, source, results_to_standard_output)) {
     throw TUsageProblem{QString::fromLocal8Bit(*problem)};
   }
   // The route file is read as well, and must survive the run.
-  if (command.drawing.route_file && *command.drawing.route_file != "-") {
-    const TNamedFile route{"--route", *command.drawing.route_file};
+  if (command.drawing.route_file) {
+    const TNamedFile route{"--route", read(*command.drawing.route_file)};
     if (const std::optional<std::string> problem = OutputCollision(outputs, route, false)) {
       throw TUsageProblem{QString::fromLocal8Bit(*problem)};
     }
@@ -405,6 +445,7 @@ TCommandLine ParseCommandLine(QCommandLineParser& parser, int argc, char** argv)
   command.help = IsSet(parser, kHelp);
   if (command.version || command.help) return command;
   try {
+    CheckNothingGivenTwice(parser);
     CheckCombinations(parser);
     ReadSeparator(parser, command);
     command.json = IsSet(parser, kJson);

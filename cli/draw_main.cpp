@@ -7,6 +7,7 @@
 #include "cli/answer_without_run.h"
 #include "cli/application.h"
 #include "cli/command_line.h"
+#include "cli/design_option.h"
 #include "cli/draw_from_report.h"
 #include "cli/route_file.h"
 #include "cli/run_calculate.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
   const auto app = MakeApplication(argv[0], command.problem.isEmpty() && draws);
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
   if (const std::optional<int> status = ReadRouteFile(command)) return *status;
+  if (const std::optional<int> status = ReadDesignOption(command)) return *status;
   if (command.waves) return RunWaves(command, WavePlotWriters());
   if (command.from_report) return DrawFromReport(*command.from_report, command.drawing);
   if (!command.sweep.empty()) return RunSweep(command, &kSweepPlotter);

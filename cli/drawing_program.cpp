@@ -3,28 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <string>
 
 #include "cli/exit_codes.h"
+#include "cli/own_folder.h"
 #include "cli/write_outputs.h"
 
 namespace zelvanor {
-
-namespace {
-
-// The folder this program was started from, with its final "/"; empty when
-// the system does not tell.
-std::string OwnFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
-  if (length <= 0 || length == static_cast<ssize_t>(sizeof path)) return {};
-  const std::string self(path, static_cast<std::size_t>(length));
-  return self.substr(0, self.rfind('/') + 1);
-}
-
-}  // namespace
 
 int HandOverToDrawingProgram(char** argv) {
   const std::string folder = OwnFolder();

@@ -39,10 +39,11 @@ struct TDrawingRequest {
   // The bent chamber's parts for other programs, and its surface.
   std::optional<QString> geometry;
   std::optional<QString> mesh;
+  std::optional<QString> step;  // the parts as solids, for CAD programs
   // The file --route names, read into workshop.route by the drawing program
   // (the bytes of its name, "-" for standard input).
   std::optional<std::string> route_file;
-  bool Any() const { return pdf || svg || dxf || cut_list || plot || map || geometry || mesh; }
+  bool Any() const { return pdf || svg || dxf || cut_list || plot || map || geometry || mesh || step; }
 };
 
 }  // namespace zelvanor

@@ -9,6 +9,7 @@
 #include "cli/application.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
+#include "cli/design_option.h"
 #include "cli/drawing_program.h"
 #include "cli/run_calculate.h"
 #include "cli/run_waves.h"
@@ -21,13 +22,14 @@ using namespace zelvanor;
 int main(int argc, char* argv[]) {
   HoldClosedStandardStreams();
   QCommandLineParser parser;
-  const TCommandLine command = ParseCommandLine(parser, argc, argv);
+  TCommandLine command = ParseCommandLine(parser, argc, argv);
   // --from-report always asks for a drawing.
   if (command.problem.isEmpty() && (command.drawing.Any() || (command.waves && command.waves->Draws()))) {
     return HandOverToDrawingProgram(argv);
   }
   const auto app = MakeCoreApplication(argv[0]);
   if (const std::optional<int> status = AnswerWithoutRun(parser, command)) return *status;
+  if (const std::optional<int> status = ReadDesignOption(command)) return *status;
   if (command.waves) return RunWaves(command, {});
   if (command.solve) return RunSolve(command);
   if (command.batch) return RunBatch(command);

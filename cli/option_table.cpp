@@ -19,10 +19,10 @@ namespace {
 
 // Every output that draws the chamber's parts: what the options shaping the
 // parts need one of.
-const std::vector<std::string_view> kPartOutputs = {kPdf, kSvg, kDxf, kGeometry, kMesh, kCutList};
+const std::vector<std::string_view> kPartOutputs = {kPdf, kSvg, kDxf, kGeometry, kMesh, kStep, kCutList};
 
 // Everything a run writes besides its printed results.
-const std::vector<std::string_view> kWrittenOutputs = {kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh};
+const std::vector<std::string_view> kWrittenOutputs = {kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh, kStep};
 
 // The runs of the chamber's waves: what the engine and solver options need one of.
 const std::vector<std::string_view> kWaveRuns = {kWaves, kWavesRpm, kWaveDiagram};
@@ -87,7 +87,8 @@ const std::vector<TOption> kOptions = {
              "bends inside it, every joint one plane whose cut both segments share.",
      .goes_with = kPartOutputs,
      .excludes = {kRoute},
-     .repeatable = true},
+     .repeatable = true,
+     .delimiters = ":"},
     {.name = kRoute,
      .value_name = "FILE",
      .values = TValueKind::File,
@@ -95,7 +96,8 @@ const std::vector<TOption> kOptions = {
      .help = "Read the bends from FILE (- for standard input): one POS:ANGLE[:ROLL] per line, # starts a "
              "comment.",
      .goes_with = kPartOutputs,
-     .excludes = {kBend}},
+     .excludes = {kBend},
+     .delimiters = ":"},
     {.name = kSeamSide,
      .value_name = "SIDE",
      .values = TValueKind::SeamSide,
@@ -113,8 +115,17 @@ const std::vector<TOption> kOptions = {
      .value_name = "FILE",
      .values = TValueKind::File,
      .job = TJob::Drawing,
-     .help = "Write the chamber's surface as a binary STL mesh in mm into FILE, made by rolling the flat "
-             "patterns back up (- for standard output)."},
+     .help = "Write the chamber's surface (the sheet's mid-surface) as a binary STL mesh in mm into FILE, "
+             "facets within 0.05 mm of it, open at the port and the tailpipe's end (- for standard output)."},
+    {.name = kStep,
+     .value_name = "FILE",
+     .values = TValueKind::File,
+     .job = TJob::Drawing,
+     .help = "Write the chamber (bent along the route, or straight) into FILE as a STEP model in mm for CAD "
+             "programs and tube lasers (- for standard output): one named solid per part, of exact cylinders, "
+             "cones and planar cuts, the sheet of --sheet or of the --design file (more than 0) outward from the "
+             "inside diameters.",
+     .goes_with = {kSheet, kDesign}},
     {.name = kCutList,
      .value_name = "FILE",
      .values = TValueKind::File,
@@ -149,14 +160,16 @@ const std::vector<TOption> kOptions = {
      .job = TJob::Workshop,
      .help = "The largest flat part in mm, such as 1250x2500: a part that fits it in no turn is split into the "
              "fewest segments of equal length that do.",
-     .goes_with = kPartOutputs},
+     .goes_with = kPartOutputs,
+     .delimiters = "xX"},
     {.name = kStock,
      .value_name = "WxH",
      .values = TValueKind::Text,
      .job = TJob::Workshop,
      .help = "Stock sheet in mm, such as 1250x2500: the parts are nested by their outlines onto as few of them "
              "as the nesting finds, and the SVG and DXF hold the sheets side by side with the parts in place.",
-     .goes_with = kPartOutputs},
+     .goes_with = kPartOutputs,
+     .delimiters = "xX"},
     {.name = kGap,
      .value_name = "MM",
      .values = TValueKind::Text,
@@ -194,6 +207,17 @@ const std::vector<TOption> kOptions = {
      .goes_with = kPartOutputs,
      .excludes = {kJson, kReport},
      .excludes_why = "it draws from the report alone"},
+    {.name = kDesign,
+     .value_name = "FILE",
+     .values = TValueKind::File,
+     .job = TJob::Design,
+     .help = "Calculate, and draw as asked, the design that the workshop window saved into FILE (- for standard "
+             "input): its ten input texts, read with the decimal separator of --separator or of the regional "
+             "settings as the window reads them, its builder's options, paper and route. The options that the "
+             "file holds are not given beside it, nor NAME=TEXT.",
+     .excludes = {kFromReport, kBatch, kSolve, kSweep, kEgt, kBend, kRoute, kSeamSide, kSheet, kSeam, kRollingLines,
+                  kMaxPart, kStock, kName, kUnits, kPaper, kWaves, kWavesRpm, kWaveDiagram, kWavesCase},
+     .excludes_why = "the design file holds the design, its options and its route"},
     {.name = kSolve,
      .value_name = "NAME",
      .values = TValueKind::InputField,
@@ -251,7 +275,8 @@ const std::vector<TOption> kOptions = {
              "as given, and print a line per design as --batch does. Given twice, a grid: the first NAME outer, "
              "the second inner; at most 1000000 designs.",
      .excludes = {kBatch, kSolve, kFromReport, kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh},
-     .repeatable = true},
+     .repeatable = true,
+     .delimiters = ":"},
     {.name = kPlot,
      .value_name = "FILE",
      .values = TValueKind::File,
@@ -300,7 +325,8 @@ const std::vector<TOption> kOptions = {
              "file named by the next argument, CSV or a plot as SVG, PDF or PNG by its ending: --waves-rpm "
              "FROM:TO:STEP FILE.",
      .excludes = {kBatch, kSweep, kSolve, kFromReport, kReport, kPdf, kSvg, kDxf, kCutList, kGeometry, kMesh, kJson},
-     .excludes_why = "the simulation is a run of its own"},
+     .excludes_why = "the simulation is a run of its own",
+     .delimiters = ":"},
     {.name = kWaveDiagram,
      .value_name = "FILE",
      .values = TValueKind::File,
@@ -440,6 +466,13 @@ std::string Pair(std::string_view a, std::string_view b) {
   return Before(a, b) ? Dashed(a) + " and " + Dashed(b) : Dashed(b) + " and " + Dashed(a);
 }
 
+// ":" or "x" or "X", quoted.
+std::string DelimiterList(std::string_view delimiters) {
+  std::vector<std::string> quoted;
+  for (const char c : delimiters) quoted.push_back("\"" + std::string(1, c) + "\"");
+  return Alternatives(quoted);
+}
+
 }  // namespace
 
 std::span<const TOption> OptionTable() { return kOptions; }
@@ -488,9 +521,14 @@ std::vector<std::string> OptionChoices(TValueKind values) {
 std::string ProgramDescription() {
   std::string fields;
   for (const TInputField& field : kInputFields) fields += (fields.empty() ? "" : " ") + std::string(field.name);
+  std::vector<std::string> repeatable;
+  for (const TOption& option : kOptions) {
+    if (option.repeatable) repeatable.push_back(Dashed(option.name));
+  }
   return "Runs one Calculate of the expansion chamber from the command line, with --batch one per line of a file, "
          "or with --sweep one per value of an input.\nNAME is an input field: " +
-         fields + ", each given at most once; TEXT is read as the window reads it.";
+         fields + ", each given at most once; TEXT is read as the window reads it. Each option too is given at "
+         "most once, except " + Alternatives(repeatable, " and ") + ".";
 }
 
 std::string Alternatives(const std::vector<std::string>& items, std::string_view last_joint) {
@@ -513,12 +551,33 @@ std::string OptionHelp(const TOption& option) {
   if (!option.goes_with.empty()) {
     help += " Goes with " + Alternatives(DashedAll(option.goes_with)) + ".";
   }
+  if (!option.delimiters.empty()) {
+    help += " Parts its values by " + DelimiterList(option.delimiters) + ", which --separator cannot be then.";
+  }
   if (!option.excludes.empty()) {
     help += " Not with " + Alternatives(DashedAll(option.excludes));
     if (!option.excludes_why.empty()) help += ": " + std::string(option.excludes_why);
     help += ".";
   }
   return help;
+}
+
+std::string DelimiterProblem(const TOption& option, std::string_view separator) {
+  return std::string(separator) + " does not go with " + Dashed(option.name) + ", which parts its values by " +
+         DelimiterList(option.delimiters);
+}
+
+std::string GivenTwiceProblem(const TOption& option, const std::vector<std::string>& values) {
+  std::string problem = Dashed(option.name) + " is given twice";
+  if (values.size() >= 2) problem += ": " + values[0] + " and " + values[1];
+  return problem;
+}
+
+const TOption* OptionCalled(std::string_view name) {
+  for (const TOption& option : kOptions) {
+    if (option.name == name || (name.size() == 1 && option.short_name == name.front())) return &option;
+  }
+  return nullptr;
 }
 
 std::string GoesWithProblem(const TOption& option) {

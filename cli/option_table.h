@@ -26,6 +26,7 @@ inline constexpr std::string_view kRoute = "route";
 inline constexpr std::string_view kSeamSide = "seam-side";
 inline constexpr std::string_view kGeometry = "geometry";
 inline constexpr std::string_view kMesh = "mesh";
+inline constexpr std::string_view kStep = "step";
 inline constexpr std::string_view kCutList = "cut-list";
 inline constexpr std::string_view kSheet = "sheet";
 inline constexpr std::string_view kSeam = "seam";
@@ -37,6 +38,7 @@ inline constexpr std::string_view kNestSeconds = "nest-seconds";
 inline constexpr std::string_view kName = "name";
 inline constexpr std::string_view kUnits = "units";
 inline constexpr std::string_view kFromReport = "from-report";
+inline constexpr std::string_view kDesign = "design";
 inline constexpr std::string_view kSolve = "solve";
 inline constexpr std::string_view kFor = "for";
 inline constexpr std::string_view kBatch = "batch";
@@ -77,6 +79,7 @@ enum class TJob {
   Drawing,     // the drawings, the cut list and the parts' files
   Workshop,    // what shapes the parts drawn
   FromReport,  // drawing a saved report
+  Design,      // the inputs, options and route from the workshop's design file
   Solve,
   Batch,
   ExhaustGas,
@@ -118,7 +121,10 @@ struct TOption {
   // none).
   std::vector<std::string_view> excludes;
   std::string_view excludes_why;
-  bool repeatable = false;  // otherwise the last value given counts
+  bool repeatable = false;  // otherwise given twice is a usage error
+  // The characters that part the option's values (":" of POS:ANGLE), which
+  // a decimal separator must not be.
+  std::string_view delimiters;
 
   bool TakesValue() const { return values != TValueKind::None; }
 };
@@ -145,6 +151,18 @@ std::string Dashed(std::string_view name);
 
 // The help text of the row, the fixed values and the combinations filled in.
 std::string OptionHelp(const TOption& option);
+
+// "--report is given twice: a.txt and b.txt", from the values given in
+// order (none for a switch).
+std::string GivenTwiceProblem(const TOption& option, const std::vector<std::string>& values);
+
+// The row whose long or short name is `name`, as a parser reports the names
+// it found; none for a name of no row.
+const TOption* OptionCalled(std::string_view name);
+
+// A decimal separator that is one of the option's delimiters: `separator`
+// as the command line gives it ("--separator \":\"").
+std::string DelimiterProblem(const TOption& option, std::string_view separator);
 
 // The usage problems of the table's rules, by the name of each row given.
 // "--carry goes with --batch", "--solve and --for go together".

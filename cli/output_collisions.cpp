@@ -19,6 +19,7 @@ struct TReached {
   ino_t inode = 0;
   std::string path;
   bool standard_output = false;
+  bool character_device = false;
   friend bool operator==(const TReached& a, const TReached& b) {
     if (a.exists != b.exists) return false;
     return a.exists ? a.device == b.device && a.inode == b.inode : a.path == b.path;
@@ -37,6 +38,7 @@ TReached Reached(const std::string& path) {
     reached.exists = true;
     reached.device = info.st_dev;
     reached.inode = info.st_ino;
+    reached.character_device = S_ISCHR(info.st_mode);
     return reached;
   }
   const std::size_t slash = final.rfind('/');
@@ -58,8 +60,10 @@ std::optional<std::string> OutputCollision(const std::vector<TNamedFile>& output
       if (reached.standard_output && earlier_reached.standard_output) {
         return earlier->option + " and " + output.option + " both need standard output";
       }
-      if (reached == earlier_reached)
+      const bool read = source && earlier == &*source;
+      if (reached == earlier_reached && !(reached.character_device && !read)) {
         return earlier->option + " and " + output.option + " name the same file " + output.path;
+      }
     }
     seen.emplace_back(&output, reached);
   }

@@ -4,7 +4,10 @@
 // of them, and an output over the report being read would destroy it. Such
 // a run is refused before anything is written: by name, through symbolic
 // links and hard links (existing files compare by device and inode, new
-// names by their resolved folder), and for standard output.
+// names by their resolved folder), and for standard output. A character
+// device takes every output sent to it, so /dev/null may be named by
+// several, but not when it is what the run reads. Standard input is read
+// from the file it leads to: "/dev/stdin" as the source compares with it.
 
 #include <optional>
 #include <string>
@@ -14,7 +17,7 @@ namespace zelvanor {
 
 struct TNamedFile {
   std::string option;  // as the user wrote it, "--pdf"
-  std::string path;    // the bytes of the name; /dev/stdout for standard output
+  std::string path;    // the bytes of the name; /dev/stdout for standard output, /dev/stdin for input
 };
 
 // The problem for a usage message, or nothing when all are apart. `source`

@@ -26,7 +26,8 @@ bool StandardOutputTaken(const TCommandLine& command) {
       command.drawing.cut_list && OwnDescriptorNamed(*command.drawing.cut_list) == 1;
   return report_to_standard_output || cut_list_to_standard_output || to_standard_output(command.drawing.pdf) ||
          to_standard_output(command.drawing.svg) || to_standard_output(command.drawing.dxf) ||
-         to_standard_output(command.drawing.geometry) || to_standard_output(command.drawing.mesh);
+         to_standard_output(command.drawing.geometry) || to_standard_output(command.drawing.mesh) ||
+         to_standard_output(command.drawing.step);
 }
 
 }  // namespace
@@ -59,15 +60,22 @@ int RunCalculate(const TCommandLine& command, TDrawingWriter write_drawings) {
   }
 
   // Saved whether or not the Calculate was valid or ended in a fault, as
-  // the window's Save would.
+  // the window's Save would; but not when the drawing is refused, since
+  // then nothing of the command is written.
+  TPreparedOutputs outputs;
   if (command.report) {
-    if (const int status = SaveReport(*command.report, state); status != kExitSuccess) return status;
+    if (const int status = PrepareReport(*command.report, state, outputs); status != kExitSuccess) return status;
   }
+  // Only a valid Calculate is drawn.
+  const bool valid = !error && window.Messages().empty();
+  if (valid && command.drawing.Any()) {
+    if (const int status = write_drawings(command.drawing, state, outputs); status != kExitSuccess) return status;
+  }
+  if (const int status = PutOutputsInPlace(outputs); status != kExitSuccess) return status;
 
   if (error) return kExitFault;
   if (!window.Messages().empty()) return kExitMessageShown;
-  // Only a valid Calculate is drawn.
-  return command.drawing.Any() ? write_drawings(command.drawing, state) : kExitSuccess;
+  return kExitSuccess;
 }
 
 }  // namespace zelvanor

@@ -16,13 +16,8 @@ namespace {
 
 std::string Target(const std::string& name) { return name == "-" ? kStandardOutput : name; }
 
-int WriteText(const std::string& name, const std::string& text) {
-  const std::string path = Target(name);
-  if (const int error = WriteWholeOutput(path, text); error != 0) {
-    PrintFailure("cannot write " + OutputName(path) + ": " + OutputFailureReason(path, error));
-    return kExitFileError;
-  }
-  return kExitSuccess;
+int WriteText(const std::string& name, const std::string& text, TPreparedOutputs& outputs) {
+  return OutputFailed(outputs.Prepare(Target(name), text));
 }
 
 // The notes first, as comment lines, so that no reader of the numbers
@@ -55,7 +50,9 @@ int RunCase(const TWaveRequest& request) {
                     result.travel / result.sound_speed * 1e3, result.returned_change);
       lines.emplace_back(text);
     }
-    if (const int status = WriteText(*request.case_file, CaseCsv(result)); status != kExitSuccess) return status;
+    TPreparedOutputs outputs;
+    if (const int status = WriteText(*request.case_file, CaseCsv(result), outputs)) return status;
+    if (const int status = PutOutputsInPlace(outputs)) return status;
     Say(lines, to_error);
   } catch (const EWaveError& failure) {
     PrintFailure(failure.Message());
@@ -81,6 +78,11 @@ int RunWaves(const TCommandLine& command, const TWavePlotWriters& writers) {
   const TFormulaWave& formula = design.formula;
   const double open_angle = design.open_angle;
   const bool to_error = (request.trace && *request.trace == "-") || (request.speeds_file && *request.speeds_file == "-");
+  // Every run is made, and every file prepared, before any file is put in
+  // place; the summaries follow the files they tell of.
+  TPreparedOutputs outputs;
+  std::vector<std::string> said;
+  bool speed_failed = false;
   try {
     const TChamberShape shape = ChamberShape(state);
     if (request.trace || request.diagram) {
@@ -90,35 +92,37 @@ int RunWaves(const TCommandLine& command, const TWavePlotWriters& writers) {
       const std::vector<std::string> summary = RunSummary(run, formula);
       if (request.trace) {
         const int status = IsPlotName(*request.trace)
-                               ? writers.plot(TracePlot(run, formula), *request.trace, command.drawing)
-                               : WriteText(*request.trace, WaveTraceFile(run, formula));
+                               ? writers.plot(TracePlot(run, formula), *request.trace, command.drawing, outputs)
+                               : WriteText(*request.trace, WaveTraceFile(run, formula), outputs);
         if (status != kExitSuccess) return status;
       }
       if (request.diagram) {
         const int status = writers.diagram(DiagramOf(run, shape, formula, settings.ambient.pressure), *request.diagram,
-                                           command.drawing);
+                                           command.drawing, outputs);
         if (status != kExitSuccess) return status;
       }
-      Say(summary, to_error);
+      said.insert(said.end(), summary.begin(), summary.end());
     }
     if (request.speeds) {
       const std::vector<double> speeds = SweepSpeeds(request.speeds->from, request.speeds->to, request.speeds->step);
       const std::vector<TSpeedPoint> points = RunSpeedSweep(shape, speeds, open_angle, request.settings, 0);
       std::vector<std::string> notes{kTransferNote};
-      const int status = IsPlotName(*request.speeds_file)
-                             ? writers.plot(SpeedPlot(points, speeds, formula), *request.speeds_file, command.drawing)
-                             : WriteText(*request.speeds_file, Commented(notes, SpeedSweepCsv(points, speeds)));
+      const int status =
+          IsPlotName(*request.speeds_file)
+              ? writers.plot(SpeedPlot(points, speeds, formula), *request.speeds_file, command.drawing, outputs)
+              : WriteText(*request.speeds_file, Commented(notes, SpeedSweepCsv(points, speeds)), outputs);
       if (status != kExitSuccess) return status;
-      Say(SweepSummary(points, formula), to_error);
-      for (const TSpeedPoint& point : points) {
-        if (!point.error.empty()) return kExitMessageShown;
-      }
+      const std::vector<std::string> summary = SweepSummary(points, formula);
+      said.insert(said.end(), summary.begin(), summary.end());
+      for (const TSpeedPoint& point : points) speed_failed = speed_failed || !point.error.empty();
     }
   } catch (const EWaveError& failure) {
     PrintFailure(failure.Message());
     return kExitMessageShown;
   }
-  return kExitSuccess;
+  if (const int status = PutOutputsInPlace(outputs)) return status;
+  Say(said, to_error);
+  return speed_failed ? kExitMessageShown : kExitSuccess;
 }
 
 }  // namespace zelvanor

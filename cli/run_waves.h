@@ -11,11 +11,14 @@
 
 namespace zelvanor {
 
-// Write a plot or the diagram into the file of the name's bytes; 0 or the
-// file error's status. Only the drawing program has them.
+// Prepare a plot or the diagram for the file of the name's bytes among the
+// run's outputs, which are put in place together; 0 or the file error's
+// status. Only the drawing program has them.
 struct TWavePlotWriters {
-  int (*plot)(const TWavePlotData& plot, const std::string& path, const TDrawingRequest& request) = nullptr;
-  int (*diagram)(const TWaveDiagramData& diagram, const std::string& path, const TDrawingRequest& request) = nullptr;
+  int (*plot)(const TWavePlotData& plot, const std::string& path, const TDrawingRequest& request,
+              TPreparedOutputs& outputs) = nullptr;
+  int (*diagram)(const TWaveDiagramData& diagram, const std::string& path, const TDrawingRequest& request,
+                 TPreparedOutputs& outputs) = nullptr;
 };
 
 // The exit status (cli/exit_codes.h): a message for a design or setting the

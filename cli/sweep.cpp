@@ -29,9 +29,15 @@ int RunSweep(const TCommandLine& command, const TSweepPlotter* plotter) {
       },
       [&] { return written; });
   if (!output.Close()) return kExitFileError;
-  if (figures.plot) worst = std::max(worst, plotter->write(command.drawing, *figures.plot));
-  if (figures.map) worst = std::max(worst, plotter->write_map(command.drawing, *figures.map));
-  return worst;
+  // The plot and the map are put in place together, or neither.
+  TPreparedOutputs files;
+  if (figures.plot) {
+    if (const int status = plotter->write(command.drawing, *figures.plot, files)) return std::max(worst, status);
+  }
+  if (figures.map) {
+    if (const int status = plotter->write_map(command.drawing, *figures.map, files)) return std::max(worst, status);
+  }
+  return std::max(worst, PutOutputsInPlace(files));
 }
 
 }  // namespace zelvanor

@@ -19,10 +19,12 @@ namespace zelvanor {
 // the plot that `request` asks for (0 or the file error's status).
 struct TSweepPlotter {
   int (*columns)(const TDrawingRequest& request, const TSweepPlotData& plot);
-  int (*write)(const TDrawingRequest& request, const TSweepPlotData& plot);
+  // Prepare the files among the run's outputs, which are put in place
+  // together; 0 or the file error's status after the message why.
+  int (*write)(const TDrawingRequest& request, const TSweepPlotData& plot, TPreparedOutputs& outputs);
   // The same for a grid's map: the frame's pixels across and up.
   std::pair<int, int> (*map_pixels)(const TDrawingRequest& request, const TSweepMapData& map);
-  int (*write_map)(const TDrawingRequest& request, const TSweepMapData& map);
+  int (*write_map)(const TDrawingRequest& request, const TSweepMapData& map, TPreparedOutputs& outputs);
 };
 
 // The exit status is the worst of the designs' statuses, or the file

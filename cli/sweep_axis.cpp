@@ -48,7 +48,6 @@ QString ReadSweepAxis(const QString& text, char32_t separator, TSweepAxis& axis)
   bool known = axis.name == "egt";
   for (const TInputField& field : kInputFields) known = known || field.name == axis.name;
   if (!known) return QString("--sweep needs an input field or egt, not %1").arg(text.left(equals));
-  if (separator == U':') return "--sweep separates FROM:TO:STEP by colons, so not with --separator :";
   const QStringList parts = text.mid(equals + 1).split(':');
   if (parts.size() != 3) return QString("--sweep needs NAME=FROM:TO:STEP, not %1").arg(text);
   std::array<long double, 3> numbers{};

@@ -6,20 +6,22 @@
 #include "engine/error_box_text.h"
 #include "engine/errors.h"
 #include "output/output_target.h"
-#include "report/save_command.h"
+#include "report/write_report.h"
 
 namespace zelvanor {
 
 namespace {
 
-// The save dialog's answer, given on the command line.
-class TGivenPath : public TFileChooser {
+// The report's lines in memory, with the line ends the report file gives
+// them.
+class TReportBytes : public TReportOutput {
  public:
-  explicit TGivenPath(std::string path) : path_(std::move(path)) {}
-  std::optional<std::string> Execute() override { return path_ == "-" ? kStandardOutput : path_; }
+  void WriteBytes(std::string_view bytes) override { bytes_ += bytes; }
+  void EndLine() override { bytes_ += "\r\n"; }
+  const std::string& Bytes() const { return bytes_; }
 
  private:
-  std::string path_;
+  std::string bytes_;
 };
 
 }  // namespace
@@ -33,15 +35,24 @@ bool WriteStandardOutput(std::string_view text) {
   return false;
 }
 
-int SaveReport(const std::string& path, const TDesignState& state) {
+int PrepareReport(const std::string& path, const TDesignState& state, TPreparedOutputs& outputs) {
+  TReportBytes report;
   try {
-    TGivenPath chooser(path);
-    SaveCommand(chooser, state);
+    WriteReport(report, state.inputs, state.results);
   } catch (const Exception& failure) {
+    // A value the report cannot print is the window's error box too.
     std::fprintf(stderr, "%s\n", ErrorBoxText(failure.Message()).c_str());
     return kExitFileError;
   }
-  return kExitSuccess;
+  return OutputFailed(outputs.Prepare(path == "-" ? kStandardOutput : path, report.Bytes()));
 }
+
+int OutputFailed(const std::string& failure) {
+  if (failure.empty()) return kExitSuccess;
+  PrintFailure(failure);
+  return kExitFileError;
+}
+
+int PutOutputsInPlace(TPreparedOutputs& outputs) { return OutputFailed(outputs.PutInPlace()); }
 
 }  // namespace zelvanor

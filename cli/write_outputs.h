@@ -14,6 +14,7 @@
 
 #include "cli/drawing_request.h"
 #include "engine/design_state.h"
+#include "output/prepared_outputs.h"
 
 namespace zelvanor {
 
@@ -23,8 +24,16 @@ void PrintFailure(const std::string& text);
 // Every byte checked: results that did not arrive are a failure.
 bool WriteStandardOutput(std::string_view text);
 
-// Saves the report into `path` ("-" for standard output) as the window's
-// Save does; 0 or the file error's status.
-int SaveReport(const std::string& path, const TDesignState& state);
+// The report of `state` as the window's Save writes it, made ready to go
+// into `path` ("-" for standard output) with the command's other outputs;
+// 0 or the file error's status after the message why.
+int PrepareReport(const std::string& path, const TDesignState& state, TPreparedOutputs& outputs);
+
+// A prepared output that failed, said; the file error's status.
+int OutputFailed(const std::string& failure);
+
+// Puts every prepared output in place (output/prepared_outputs.h); 0 or
+// the file error's status after the message why.
+int PutOutputsInPlace(TPreparedOutputs& outputs);
 
 }  // namespace zelvanor

@@ -9,26 +9,31 @@ namespace zelvanor {
 
 namespace {
 
-QString PathOf(const std::string& name) { return PathText(name == "-" ? kStandardOutput : name); }
+std::string Target(const std::string& name) { return name == "-" ? kStandardOutput : name; }
 
-int Plot(const TWavePlotData& plot, const std::string& path, const TDrawingRequest& request) {
+std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+
+int Plot(const TWavePlotData& plot, const std::string& path, const TDrawingRequest& request,
+         TPreparedOutputs& outputs) {
   try {
-    WriteWavePlot(plot, PathOf(path), request.paper, {request.plot_width, request.plot_height});
+    const QByteArray bytes =
+        WavePlotBytes(plot, PathText(Target(path)), request.paper, {request.plot_width, request.plot_height});
+    return OutputFailed(outputs.Prepare(Target(path), View(bytes)));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;
   }
-  return kExitSuccess;
 }
 
-int Diagram(const TWaveDiagramData& diagram, const std::string& path, const TDrawingRequest& request) {
+int Diagram(const TWaveDiagramData& diagram, const std::string& path, const TDrawingRequest& request,
+            TPreparedOutputs& outputs) {
   try {
-    WriteWaveDiagram(diagram, PathOf(path), {request.plot_width, request.plot_height});
+    const QByteArray bytes = WaveDiagramBytes(diagram, {request.plot_width, request.plot_height});
+    return OutputFailed(outputs.Prepare(Target(path), View(bytes)));
   } catch (const Exception& failure) {
     PrintFailure(failure.Message());
     return kExitFileError;
   }
-  return kExitSuccess;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "drawing/belly_warning.h"
-#include "parts/dimension_text.h"
 #include "drawing/drawing_limits.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
@@ -16,6 +15,7 @@
 #include "drawing/side_view.h"
 #include "engine/chamber_fields.h"
 #include "engine/cone_fields.h"
+#include "parts/dimension_text.h"
 #include "qt_text/to_qstring.h"
 
 namespace zelvanor {
@@ -154,8 +154,8 @@ TChamberFigureDrawn DrawChamberFigure(TPageCanvas& canvas, const TChamberModel& 
   const double view_top = area.top() + std::max(0.0, spare / 2);
   // A bent chamber shows its plan and elevation in the side view's place.
   if (!options.route.empty()) {
-    const TRouteViewsDrawn routed =
-        DrawRouteViews(canvas, RouteChamber(model), options.route, QRectF(area.topLeft(), QSizeF(area.width(), room)));
+    const TRouteViewsDrawn routed = DrawRouteViews(canvas, RouteChamber(model), options.route,
+                                                   QRectF(area.topLeft(), QSizeF(area.width(), room)), options.units);
     return {routed.scale, true, routed.bottom,
             QRectF(area.left(), area.top(), routed.right - area.left(), routed.bottom - area.top())};
   }
@@ -171,8 +171,7 @@ void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPag
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   const QRectF& content = zones.content;
-  const TChamberFigureDrawn figure =
-      DrawChamberFigure(canvas, model, zones, static_cast<int>(wave_speed_note.size()));
+  const TChamberFigureDrawn figure = DrawChamberFigure(canvas, model, zones, static_cast<int>(wave_speed_note.size()));
   const double n = figure.scale;
 
   const TUnits units = options.units;

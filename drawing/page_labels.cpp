@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "parts/dimension_text.h"
 #include "drawing/number_text.h"
+#include "parts/dimension_text.h"
 
 namespace zelvanor {
 
@@ -34,6 +34,19 @@ QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* s
             Tenths(sweep) + QChar(0x00B0);
   }
   return text;
+}
+
+QString BrokenAtCommas(const QString& line, qsizetype width) {
+  QStringList lines;
+  for (const QString& item : line.split(QStringLiteral(", "))) {
+    if (!lines.isEmpty() && lines.back().size() + 2 + item.size() <= width) {
+      lines.back() += ", " + item;
+    } else {
+      if (!lines.isEmpty()) lines.back() += ",";
+      lines << item;
+    }
+  }
+  return lines.join('\n');
 }
 
 QString InputsOnPage(const TDesignInputs& in, TUnits units) {

@@ -27,6 +27,10 @@ QString LengthWithUnit(long double mm, TUnits units);
 // `shown`, so that they read as its other labels do.
 QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* shown = nullptr);
 
+// The line broken after commas into lines of at most `width` characters
+// where it can be, so that a label of a narrow part finds room beside it.
+QString BrokenAtCommas(const QString& line, qsizetype width);
+
 // The ten inputs on one line, with the digits of the first page.
 QString InputsOnPage(const TDesignInputs& inputs, TUnits units);
 

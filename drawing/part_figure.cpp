@@ -15,8 +15,9 @@ constexpr double kNameEm = 5;
 constexpr double kLabelEm = 3.5;
 constexpr double kPartLabelEm = 3;
 constexpr double kSeamEm = 3.5;
-constexpr double kSizeGap = 2.5;      // between a cylinder's side and the label of its size
-constexpr double kPartLabelDrop = 6;  // from the part's label point down to its design label
+constexpr double kSizeGap = 2.5;           // between a cylinder's side and the label of its size
+constexpr qsizetype kPartLabelWidth = 40;  // characters of a line of the design's label
+constexpr double kPartLabelDrop = 6;       // from the part's label point down to its design label
 // Corners along an axis are those of the part's own frame, which the
 // outline's arithmetic leaves within rounding of it.
 constexpr double kOnAxis = 1e-6;
@@ -123,11 +124,12 @@ TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, cons
     figure.lines.push_back({etch.from, etch.to, TInk::Etch, etch.kind == TEtchKind::SeamLine});
   }
   figure.texts.push_back({part.seam_label, {}, QStringLiteral("seam"), kSeamEm});
-  figure.texts.push_back(
-      {{part.label.x, part.label.y - kPartLabelDrop},
-       {0, -1},
-       labelling.design + "\n" + KeyDimensions(part, labelling.units, shown) + "\n" + labelling.inputs,
-       kPartLabelEm});
+  figure.texts.push_back({{part.label.x, part.label.y - kPartLabelDrop},
+                          {0, -1},
+                          labelling.design + "\n" +
+                              BrokenAtCommas(KeyDimensions(part, labelling.units, shown), kPartLabelWidth) + "\n" +
+                              BrokenAtCommas(labelling.inputs, kPartLabelWidth),
+                          kPartLabelEm});
   return figure;
 }
 

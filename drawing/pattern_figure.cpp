@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/free_place.h"
 #include "drawing/number_text.h"
-#include "parts/outline_arc.h"
 #include "drawing/outline_edges.h"
 #include "drawing/page_labels.h"
+#include "parts/outline_arc.h"
 
 namespace zelvanor {
 
@@ -18,8 +19,7 @@ constexpr double kLabelGap = 2.5;       // between a label and what it names
 constexpr double kDimensionOffset = 7;  // g is dimensioned this far off the first edge
 constexpr double kExtensionOvershoot = 2;
 constexpr double kArrowLength = 2.5;
-constexpr double kLabelStep = 1;  // mm a crowded label moves at a time
-constexpr int kMaxLabelSteps = 80;
+constexpr double kInkClearance = 0.6;  // mm between a label's box and any line
 constexpr double kLabelClearance = 3;  // mm between two labels, so that they do not read as one
 
 TPoint Plus(TPoint p, TPoint q) { return {p.x + q.x, p.y + q.y}; }
@@ -121,22 +121,130 @@ bool LabelsCrowd(const TBox& a, const TBox& b) {
                    {b.x0 - half, b.y0 - half, b.x1 + half, b.y1 + half});
 }
 
+namespace {
+
+constexpr int kMaxInkCells = 4096;
+constexpr double kSmallestInkCell = 8;  // mm
+
+// The cells from..to (closed) that the interval lo..hi reaches, within 0..count-1.
+std::pair<int, int> CellRange(const TFigureInk& ink, double lo, double hi, double origin, int count) {
+  // Written so that a size beyond any count, or not a number, falls in the
+  // first or the last cell rather than beyond an int.
+  const auto cell_of = [&](double v) {
+    const double cell = std::floor((v - origin) / ink.cell);
+    if (!(cell >= 0)) return 0;
+    if (!(cell <= count - 1)) return count - 1;
+    return static_cast<int>(cell);
+  };
+  return {cell_of(lo), cell_of(hi)};
+}
+
+// Files each line under every cell it crosses: row by row, the cells
+// between where it enters and leaves the row, and one more either way.
+void FileLines(TFigureInk& ink) {
+  if (ink.lines.empty()) return;
+  ink.grid = ink.lines.front().bounds;
+  for (const TInkLine& line : ink.lines) ink.grid = Union(ink.grid, line.bounds);
+  ink.cell = std::max(kSmallestInkCell, std::sqrt(ink.grid.Width() * ink.grid.Height() / kMaxInkCells));
+  const auto count = [&](double length) {
+    const double cells = std::ceil(length / ink.cell);
+    return cells >= 1 && cells <= kMaxInkCells ? static_cast<int>(cells) : 1;
+  };
+  ink.columns = count(ink.grid.Width());
+  ink.rows = count(ink.grid.Height());
+  std::vector<std::vector<std::size_t>> cells(static_cast<std::size_t>(ink.columns) *
+                                              static_cast<std::size_t>(ink.rows));
+  for (std::size_t i = 0; i < ink.lines.size(); ++i) {
+    const TInkLine& line = ink.lines[i];
+    const auto [r0, r1] = CellRange(ink, line.bounds.y0, line.bounds.y1, ink.grid.y0, ink.rows);
+    for (int r = r0; r <= r1; ++r) {
+      const double y_lo = std::max(line.bounds.y0, ink.grid.y0 + r * ink.cell);
+      const double y_hi = std::min(line.bounds.y1, ink.grid.y0 + (r + 1) * ink.cell);
+      double x_lo = line.bounds.x0;
+      double x_hi = line.bounds.x1;
+      const double dy = line.to.y - line.from.y;
+      if (dy != 0) {
+        const double xa = line.from.x + (line.to.x - line.from.x) * (y_lo - line.from.y) / dy;
+        const double xb = line.from.x + (line.to.x - line.from.x) * (y_hi - line.from.y) / dy;
+        x_lo = std::max(x_lo, std::min(xa, xb));
+        x_hi = std::min(x_hi, std::max(xa, xb));
+      }
+      const auto [c0, c1] =
+          CellRange(ink, std::min(x_lo, x_hi) - ink.cell, std::max(x_lo, x_hi) + ink.cell, ink.grid.x0, ink.columns);
+      for (int c = c0; c <= c1; ++c) {
+        cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c)]
+            .push_back(i);
+      }
+    }
+  }
+  ink.cell_start.push_back(0);
+  for (const std::vector<std::size_t>& cell : cells) {
+    ink.cell_lines.insert(ink.cell_lines.end(), cell.begin(), cell.end());
+    ink.cell_start.push_back(ink.cell_lines.size());
+  }
+}
+
+}  // namespace
+
+TFigureInk FigureInk(const TPatternFigure& figure) {
+  TFigureInk ink;
+  for (TFigureArc arc : figure.arcs) {
+    // An outline's arcs may turn clockwise.
+    if (arc.sweep < 0) {
+      arc.start += arc.sweep;
+      arc.sweep = -arc.sweep;
+    }
+    std::vector<TPoint> reach{Polar(arc.radius, arc.start), Polar(arc.radius, arc.start + arc.sweep)};
+    for (const double axis : {0.0, 90.0, 180.0, 270.0}) {
+      if (AngleOnArc(axis, arc.start, arc.sweep)) reach.push_back(Polar(arc.radius, axis));
+    }
+    const TBox around = BoxAround(reach);
+    ink.arcs.push_back({arc, Moved(around, arc.centre.x, arc.centre.y)});
+  }
+  for (const TFigureLine& line : figure.lines) {
+    ink.lines.push_back({line.from, line.to, BoxAround({line.from, line.to})});
+  }
+  FileLines(ink);
+  for (const TPoint& mark : figure.marks) {
+    ink.marks.push_back({mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});
+  }
+  return ink;
+}
+
+bool InkMeetsBox(const TFigureInk& ink, const TBox& box) {
+  const TBox near{box.x0 - kInkClearance, box.y0 - kInkClearance, box.x1 + kInkClearance, box.y1 + kInkClearance};
+  if (!ink.lines.empty() && BoxesMeet(near, ink.grid)) {
+    const auto [c0, c1] = CellRange(ink, near.x0, near.x1, ink.grid.x0, ink.columns);
+    const auto [r0, r1] = CellRange(ink, near.y0, near.y1, ink.grid.y0, ink.rows);
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        const std::size_t at =
+            static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c);
+        for (std::size_t k = ink.cell_start[at]; k < ink.cell_start[at + 1]; ++k) {
+          const TInkLine& line = ink.lines[ink.cell_lines[k]];
+          if (BoxesMeet(near, line.bounds) && SegmentMeetsBox(line.from, line.to, near)) return true;
+        }
+      }
+    }
+  }
+  for (const TInkArc& one : ink.arcs) {
+    const TFigureArc& arc = one.arc;
+    if (!BoxesMeet(near, one.bounds)) continue;
+    if (ArcMeetsBox(arc.radius, arc.start, arc.sweep, Moved(near, -arc.centre.x, -arc.centre.y))) return true;
+  }
+  return std::any_of(ink.marks.begin(), ink.marks.end(), [&](const TBox& mark) { return BoxesMeet(near, mark); });
+}
+
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
-  // On a small or nearly closed pattern the labels crowd each other; each
-  // gives way to the ones before it along its own direction (downwards for
-  // a centred one) until it stands clear.
+  const TFigureInk ink = FigureInk(figure);
   std::vector<TBox> boxes;
   for (const TFigureText& text : figure.texts) {
-    TBox box = TextBox(text, measure);
-    const TPoint way = text.away.x == 0 && text.away.y == 0 ? TPoint{0, -1} : text.away;
-    for (int step = 0; step < kMaxLabelSteps; ++step) {
-      const bool clear =
-          std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(box, other); });
-      if (clear) break;
-      box = {box.x0 + kLabelStep * way.x, box.y0 + kLabelStep * way.y, box.x1 + kLabelStep * way.x,
-             box.y1 + kLabelStep * way.y};
-    }
-    boxes.push_back(box);
+    const TBox wanted = TextBox(text, measure);
+    const auto free = [&](const TBox& place) {
+      return !InkMeetsBox(ink, place) &&
+             std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
+    };
+    boxes.push_back(NearestFreeBox(wanted, free).value_or(wanted));
   }
   for (const TPoint& mark : figure.marks) {
     boxes.push_back({mark.x - kMarkReach, mark.y - kMarkReach, mark.x + kMarkReach, mark.y + kMarkReach});

@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/cone_sector.h"
+#include "engine/design_state.h"
 #include "parts/flat_part.h"
 #include "parts/sector_geometry.h"
 #include "parts/workshop_options.h"
-#include "engine/design_state.h"
-#include "engine/cone_sector.h"
 
 namespace zelvanor {
 
@@ -77,8 +77,37 @@ TBox TextBox(const TFigureText& text, const TTextMeasure& measure);
 // Two labels, or a label and a mark, nearer than a small gap: they would
 // read as one.
 bool LabelsCrowd(const TBox& a, const TBox& b);
-// Where the labels stand, in the order of `texts`, crowded ones moved
-// clear of the others; then the boxes of the marks.
+// The figure's strokes, its cut outline, its lines of ink and its marks,
+// each with its bounds, for the many questions of where a label may stand.
+struct TInkArc {
+  TFigureArc arc;  // counter-clockwise: its sweep positive
+  TBox bounds;
+};
+struct TInkLine {
+  TPoint from;
+  TPoint to;
+  TBox bounds;
+};
+// The lines are also filed by the cells of a grid over their bounds that
+// each crosses, so that a box meets only the lines of its own cells.
+struct TFigureInk {
+  std::vector<TInkArc> arcs;
+  std::vector<TInkLine> lines;
+  std::vector<TBox> marks;
+  TBox grid;        // the lines' bounds
+  double cell = 1;  // mm, square
+  int columns = 0;
+  int rows = 0;
+  std::vector<std::size_t> cell_start;  // where each cell's lines begin in `cell_lines`, one more at the end
+  std::vector<std::size_t> cell_lines;
+};
+TFigureInk FigureInk(const TPatternFigure& figure);
+// True when a stroke runs through the box or passes nearer than a small gap.
+bool InkMeetsBox(const TFigureInk& ink, const TBox& box);
+// Where the labels stand, in the order of `texts`: each as near its anchor
+// as it stands clear of the figure's ink and of the labels before it; then
+// the boxes of the marks. A label that finds no free place within reach
+// stays at its anchor.
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure);
 // The metal alone, without ink or labels.
 TBox MetalBounds(const TPatternFigure& figure);

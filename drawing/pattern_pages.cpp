@@ -16,7 +16,7 @@ namespace zelvanor {
 namespace {
 
 constexpr double kCaptionEm = 3.2;
-constexpr double kSmallEm = 2.6;
+constexpr double kSmallEm = kHeaderLineEm;
 constexpr double kMinMapEm = 2;  // mm: the smallest text that reads at print size
 constexpr double kMaxMapEm = 3.5;
 constexpr double kMapCellPadding = 1;
@@ -33,6 +33,7 @@ constexpr double kMarkCircle = 2.5;
 constexpr double kMarkWidth = 0.25;
 constexpr double kHeaderLine = 3.2;   // mm of header for each small line under the caption
 constexpr double kCaptionLine = 4.4;  // mm from the header's top to its first small line
+constexpr double kWarningLift = 0.8;  // mm from the header's bottom up to the warning's
 const QString kDash = QStringLiteral(" \u2014 ");
 
 QString RowColumn(int row, int column) { return QStringLiteral("row %1, column %2").arg(row).arg(column); }
@@ -70,14 +71,22 @@ void DrawJoins(TPageCanvas& canvas, const QRectF& content, double overlap) {
   }
 }
 
-void DrawNeighbours(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& tile, const QTransform& to_page,
-                    const std::set<std::pair<int, int>>& printed) {
+// The notes towards the printed neighbours; those that found no clear
+// place on the pattern are returned for the caption.
+QStringList DrawNeighbours(TPageCanvas& canvas, const TPatternPlan& plan, const TPatternFigure& turned,
+                           const TTile& tile, const QTransform& to_page, const std::set<std::pair<int, int>>& printed) {
   const TTextMeasure measure = [&canvas](const QString& text, double em) { return canvas.TextSize(text, em); };
-  for (const TNeighbourNote& note : NeighbourNotes(*plan.tiling, tile, plan.page, measure)) {
+  QStringList in_caption;
+  for (const TNeighbourNote& note : NeighbourNotes(*plan.tiling, tile, plan.page, measure, FigureInk(turned))) {
     if (!printed.count({note.row, note.column})) continue;
+    if (note.in_caption) {
+      in_caption << note.text;
+      continue;
+    }
     const QRectF box = to_page.mapRect(QRectF(note.box.x0, note.box.y0, note.box.Width(), note.box.Height()));
     canvas.TextInBox(box, note.text, kNeighbourNoteEm, PageTextColor());
   }
+  return in_caption;
 }
 
 // The page's caption, under it the plan's header lines, and last the plan's
@@ -96,7 +105,9 @@ void Caption(TPageCanvas& canvas, const TPageZones& zones, const QString& text, 
     y += kHeaderLine;
   }
   if (!warning.isEmpty()) {
-    canvas.Text(zones.header.bottomLeft(), warning, kSmallEm, Qt::AlignLeft | Qt::AlignBottom, WarningColor());
+    // Lifted off the content, where the pattern's lines start.
+    canvas.Text(zones.header.bottomLeft() - QPointF(0, kWarningLift), warning, kSmallEm,
+                Qt::AlignLeft | Qt::AlignBottom, WarningColor());
   }
 }
 
@@ -278,9 +289,10 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
   const QTransform to_page = FrameToPage(window, zones.content);
   canvas.ClipTo(zones.content);
   DrawFigure(canvas, turned, to_page, tiling.labels, TFigureDetail::Full, window);
+  QStringList neighbours;
   if (!tiling.single_page) {
     DrawJoins(canvas, zones.content, plan.page.overlap);
-    DrawNeighbours(canvas, plan, tile, to_page, printed);
+    neighbours = DrawNeighbours(canvas, plan, turned, tile, to_page, printed);
   }
   canvas.NoClip();
 
@@ -291,6 +303,7 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
     caption += kDash + "page " + RowColumn(tile.row, tile.column) +
                QStringLiteral(" (of %1 \u00D7 %2)").arg(tiling.rows).arg(tiling.columns) + kDash +
                QStringLiteral("%1 of %2").arg(page_in_plan).arg(tiling.tiles.size());
+    if (!neighbours.isEmpty()) caption += kDash + QStringLiteral("next to ") + neighbours.join(QStringLiteral(", "));
   }
   Caption(canvas, zones, caption, plan);
   DrawCalibrationBar(canvas, zones);
@@ -305,6 +318,7 @@ TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line
   plan.values_line = values_line;
   plan.colours = colours;
   plan.header = header;
+  plan.zones = zones;
   plan.page = {zones.content.width(), zones.content.height(), kTileOverlap};
   plan.tiling = TilePattern(plan.figure, measure, plan.page, kMaxPatternPages);
   return plan;
@@ -327,13 +341,27 @@ QString ValuesLine(const TConePattern& p, TUnits units) {
   return values.join(QStringLiteral("   ")) + (units == TUnits::Inches ? " in" : " mm");
 }
 
+QStringList Packed(const QStringList& lines, double width, const TTextMeasure& measure) {
+  QStringList packed;
+  for (const QString& line : lines) {
+    const QString joined = packed.isEmpty() ? QString() : packed.back() + QStringLiteral("   ") + line;
+    if (!packed.isEmpty() && measure(joined, kHeaderLineEm).x <= width) {
+      packed.back() = joined;
+    } else {
+      packed << line;
+    }
+  }
+  return packed;
+}
+
 int PageCount(const TPatternPlan& plan) {
   if (!plan.tiling) return 1;
   if (plan.tiling->single_page) return 1;
   return 1 + static_cast<int>(plan.tiling->tiles.size());
 }
 
-void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, const TPageZones& zones, TPaper paper) {
+void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, TPaper paper) {
+  const TPageZones& zones = plan.zones;
   if (!plan.tiling) {
     DrawTooLargePage(canvas, plan, zones, paper);
     return;

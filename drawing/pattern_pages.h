@@ -18,6 +18,8 @@ namespace zelvanor {
 
 // More pages than this are not printed: such a pattern is for the DXF.
 inline constexpr int kMaxPatternPages = 400;
+// Font size in mm of the lines under a pattern page's caption.
+inline constexpr double kHeaderLineEm = 2.6;
 
 struct TPatternPlan {
   TPatternFigure figure;  // unturned
@@ -26,12 +28,13 @@ struct TPatternPlan {
   QString colours;                // what each colour of its outline is, for the map's notes
   std::optional<TTiling> tiling;  // empty: too large to print
   TPrintPage page;
-  int first_page = 0;  // PDF page number of its first page
-  QString warning;     // said on each of its pages, as on the first page
+  int first_page = 0;                  // PDF page number of its first page
+  QString warning;                     // said on each of its pages, as on the first page
   TUnits units = TUnits::Millimetres;  // of the lengths its notes print
   // Under the caption of each of its pages, which the zones leave room for
   // (WithHeaderLines).
   QStringList header;
+  TPageZones zones;  // of each of its pages
 };
 
 // Any figure; its header's lines need the room of WithHeaderLines.
@@ -42,15 +45,20 @@ TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line
 // under its caption: the content starts lower by their height.
 TPageZones WithHeaderLines(const TPageZones& zones, int lines);
 
+// The lines, each set after the one before it, three spaces apart, where
+// both fit `width` at kHeaderLineEm: the fewer lines, the more room for
+// the pattern.
+QStringList Packed(const QStringList& lines, double width, const TTextMeasure& measure);
+
 int PageCount(const TPatternPlan& plan);
 
 // "t = 22.0°   a = 614.3   …   g = 386.4 mm": the angle with its unit, the
 // lengths with theirs once at the end.
 QString ValuesLine(const TConePattern& values, TUnits units = TUnits::Millimetres);
 
-// Draws page `page` (from 0, below PageCount) of the plan: the map of a
-// tiled pattern first, then its tiles.
-void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, const TPageZones& zones, TPaper paper);
+// Draws page `page` (from 0, below PageCount) of the plan in its zones: the
+// map of a tiled pattern first, then its tiles.
+void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, TPaper paper);
 
 // The two 100 mm bars, across and along the page, that tell whether the
 // printer kept the scale both ways: in the footer and the side strip of a

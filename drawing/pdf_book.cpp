@@ -10,6 +10,7 @@
 #include "drawing/page_labels.h"
 #include "drawing/part_figure.h"
 #include "drawing/part_labels.h"
+#include "drawing/segment_ends.h"
 
 namespace zelvanor {
 
@@ -37,8 +38,7 @@ const TConePattern* ShownValues(const TFlatPart& part, const TDesignResults& res
 
 // Each stock sheet on the page turned its way.
 QPageLayout::Orientation StockOrientation(const TWorkshopOptions& options) {
-  return options.stock && options.stock->width < options.stock->height ? QPageLayout::Portrait
-                                                                       : QPageLayout::Landscape;
+  return options.stock && options.stock->width < options.stock->height ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
 }  // namespace
@@ -57,24 +57,32 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
   book.design = QString::fromStdString(DesignName(options));
   book.warning = NegativeBellyWarning(state.results, options.units);
   const TPartLabelling labelling{book.design, InputsOnPage(state.inputs, options.units), options.units};
-  const auto header = [&](const TFlatPart& part, const TConePattern* shown) {
-    return QStringList{book.design + QStringLiteral(" \u2014 ") + QString::fromStdString(PartName(part)) + ": " +
-                           KeyDimensions(part, options.units, shown),
-                       QStringLiteral("Inputs: ") + labelling.inputs};
+  // A bent chamber's segments say where each of their ends goes.
+  const bool bent = !options.route.empty();
+  const TPageZones true_scale = TrueScaleZones(paper);
+  const auto header = [&](std::size_t index, const TConePattern* shown) {
+    const TFlatPart& part = parts[index];
+    QStringList lines{book.design + QStringLiteral(" \u2014 ") + QString::fromStdString(PartName(part)) + ": " +
+                          KeyDimensions(part, options.units, shown),
+                      QStringLiteral("Outline: ") + OutlineColours(part) + ".",
+                      QStringLiteral("Inputs: ") + labelling.inputs};
+    if (bent) lines << SegmentEnds(parts, GeometryChamber(model), index);
+    return Packed(lines, true_scale.header.width(), measure);
   };
-  // Every part's pages have room for its two header lines and the warning.
-  const int small_lines = 2 + (book.warning.isEmpty() ? 0 : 1);
-  book.tile_zones = WithHeaderLines(TrueScaleZones(paper), small_lines - 1);
   book.pages.push_back({TBookPageKind::Chamber, 0, 0, QPageLayout::Landscape});
   int next_first_page = 2;
-  for (const TFlatPart& part : parts) {
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const TFlatPart& part = parts[index];
     const TConePattern* shown = ShownValues(part, state.results, options);
     const QString values = part.shape == TPartShape::Cone
                                ? ValuesLine(shown ? *shown : PartPattern(part), options.units) + "\n" +
                                      KeyDimensions(part, options.units, shown)
                                : KeyDimensions(part, options.units);
-    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part),
-                                   header(part, shown), book.tile_zones, measure);
+    // Each part's pages have room for its header lines and the warning.
+    const QStringList lines = header(index, shown);
+    const int small_lines = static_cast<int>(lines.size()) + (book.warning.isEmpty() ? 0 : 1);
+    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part), lines,
+                                   WithHeaderLines(true_scale, small_lines - 1), measure);
     plan.warning = book.warning;
     plan.units = options.units;
     plan.first_page = next_first_page;
@@ -130,8 +138,7 @@ void DrawBookPage(TPageCanvas& canvas, const TChamberModel& model, const TPdfBoo
                       book.wave_speed_note);
       return;
     case TBookPageKind::Pattern:
-      DrawPatternPage(canvas, book.plans.at(static_cast<std::size_t>(which.item)), which.page, book.tile_zones,
-                      book.paper);
+      DrawPatternPage(canvas, book.plans.at(static_cast<std::size_t>(which.item)), which.page, book.paper);
       return;
     case TBookPageKind::CutList:
       DrawCutListPage(canvas, ModelCutList(model), which.item, book.list_zones, book.design, options.units,

@@ -41,12 +41,11 @@ struct TPartPages {
 
 struct TPdfBook {
   TPaper paper = TPaper::A4;
-  QString design;   // the design's name
-  QString warning;  // the negative-L3 warning, or empty
+  QString design;        // the design's name
+  QString warning;       // the negative-L3 warning, or empty
   QStringList contents;  // the first page's list of pages
   QStringList wave_speed_note;
   std::vector<TPatternPlan> plans;  // one per part of the model, in its order
-  TPageZones tile_zones;
   TPageZones list_zones;
   std::vector<TBookPage> pages;
 };

@@ -10,9 +10,11 @@
 #include "drawing/chamber_page.h"
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
+#include "drawing/page_labels.h"
 #include "engine/number_text.h"
 #include "parts/convex_hull.h"
 #include "parts/geometry_types.h"
+#include "parts/section_names.h"
 #include "qt_text/to_qstring.h"
 
 namespace zelvanor {
@@ -29,6 +31,14 @@ constexpr double kLeaderReach = 4;  // from the silhouette out to the circle, mm
 constexpr double kTextGap = 1;      // between the circle and the angle
 constexpr int kMaxPushes = 12;      // steps outwards a label takes to get clear of the others
 constexpr double kPush = 2.5;       // mm each
+
+constexpr double kAxisArm = 6;      // mm of each arrow of a view's axes
+constexpr double kAxisGap = 4;      // from a view's name to its axes
+constexpr double kArrowHead = 1.2;  // mm
+constexpr double kTagGap = 1.5;     // from a segment's silhouette out to its name
+constexpr double kListEm = 2.8;     // the list of joints
+constexpr double kListRow = 4.2;
+constexpr double kListGap = 8;  // between the views and the list
 
 const QColor kLineColor(0, 0, 0);
 
@@ -83,10 +93,20 @@ struct TJointMark {
   QString angle;
 };
 
+// A segment named where its piece of the centreline runs: "D2" for the
+// diffuser's second.
+struct TSegmentTag {
+  TVec3 middle;
+  TVec3 axis;  // unit, along the centreline there
+  double radius = 0;
+  QString tag;
+};
+
 struct TView {
   QString name;
   TProjection project;
   bool angles;  // the bends' angles are written in this view
+  QString up;   // the chamber frame's axis up the page
 };
 
 // The label's box beside `at`, on the side `out` points to.
@@ -127,6 +147,7 @@ class TViewsDrawing {
       }
       QPolygonF hull;
       for (const TPoint& p : ConvexHull(points)) hull << Painted(p);
+      hulls_.push_back(hull);
       QPainterPath silhouette;
       silhouette.addPolygon(hull);
       silhouette.closeSubpath();
@@ -198,6 +219,45 @@ class TViewsDrawing {
     }
   }
 
+  // Each segment's tag beside its piece of the centreline, on whichever
+  // side is clear of the silhouettes, the labels and the leaders, a step
+  // further out each time; crowded out, on the first side.
+  void DrawTags(const TView& view, const std::vector<TSegmentTag>& tags, QPointF origin) {
+    const auto page = [&](TVec3 v) {
+      const TPoint p = view.project(v);
+      return QPointF(origin.x() + p.x / n_, origin.y() + p.y / n_);
+    };
+    const QColor color = InkColor(TInk::Annotation);
+    for (const TSegmentTag& tag : tags) {
+      const QPointF at = page(tag.middle);
+      QPointF across(-Unit(Painted(view.project(tag.axis))).y(), Unit(Painted(view.project(tag.axis))).x());
+      // Seen end on, the axis gives no side: above.
+      if (std::hypot(across.x(), across.y()) < 0.5) across = QPointF(0, 1);
+      const TPoint size = canvas_.TextSize(tag.tag, kNumberEm);
+      QRectF chosen;
+      bool placed = false;
+      for (int steps = 0; steps <= kMaxPushes && !placed; ++steps) {
+        for (const double side : {-1.0, 1.0}) {
+          const QPointF centre = at + side * (tag.radius / n_ + kTagGap + steps * kPush) * across +
+                                 side * QPointF(across.x() * size.x / 2, across.y() * size.y / 2);
+          const QRectF box(centre - QPointF(size.x / 2, size.y / 2), QSizeF(size.x, size.y));
+          if (steps == 0 && side < 0) chosen = box;
+          if (Clear(box) && OffSilhouettes(box)) {
+            chosen = box;
+            placed = true;
+            break;
+          }
+        }
+      }
+      taken_.push_back(chosen);
+      canvas_.Text(chosen.topLeft(), tag.tag, kNumberEm, Qt::AlignLeft | Qt::AlignTop, color);
+      bottom_ = std::max(bottom_, chosen.bottom());
+    }
+  }
+
+  // Keeps later labels off a box.
+  void Take(const QRectF& box) { taken_.push_back(box); }
+
   double Bottom() const { return bottom_; }
   void Reach(double y) { bottom_ = std::max(bottom_, y); }
 
@@ -212,6 +272,17 @@ class TViewsDrawing {
   bool Clear(const QLineF& leader) const {
     return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return Meets(leader, t); });
   }
+  // Clear of every segment's silhouette drawn so far.
+  bool OffSilhouettes(const QRectF& box) const {
+    const QRectF near = box.adjusted(-0.5, -0.5, 0.5, 0.5);
+    return std::none_of(hulls_.begin(), hulls_.end(), [&](const QPolygonF& hull) {
+      if (hull.containsPoint(near.center(), Qt::OddEvenFill)) return true;
+      for (qsizetype i = 0; i < hull.size(); ++i) {
+        if (Meets(QLineF(hull[i], hull[(i + 1) % hull.size()]), near)) return true;
+      }
+      return false;
+    });
+  }
   static bool Meets(const QLineF& line, const QRectF& box) {
     return SegmentMeetsBox({line.x1(), line.y1()}, {line.x2(), line.y2()},
                            {box.left(), box.top(), box.right(), box.bottom()});
@@ -221,6 +292,7 @@ class TViewsDrawing {
   double n_;
   std::vector<QRectF> taken_;
   std::vector<QLineF> leaders_;
+  std::vector<QPolygonF> hulls_;
   double bottom_ = -1e300;
 };
 
@@ -235,18 +307,74 @@ QRectF ModelBounds(TProjection project, const std::vector<TSegmentEdges>& edges)
   return {QPointF(box.x0, box.y0), QPointF(box.x1, box.y1)};
 }
 
+// The view's axes in its name's row, right of the name: z to the right
+// and the axis the view shows up the page, each an arrow with its letter.
+QRectF DrawAxes(TPageCanvas& canvas, QPointF name_top_left, const QString& name, const QString& up) {
+  const QColor color = InkColor(TInk::Annotation);
+  const TStroke stroke{color, kAnnotationWidth};
+  const TPoint name_size = canvas.TextSize(name, kLabelEm);
+  const QPointF origin(name_top_left.x() + name_size.x + kAxisGap, name_top_left.y() + kLabelRow - 0.5);
+  const QPointF right_end = origin + QPointF(kAxisArm, 0);
+  const QPointF up_end = origin - QPointF(0, kAxisArm);
+  canvas.Line(origin, right_end, stroke);
+  canvas.Line(origin, up_end, stroke);
+  for (const double side : {-1.0, 1.0}) {
+    canvas.Line(right_end, right_end + QPointF(-kArrowHead, side * kArrowHead / 2), stroke);
+    canvas.Line(up_end, up_end + QPointF(side * kArrowHead / 2, kArrowHead), stroke);
+  }
+  const TPoint z_size = canvas.TextSize(QStringLiteral("z"), kNumberEm);
+  const TPoint up_size = canvas.TextSize(up, kNumberEm);
+  canvas.Text(right_end + QPointF(0.8, 0), QStringLiteral("z"), kNumberEm, Qt::AlignLeft | Qt::AlignVCenter, color);
+  canvas.Text(up_end + QPointF(0.8, 0), up, kNumberEm, Qt::AlignLeft | Qt::AlignTop, color);
+  const double right = std::max(right_end.x() + 0.8 + z_size.x, up_end.x() + 0.8 + up_size.x);
+  return QRectF(QPointF(origin.x() - kArrowHead, up_end.y()), QPointF(right, origin.y() + z_size.y / 2));
+}
+
+// "D2": the section's first letter and, when it has several, the segment's number.
+QString Tag(const TPieSegment& segment) {
+  QString tag = QString::fromStdString(SectionName(segment.shape.section)).left(1);
+  if (segment.segments > 1) tag += QString::number(segment.segment);
+  return tag;
+}
+
+// The joints' positions along the centreline with their bends, and what
+// the segments' tags stand for.
+QStringList JointList(const TPieChamber& chamber, const TRoute& route, TUnits units) {
+  QStringList lines{QStringLiteral("Joints along the centreline")};
+  for (std::size_t i = 0; i < route.size(); ++i) {
+    lines << QStringLiteral("%1:  %2 from the port, %3")
+                 .arg(i + 1)
+                 .arg(LengthWithUnit(route[i].position, units), BendText(route[i]));
+  }
+  lines << QString() << QStringLiteral("Segments from the port");
+  std::vector<TSection> sections;
+  for (const TPieSegment& segment : chamber.segments) {
+    if (sections.empty() || sections.back() != segment.shape.section) sections.push_back(segment.shape.section);
+  }
+  for (const TSection section : sections) {
+    const QString name = QString::fromStdString(SectionName(section));
+    lines << name.left(1) + QStringLiteral(" = ") + name;
+  }
+  lines << QStringLiteral("D2 = Diffúzor 2/2, and so on");
+  return lines;
+}
+
 }  // namespace
 
 TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber, const TRoute& route,
-                                const QRectF& area) {
+                                const QRectF& whole_area, TUnits units) {
   std::vector<TSegmentEdges> edges;
   std::vector<TVec3> centreline;
   std::vector<TJointMark> joints;
+  std::vector<TSegmentTag> tags;
   for (const TPieSegment& segment : chamber.segments) {
     edges.push_back({Placed(segment, StartEdgePoints(segment)), Placed(segment, EndEdgePoints(segment))});
     const TVec3 from = Apply(segment.placement, {0, 0, segment.start_centre});
     if (centreline.empty() || Norm(from - centreline.back()) > 1e-6) centreline.push_back(from);
     centreline.push_back(Apply(segment.placement, {0, 0, segment.end_centre}));
+    const double middle = (segment.start_centre + segment.end_centre) / 2;
+    tags.push_back({Apply(segment.placement, {0, 0, middle}), Turn(segment.placement, {0, 0, 1}),
+                    RadiusAt(segment.shape, middle), Tag(segment)});
     if (segment.end_bend == 0) continue;
     for (const TJoint& joint : chamber.joints) {
       if (joint.bend != segment.end_bend) continue;
@@ -256,8 +384,18 @@ TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber,
     }
   }
 
-  const TView plan{QStringLiteral("Plan"), PlanPoint, true};
-  const TView elevation{QStringLiteral("Elevation"), ElevationPoint, false};
+  // The list stands right of the views, which take the rest of the area.
+  const QStringList list = JointList(chamber, route, units);
+  const TPoint list_size = canvas.TextSize(list.join('\n'), kListEm);
+  const QRectF area = whole_area.adjusted(0, 0, -(list_size.x + kListGap), 0);
+  const QColor list_color = InkColor(TInk::Annotation);
+  double list_y = whole_area.top();
+  for (const QString& line : list) {
+    canvas.Text({whole_area.right() - list_size.x, list_y}, line, kListEm, Qt::AlignLeft | Qt::AlignTop, list_color);
+    list_y += kListRow;
+  }
+  const TView plan{QStringLiteral("Plan"), PlanPoint, true, QStringLiteral("x")};
+  const TView elevation{QStringLiteral("Elevation"), ElevationPoint, false, QStringLiteral("y")};
   const QRectF plan_bounds = ModelBounds(plan.project, edges);
   const QRectF elevation_bounds = ModelBounds(elevation.project, edges);
 
@@ -278,9 +416,11 @@ TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber,
   const QColor label_color = InkColor(TInk::Annotation);
   const auto draw = [&](const TView& view, const QRectF& bounds, QPointF room_top_left) {
     canvas.Text(room_top_left, view.name, kLabelEm, Qt::AlignLeft | Qt::AlignTop, label_color);
+    drawing.Take(DrawAxes(canvas, room_top_left, view.name, view.up));
     const QPointF drawing_top_left = room_top_left + QPointF(kMargin, kLabelRow + kMargin);
     const QPointF origin = drawing_top_left - bounds.topLeft() / n;
     drawing.Draw(view, edges, centreline, joints, origin);
+    drawing.DrawTags(view, tags, origin);
     drawing.Reach(drawing_top_left.y() + bounds.height() / n);
     right = std::max(right, drawing_top_left.x() + bounds.width() / n + kMargin);
   };
@@ -296,7 +436,7 @@ TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber,
     draw(elevation, elevation_room, area.topLeft());
     draw(plan, plan_room, area.topLeft() + QPointF(0, room_extra + elevation_bounds.height() / n + kViewGap));
   }
-  return {n, drawing.Bottom(), right};
+  return {n, std::max(drawing.Bottom(), list_y), std::max(right, whole_area.right())};
 }
 
 }  // namespace zelvanor

@@ -17,6 +17,7 @@
 #include "drawing/page_canvas.h"
 #include "parts/pie_cuts.h"
 #include "parts/route.h"
+#include "parts/workshop_options.h"
 
 namespace zelvanor {
 
@@ -27,8 +28,11 @@ struct TRouteViewsDrawn {
 };
 
 // Both views at the largest scale SideViewScale's steps give that fits them
-// with their labels in `area`, stacked or side by side, whichever is larger.
+// with their labels in `area`, stacked or side by side, whichever is larger,
+// each with its axes and every segment named; right of them the joints'
+// positions along the centreline (in `units`) and the bends, and what the
+// segments' names stand for.
 TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber, const TRoute& route,
-                                const QRectF& area);
+                                const QRectF& area, TUnits units = TUnits::Millimetres);
 
 }  // namespace zelvanor

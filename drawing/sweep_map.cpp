@@ -216,13 +216,13 @@ TPlotSize MapFramePixels(const TSweepMapData& map, const QString& path, TPlotSiz
           std::max(1, static_cast<int>(std::floor(frame.height())))};
 }
 
-QByteArray MapFileBytes(const TSweepMapData& map, const QString& path, TPlotSize size) {
+QByteArray SweepMapBytes(const TSweepMapData& map, const QString& path, TPlotSize size) {
   return PlotBytes(path, TPaper::A4, size, map.title,
                    [&](QPainter& painter, const QRectF& area) { DrawMap(painter, area, map); });
 }
 
 void WriteMap(const TSweepMapData& map, const QString& path, TPlotSize size) {
-  WriteWhole(path, MapFileBytes(map, path, size));
+  WriteWhole(path, SweepMapBytes(map, path, size));
 }
 
 }  // namespace zelvanor

@@ -23,6 +23,6 @@ TPlotSize MapFramePixels(const TSweepMapData& map, const QString& path, TPlotSiz
 void WriteMap(const TSweepMapData& map, const QString& path, TPlotSize size);
 
 // The bytes WriteMap writes.
-QByteArray MapFileBytes(const TSweepMapData& map, const QString& path, TPlotSize size);
+QByteArray SweepMapBytes(const TSweepMapData& map, const QString& path, TPlotSize size);
 
 }  // namespace zelvanor

@@ -257,13 +257,13 @@ int PlotColumnCount(const TSweepPlotData& plot, const QString& path, TPaper pape
   return std::max(1, static_cast<int>(std::ceil(width)));
 }
 
-QByteArray PlotFileBytes(const TSweepPlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
+QByteArray SweepPlotBytes(const TSweepPlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
   return PlotBytes(path, paper, size, plot.title,
                    [&](QPainter& painter, const QRectF& area) { DrawSweepPlot(painter, area, plot); });
 }
 
 void WritePlot(const TSweepPlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
-  WriteWhole(path, PlotFileBytes(plot, path, paper, size));
+  WriteWhole(path, SweepPlotBytes(plot, path, paper, size));
 }
 
 }  // namespace zelvanor

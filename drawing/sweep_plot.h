@@ -28,8 +28,7 @@ int PlotColumnCount(const TSweepPlotData& plot, const QString& path, TPaper pape
 // appears only when it is complete; a failure raises EDrawingError.
 void WritePlot(const TSweepPlotData& plot, const QString& path, TPaper paper, TPlotSize size);
 
-// The bytes WritePlot writes, for a view that shows them or writes them
-// itself.
-QByteArray PlotFileBytes(const TSweepPlotData& plot, const QString& path, TPaper paper, TPlotSize size);
+// The bytes WritePlot writes.
+QByteArray SweepPlotBytes(const TSweepPlotData& plot, const QString& path, TPaper paper, TPlotSize size);
 
 }  // namespace zelvanor

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/free_place.h"
+
 namespace zelvanor {
 
 namespace {
@@ -12,9 +14,7 @@ namespace {
 constexpr double kCoarseStep = 10;
 constexpr double kFineStep = 1;
 constexpr double kCellsPerPageVisited = 100;
-constexpr double kLabelRoom = 1;   // mm kept between a label and the edge of its page's own area
-constexpr double kSettleStep = 1;  // mm between the places tried for a crowded label
-constexpr int kSettleRings = 60;
+constexpr double kLabelRoom = 1;     // mm kept between a label and the edge of its page's own area
 constexpr double kSideNoteDrop = 8;  // mm from the middle of a side down to its note
 
 TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels, const TPrintPage& page,
@@ -39,52 +39,13 @@ TTiling GridTiling(const TPatternFigure& turned, const std::vector<TBox>& labels
   return tiling;
 }
 
-TBox Moved(const TBox& box, double dx, double dy) { return {box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}; }
-
-// `box` moved the least way that brings it inside `area`; empty when it is
-// larger than the area.
-std::optional<TBox> ShiftedInto(const TBox& box, const TBox& area) {
-  if (box.Width() > area.Width() || box.Height() > area.Height()) return std::nullopt;
-  const double dx = std::max(0.0, area.x0 - box.x0) - std::max(0.0, box.x1 - area.x1);
-  const double dy = std::max(0.0, area.y0 - box.y0) - std::max(0.0, box.y1 - area.y1);
-  return Moved(box, dx, dy);
-}
-
-// The nearest place to `box` inside `area` that meets none of `clear_of`,
-// tried on rings of growing size around the least shift into the area.
-std::optional<TBox> NearestFreePlace(const TBox& box, const TBox& area, const std::vector<TBox>& clear_of) {
-  const std::optional<TBox> base = ShiftedInto(box, area);
-  if (!base) return std::nullopt;
-  const auto free = [&](const TBox& place) {
-    return std::none_of(clear_of.begin(), clear_of.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
-  };
-  const double base_shift = std::hypot(base->x0 - box.x0, base->y0 - box.y0);
-  std::optional<TBox> best;
-  double best_distance = 0;
-  for (int ring = 0; ring <= kSettleRings; ++ring) {
-    if (best && ring * kSettleStep - base_shift > best_distance) break;
-    for (int i = -ring; i <= ring; ++i) {
-      for (int j = -ring; j <= ring; ++j) {
-        if (std::max(std::abs(i), std::abs(j)) != ring) continue;
-        const std::optional<TBox> place = ShiftedInto(Moved(*base, i * kSettleStep, j * kSettleStep), area);
-        if (!place || !free(*place)) continue;
-        const double distance = std::hypot(place->x0 - box.x0, place->y0 - box.y0);
-        if (!best || distance < best_distance) {
-          best = place;
-          best_distance = distance;
-        }
-      }
-    }
-  }
-  return best;
-}
-
 // A label across a join would be cut in two, and one in the strip that two
 // pages share would be printed twice; each label moves, as little as it
 // must, into the own area of a page that it reaches, clear of the other
-// labels, the marks and the notes to the neighbours. A cell that then holds
-// nothing is not printed.
+// labels, the marks, the lines and the notes to the neighbours. A cell that
+// then holds nothing is not printed.
 void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPage& page, const TTextMeasure& measure) {
+  const TFigureInk ink = FigureInk(turned);
   std::vector<TBox> settled(tiling.labels.begin() + static_cast<std::ptrdiff_t>(turned.texts.size()),
                             tiling.labels.end());  // the marks
   for (std::size_t i = 0; i < turned.texts.size(); ++i) {
@@ -93,10 +54,16 @@ void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPag
     for (const TTile& tile : tiling.tiles) {
       if (!BoxesMeet(tile.cell, label)) continue;
       std::vector<TBox> clear_of = settled;
-      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure)) clear_of.push_back(note.box);
+      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure, ink)) {
+        if (!note.in_caption) clear_of.push_back(note.box);
+      }
       const TBox own = OwnArea(tiling, tile, page);
       const TBox area{own.x0 + kLabelRoom, own.y0 + kLabelRoom, own.x1 - kLabelRoom, own.y1 - kLabelRoom};
-      const std::optional<TBox> place = NearestFreePlace(label, area, clear_of);
+      const auto free = [&](const TBox& place) {
+        return !InkMeetsBox(ink, place) && std::none_of(clear_of.begin(), clear_of.end(),
+                                                        [&](const TBox& other) { return LabelsCrowd(place, other); });
+      };
+      const std::optional<TBox> place = NearestFreeBox(label, free, area);
       const auto distance = [&](const TBox& b) { return std::hypot(b.x0 - label.x0, b.y0 - label.y0); };
       if (place && (!best || distance(*place) < distance(*best))) best = place;
     }
@@ -127,6 +94,10 @@ std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeas
 
   // Whole on one page, preferring the pattern as its numbers describe it.
   for (double rotation = 0; rotation < 360; rotation += kCoarseStep) {
+    // The labels only add to the metal's bounds: a turn whose metal does
+    // not fit needs no labels placed.
+    const TBox metal = MetalBounds(Rotated(figure, rotation));
+    if (!(metal.Width() <= page.width && metal.Height() <= page.height)) continue;
     const auto [turned, labels] = turned_with_labels(rotation);
     const TBox bounds = FigureBounds(turned, labels);
     if (bounds.Width() <= page.width && bounds.Height() <= page.height) {
@@ -185,36 +156,60 @@ TBox OwnArea(const TTiling& tiling, const TTile& tile, const TPrintPage& page) {
 }
 
 std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TPrintPage& page,
-                                           const TTextMeasure& measure) {
+                                           const TTextMeasure& measure, const TFigureInk& ink) {
   const TBox own = OwnArea(tiling, tile, page);
   const double middle_x = (own.x0 + own.x1) / 2;
   // The side notes stand a little below the middle mark, clear of its cross.
   const double side_top = (own.y0 + own.y1) / 2 - kSideNoteDrop;
   const auto name = [](int row, int column) { return QStringLiteral("r%1 c%2").arg(row).arg(column); };
-  const auto note = [&](int row, int column, QString text, auto place) {
-    const TPoint size = measure(text, kNeighbourNoteEm);
-    return TNeighbourNote{row, column, text, place(size)};
+  // Each note slides along its side of the own area to the place nearest
+  // the middle where no line of the pattern runs through it, and failing
+  // that goes as little inwards as it must; finding no place at all, it
+  // goes into the caption.
+  std::vector<TNeighbourNote> notes;
+  const auto free = [&](const TBox& box) {
+    return !InkMeetsBox(ink, box) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {
+      return !other.in_caption && LabelsCrowd(box, other.box);
+    });
   };
+  const auto note = [&](int row, int column, QString text, auto place, auto strip) {
+    const TPoint size = measure(text, kNeighbourNoteEm);
+    const TBox middle = place(size);
+    std::optional<TBox> box = NearestFreeBox(middle, free, strip(size));
+    if (!box) box = NearestFreeBox(middle, free, own);
+    notes.push_back({row, column, text, box.value_or(middle), !box});
+  };
+  const auto top = [&](TPoint s) { return TBox{own.x0, own.y1 - s.y, own.x1, own.y1}; };
+  const auto bottom = [&](TPoint s) { return TBox{own.x0, own.y0, own.x1, own.y0 + s.y}; };
+  const auto left = [&](TPoint s) { return TBox{own.x0, own.y0, own.x0 + s.x, own.y1}; };
+  const auto right = [&](TPoint s) { return TBox{own.x1 - s.x, own.y0, own.x1, own.y1}; };
   const int r = tile.row;
   const int c = tile.column;
-  return {
-      note(r - 1, c, "\u2191 " + name(r - 1, c),
-           [&](TPoint s) {
-             return TBox{middle_x - s.x / 2, own.y1 - s.y, middle_x + s.x / 2, own.y1};
-           }),
-      note(r + 1, c, "\u2193 " + name(r + 1, c),
-           [&](TPoint s) {
-             return TBox{middle_x - s.x / 2, own.y0, middle_x + s.x / 2, own.y0 + s.y};
-           }),
-      note(r, c - 1, "\u2190 " + name(r, c - 1),
-           [&](TPoint s) {
-             return TBox{own.x0, side_top - s.y, own.x0 + s.x, side_top};
-           }),
-      note(r, c + 1, name(r, c + 1) + " \u2192",
-           [&](TPoint s) {
-             return TBox{own.x1 - s.x, side_top - s.y, own.x1, side_top};
-           }),
-  };
+  note(
+      r - 1, c, "\u2191 " + name(r - 1, c),
+      [&](TPoint s) {
+        return TBox{middle_x - s.x / 2, own.y1 - s.y, middle_x + s.x / 2, own.y1};
+      },
+      top);
+  note(
+      r + 1, c, "\u2193 " + name(r + 1, c),
+      [&](TPoint s) {
+        return TBox{middle_x - s.x / 2, own.y0, middle_x + s.x / 2, own.y0 + s.y};
+      },
+      bottom);
+  note(
+      r, c - 1, "\u2190 " + name(r, c - 1),
+      [&](TPoint s) {
+        return TBox{own.x0, side_top - s.y, own.x0 + s.x, side_top};
+      },
+      left);
+  note(
+      r, c + 1, name(r, c + 1) + " \u2192",
+      [&](TPoint s) {
+        return TBox{own.x1 - s.x, side_top - s.y, own.x1, side_top};
+      },
+      right);
+  return notes;
 }
 
 }  // namespace zelvanor

@@ -51,6 +51,9 @@ struct TNeighbourNote {
   int column = 0;
   QString text;
   TBox box;  // in the turned pattern's frame
+  // No place along its side is clear of the pattern's lines: the page's
+  // caption names this neighbour instead.
+  bool in_caption = false;
 };
 
 // Empty when the pattern needs more than `max_pages` pages.
@@ -64,8 +67,9 @@ TBox PageWindow(const TTiling& tiling, const TTile& tile, const TPrintPage& page
 // that trimming along a join line cuts none and none is printed twice.
 TBox OwnArea(const TTiling& tiling, const TTile& tile, const TPrintPage& page);
 // The notes towards the four neighbours above, below, left and right, in
-// that order, whether those pages are printed or not.
+// that order, whether those pages are printed or not: each along its side
+// of the page's own area, clear of the turned figure's strokes (FigureInk).
 std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& tile, const TPrintPage& page,
-                                           const TTextMeasure& measure);
+                                           const TTextMeasure& measure, const TFigureInk& turned);
 
 }  // namespace zelvanor

@@ -271,7 +271,8 @@ QByteArray PngOf(const QImage& image) {
 
 QByteArray WavePlotBytes(const TWavePlotData& plot, const QString& path, TPaper paper, TPlotSize size) {
   return PlotBytes(
-      path, paper, size, plot.title, [&](QPainter& painter, const QRectF& area) { DrawWavePlot(painter, area, plot); },
+      path, paper, size, plot.title,
+      [&](QPainter& painter, const QRectF& area) { DrawWavePlot(painter, area, plot); },
       QStringLiteral("Zelvanor waves"));
 }
 

@@ -21,7 +21,7 @@ void WriteWavePlot(const TWavePlotData& plot, const QString& path, TPaper paper,
 
 void WriteWaveDiagram(const TWaveDiagramData& diagram, const QString& path, TPlotSize size);
 
-// The bytes the two write, for a view that shows them or writes them itself.
+// The bytes that these write; the format by the ending of `path`.
 QByteArray WavePlotBytes(const TWavePlotData& plot, const QString& path, TPaper paper, TPlotSize size);
 QByteArray WaveDiagramBytes(const TWaveDiagramData& diagram, TPlotSize size);
 

@@ -134,7 +134,7 @@ void WriteStockSheet(DL_Dxf& dxf, DL_WriterA& dw, const TStockOutline& stock) {
 
 }  // namespace
 
-void WriteDxf(const TChamberModel& model, const QString& path) {
+QByteArray DxfBytes(const TChamberModel& model, const QString& path) {
   const TCuttingSheet cutting_sheet = LayOutParts(model);
   DL_Dxf dxf;
   TDxfMemoryWriter dw;
@@ -159,7 +159,9 @@ void WriteDxf(const TChamberModel& model, const QString& path) {
   // A reader takes a file without its end marker for a cut-short one.
   const std::string& bytes = dw.Bytes();
   if (!bytes.ends_with("\n  0\nEOF\n")) throw EDrawingError("the DXF for " + path.toStdString() + " is incomplete");
-  WriteWhole(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
+
+void WriteDxf(const TChamberModel& model, const QString& path) { WriteWhole(path, DxfBytes(model, path)); }
 
 }  // namespace zelvanor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "parts/chamber_model.h"
@@ -17,6 +18,9 @@ namespace zelvanor {
 // gives the same bytes. The file appears only when it is complete; a
 // failure raises EDrawingError.
 void WriteDxf(const TChamberModel& model, const QString& path);
+
+// The same file's bytes; `path` only names it in a failure.
+QByteArray DxfBytes(const TChamberModel& model, const QString& path);
 
 inline constexpr const char* kDxfCutLayer = "CUT";
 inline constexpr const char* kDxfEtchLayer = "ETCH";

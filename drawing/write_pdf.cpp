@@ -12,7 +12,7 @@
 
 namespace zelvanor {
 
-void WritePdf(const TChamberModel& model, TPaper paper, const QString& path, const QStringList& wave_speed_note) {
+QByteArray PdfBytes(const TChamberModel& model, TPaper paper, const QString& path, const QStringList& wave_speed_note) {
   // Made in memory: the file is written in one piece once the drawing is
   // complete, with every write checked.
   QBuffer pdf;
@@ -29,7 +29,11 @@ void WritePdf(const TChamberModel& model, TPaper paper, const QString& path, con
     writer.newPage();
   });
   if (!painter.end()) throw EDrawingError("cannot finish the drawing for " + PathBytes(path));
-  WriteWhole(path, WithActualSizePrinting(pdf.data()));
+  return WithActualSizePrinting(pdf.data());
+}
+
+void WritePdf(const TChamberModel& model, TPaper paper, const QString& path, const QStringList& wave_speed_note) {
+  WriteWhole(path, PdfBytes(model, paper, path, wave_speed_note));
 }
 
 }  // namespace zelvanor

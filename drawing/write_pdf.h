@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +16,9 @@ namespace zelvanor {
 // `wave_speed_note` (drawing/chamber_page.h) says where the wave velocity
 // came from when it was worked out.
 void WritePdf(const TChamberModel& model, TPaper paper, const QString& path, const QStringList& wave_speed_note = {});
+
+// The same PDF's bytes; `path` only names it in a failure.
+QByteArray PdfBytes(const TChamberModel& model, TPaper paper, const QString& path,
+                    const QStringList& wave_speed_note = {});
 
 }  // namespace zelvanor

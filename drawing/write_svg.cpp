@@ -61,7 +61,7 @@ QString TextColor(TTextKind kind) {
 
 }  // namespace
 
-void WriteSvg(const TChamberModel& model, const QString& path) {
+QByteArray SvgBytes(const TChamberModel& model, const QString& path) {
   const TCuttingSheet cutting_sheet = LayOutParts(model);
   const TFlip flip{cutting_sheet.height};
   // Made in memory, then written in one piece.
@@ -155,7 +155,9 @@ void WriteSvg(const TChamberModel& model, const QString& path) {
   xml.writeEndElement();
   xml.writeEndDocument();
   if (xml.hasError()) throw EDrawingError("cannot write the SVG for " + PathBytes(path));
-  WriteWhole(path, svg.data());
+  return svg.data();
 }
+
+void WriteSvg(const TChamberModel& model, const QString& path) { WriteWhole(path, SvgBytes(model, path)); }
 
 }  // namespace zelvanor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "parts/chamber_model.h"
@@ -15,6 +16,9 @@ namespace zelvanor {
 // own ("STOCK-1" ...), the sheets side by side.
 // The file appears only when it is complete; a failure raises EDrawingError.
 void WriteSvg(const TChamberModel& model, const QString& path);
+
+// The same sheet's bytes; `path` only names it in a failure.
+QByteArray SvgBytes(const TChamberModel& model, const QString& path);
 
 inline constexpr const char* kSvgCutColor = "#ff0000";
 inline constexpr const char* kSvgEtchColor = "#0000ff";

@@ -1,13 +1,9 @@
 #include "parts/nesting.h"
 
-// libnest2d 5.0's Radians compares through two conversions at once, which
-// C++20's reversed comparisons make ambiguous; a comparison of its own,
-// declared before the library uses one, is the exact match.
-#include <libnest2d/common.hpp>
-namespace libnest2d {
-inline bool operator==(const Radians& a, const Radians& b) { return static_cast<double>(a) == static_cast<double>(b); }
-inline bool operator!=(const Radians& a, const Radians& b) { return !(a == b); }
-}  // namespace libnest2d
+// Before the library: its placer takes the no-fit polygons of shapes not
+// convex from there.
+#include "parts/no_fit_polygon.h"
+
 #include <libnest2d/libnest2d.hpp>
 
 #include <algorithm>
@@ -16,9 +12,9 @@ inline bool operator!=(const Radians& a, const Radians& b) { return !(a == b); }
 #include <numbers>
 #include <optional>
 
-#include "parts/convex_hull.h"
 #include "parts/dimension_text.h"
 #include "parts/drawing_error.h"
+#include "parts/nesting_outline.h"
 #include "parts/outline_arc.h"
 #include "parts/part_turn.h"
 
@@ -30,10 +26,15 @@ using TClock = std::chrono::steady_clock;
 using TNester = libnest2d::NestConfig<libnest2d::NfpPlacer, libnest2d::FirstFitSelection>;
 
 constexpr double kUnitsPerMm = 1000;  // the library's integer coordinates, µm
-// The hull's chords stand this close inside the arcs, mm: few enough
-// corners to nest fast; the gap is widened by it so that the true outlines
-// keep the gap.
+// The outline's chords stand this close inside its outward arcs, mm: few
+// enough corners to nest fast; the gap is widened by it so that the true
+// outlines keep the gap.
 constexpr double kChordTolerance = 0.05;
+// Inward bends no deeper than this are filled, mm: the room lost is small
+// against the gap, and each corner left in a bend is one more convex piece
+// for the no-fit polygons, whose sums' merging takes most of the nesting's
+// time (50 open arcs and plates nest in 20 s at 1 mm, in 4 s at 3 mm).
+constexpr double kPocketTolerance = 3;
 // Turns tried in each pass, spread evenly round the circle from each part's
 // smallest-box turn: the quarter turns first, which a sheet's sides favour.
 constexpr int kPassTurns[] = {4, 8, 16};
@@ -55,13 +56,12 @@ double StartingTurn(const TFlatPart& part, TFlatSize stock) {
                       " in any turn: its smallest box is " + SizeText(box.Width(), box.Height()));
 }
 
-// The outline's convex hull turned to its start, clockwise and closed as
-// the library's Clipper backend takes a shape. libnest2d computes no-fit
-// polygons of convex shapes only.
-libnest2d::Item HullItem(const TFlatPart& part, double turn) {
-  const std::vector<TPoint> hull = ConvexHull(OutlinePoints(Rotated(part.cut, turn), kChordTolerance));
+// The part's nesting outline turned to its start, clockwise and closed as
+// the library's Clipper backend takes a shape.
+libnest2d::Item OutlineItem(const TFlatPart& part, double turn) {
+  const std::vector<TPoint> outline = NestingOutline(Rotated(part.cut, turn), kChordTolerance, kPocketTolerance);
   ClipperLib::Path path;
-  for (auto p = hull.rbegin(); p != hull.rend(); ++p) path.push_back({Units(p->x), Units(p->y)});
+  for (auto p = outline.rbegin(); p != outline.rend(); ++p) path.push_back({Units(p->x), Units(p->y)});
   path.push_back(path.front());
   return libnest2d::Item(path);
 }
@@ -73,8 +73,9 @@ struct TPassResult {
 
 TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<double>& turns, TFlatSize stock, double gap,
                     int pass, const std::function<bool()>& stop, const std::function<void(int placed)>& placed) {
+  const TConvexPieceCache pieces;
   std::vector<libnest2d::Item> items;
-  for (std::size_t i = 0; i < parts.size(); ++i) items.push_back(HullItem(parts[i], turns[i]));
+  for (std::size_t i = 0; i < parts.size(); ++i) items.push_back(OutlineItem(parts[i], turns[i]));
   TNester config;
   config.placer_config.rotations.clear();
   const int count = kPassTurns[pass];
@@ -83,7 +84,7 @@ TPassResult RunPass(const std::vector<TFlatPart>& parts, const std::vector<doubl
   config.placer_config.starting_point = TNester::Placement::Alignment::BOTTOM_LEFT;
   // One core, and the same layout for the same parts every run.
   config.placer_config.parallel = false;
-  // Each hull grows by half the distance, the sheet by as much, so that a
+  // Each outline grows by half the distance, the sheet by as much, so that a
   // part may reach the sheet's edge; the chords' error on both sides and the
   // room for pulling a part onto the sheet afterwards widen it.
   const double distance = gap + 6 * kChordTolerance;

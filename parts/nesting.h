@@ -1,8 +1,9 @@
 #pragma once
 
-// The nesting of the parts onto stock sheets: each part's convex hull,
+// The nesting of the parts onto stock sheets: each part by its outline,
 // turned as the packing finds best, laid against the others' no-fit
-// polygons by libnest2d, the gap kept between the true outlines.
+// polygons by libnest2d, so that a small part may sit inside a cone's arc;
+// the gap kept between the true outlines.
 
 #include <functional>
 #include <vector>

@@ -3,152 +3,204 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "parts/drawing_error.h"
 
 namespace zelvanor {
 
 namespace {
 
-constexpr double kTurn = 2 * std::numbers::pi;
-// Rings of points between a part's two edges at most this far apart, mm.
-constexpr double kRingSpacing = 10;
-// Square ends whose radii differ by less than this are one circle, mm.
-constexpr double kSameCircle = 1e-3;
+constexpr double kPi = std::numbers::pi;
+constexpr double kTurn = 2 * kPi;
+// Square ends whose radii differ by less than this share of the chord are
+// one circle: the next section's first quads lean by the difference, which
+// counts towards the chord. A step that fine would be slivers that a
+// float's rounding turns about.
+constexpr double kSameCircle = 0.8;
+// Rounds of finer rings, when a bend's cuts crowd the carried points more
+// than the first count allowed for.
+constexpr int kRefinements = 8;
 
-// One ring of mesh points around a part, by ascending azimuth in its rolled
+// A ring of mesh points around a part by ascending azimuth in its rolled
 // frame from the seam.
-struct TRingVertex {
+struct TRingPoint {
   double azimuth = 0;
   std::size_t vertex = 0;
 };
-using TRing = std::vector<TRingVertex>;
+using TRing = std::vector<TRingPoint>;
 
-double Wrapped(double azimuth) {
-  const double a = std::fmod(azimuth, kTurn);
-  return a < 0 ? a + kTurn : a;
+// How a part meets the one before it.
+enum class TJoin {
+  Cut,         // a bend's cut or a piece's square cut: the same points
+  SameCircle,  // a section's square end on the next one's: the same points
+  Step,        // square ends a sheet's allowance apart: a flat step between
+};
+
+// How far a part's port-side ring may lie off its surface: the step to the
+// section before it, when the two share a circle.
+double StepBefore(const std::vector<TPieSegment>& segments, std::size_t s) {
+  return std::fabs(segments[s - 1].shape.to_radius - segments[s].shape.from_radius);
 }
 
-// Points of the flat pattern, rolled up and placed; the last of an edge
-// (azimuth 2 pi) is its first again, the seam.
-TRing RollRing(TRolledSurface& mesh, const TPieSegment& segment, const std::vector<double>& azimuths,
-               const std::vector<TPoint>& flat) {
+TJoin JoinBefore(const std::vector<TPieSegment>& segments, std::size_t s, double chord) {
+  if (segments[s].start) return TJoin::Cut;
+  return StepBefore(segments, s) < kSameCircle * chord ? TJoin::SameCircle : TJoin::Step;
+}
+
+double Radius(const TSectionShape& shape, double axial) {
+  return shape.from_radius + (shape.to_radius - shape.from_radius) * axial / shape.length;
+}
+
+// The points of an edge at the azimuths, on the part's own surface.
+TRing EdgeRing(TRolledSurface& mesh, const TPieSegment& segment, const TRing& azimuths, bool start) {
   TRing ring;
-  for (std::size_t i = 0; i + 1 < flat.size(); ++i) {
-    mesh.vertices.push_back(Apply(segment.placement, RollUp(segment.shape, flat[i])));
-    ring.push_back({azimuths[i], mesh.vertices.size() - 1});
+  ring.reserve(azimuths.size());
+  for (const TRingPoint& at : azimuths) {
+    const double a = at.azimuth;
+    const double axial = start ? StartAxial(segment, a) : EndAxial(segment, a);
+    const double r = Radius(segment.shape, axial);
+    mesh.vertices.push_back(Apply(segment.placement, {r * std::cos(a), r * std::sin(a), axial}));
+    ring.push_back({a, mesh.vertices.size() - 1});
   }
   return ring;
 }
 
-// The joint's points, seen around the next part.
-TRing CarriedRing(const TRolledSurface& mesh, const TPieSegment& after, const TRing& before) {
-  const TRigidMotion into = Inverse(after.placement);
+// A joint's points seen around the part after it; the seam meets the seam.
+TRing CarriedRing(const TPieSegment& before, const TPieSegment& after, const TRing& end) {
   TRing ring;
-  for (const TRingVertex& point : before) {
-    const TVec3 p = Apply(into, mesh.vertices[point.vertex]);
-    double a = Wrapped(std::atan2(p.y, p.x));
+  ring.reserve(end.size());
+  for (const TRingPoint& point : end) {
+    double a = CarriedAzimuth(before, after, point.azimuth);
     if (a > kTurn - 1e-9) a = 0;
     ring.push_back({a, point.vertex});
   }
-  std::sort(ring.begin(), ring.end(), [](const TRingVertex& a, const TRingVertex& b) { return a.azimuth < b.azimuth; });
+  std::sort(ring.begin(), ring.end(), [](const TRingPoint& a, const TRingPoint& b) { return a.azimuth < b.azimuth; });
   return ring;
 }
 
-void AddTriangle(TRolledSurface& mesh, const TPieSegment& segment, int part, std::size_t a, std::size_t b,
-                 std::size_t c) {
-  const TVec3 pa = mesh.vertices[a];
-  const TVec3 normal = Cross(mesh.vertices[b] - pa, mesh.vertices[c] - pa);
-  // Outwards, away from the part's axis.
-  const TVec3 from_origin = (1.0 / 3) * (pa + mesh.vertices[b] + mesh.vertices[c]) - segment.placement.origin;
-  const TVec3 out = from_origin - Dot(from_origin, segment.placement.z_axis) * segment.placement.z_axis;
-  if (Dot(normal, out) < 0) {
-    mesh.triangles.push_back({a, c, b});
-  } else {
-    mesh.triangles.push_back({a, b, c});
-  }
-  mesh.triangle_part.push_back(part);
-}
-
-// Triangles between two rings, walking both by azimuth.
-void Zip(TRolledSurface& mesh, const TPieSegment& segment, int part, const TRing& a, const TRing& b) {
-  const auto azimuth = [](const TRing& ring, std::size_t i) { return i < ring.size() ? ring[i].azimuth : kTurn; };
-  const auto vertex = [](const TRing& ring, std::size_t i) { return ring[i % ring.size()].vertex; };
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < a.size() || j < b.size()) {
-    if (j == b.size() || (i < a.size() && azimuth(a, i + 1) <= azimuth(b, j + 1))) {
-      AddTriangle(mesh, segment, part, vertex(a, i), vertex(a, i + 1), vertex(b, j));
-      ++i;
-    } else {
-      AddTriangle(mesh, segment, part, vertex(a, i), vertex(b, j + 1), vertex(b, j));
-      ++j;
-    }
+// Quads between two rings whose points pair up in order, each split into
+// two triangles. Within a part the pairs lie on one generator each, so a
+// quad is flat and lies on the cone's or cylinder's chord.
+void Strip(TRolledSurface& mesh, int part, const TRing& from, const TRing& to) {
+  const std::size_t n = from.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    mesh.triangles.push_back({from[i].vertex, from[j].vertex, to[j].vertex});
+    mesh.triangles.push_back({from[i].vertex, to[j].vertex, to[i].vertex});
+    mesh.triangle_part.push_back(part);
+    mesh.triangle_part.push_back(part);
   }
 }
 
-// Rings of flat points between the two edges, evenly around and along.
-std::vector<TRing> InnerRings(TRolledSurface& mesh, const TPieSegment& segment) {
-  double longest = 0;
-  double widest = std::max(segment.shape.from_radius, segment.shape.to_radius);
-  constexpr int kAround = 64;
-  for (int i = 0; i < kAround; ++i) {
-    const double a = kTurn * i / kAround;
-    longest = std::max(longest, EndAxial(segment, a) - StartAxial(segment, a));
+// The farthest a quad strays from the part's surface for its chord: the
+// sagitta at its widest corner, taken square to the cone's side.
+double Sagitta(const TPieSegment& segment, const TRing& start) {
+  const TSectionShape& shape = segment.shape;
+  const double slope = (shape.to_radius - shape.from_radius) / shape.length;
+  const double square = 1 / std::sqrt(1 + slope * slope);
+  const auto widest = [&](double a) {
+    return std::max(Radius(shape, StartAxial(segment, a)), Radius(shape, EndAxial(segment, a)));
+  };
+  double worst = 0;
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    const bool last = i + 1 == start.size();
+    const double a = start[i].azimuth;
+    const double b = last ? start.front().azimuth + kTurn : start[i + 1].azimuth;
+    const double r = std::max(widest(a), widest(last ? start.front().azimuth : b));
+    worst = std::max(worst, r * (1 - std::cos((b - a) / 2)) * square);
   }
-  const int rings = static_cast<int>(std::ceil(longest / kRingSpacing));
-  const int around =
-      std::clamp(static_cast<int>(std::ceil(kTurn / std::acos(1 - kOutlineTolerance / widest))), 24, 720);
-  std::vector<TRing> inner;
-  for (int k = 1; k < rings; ++k) {
-    const double t = static_cast<double>(k) / rings;
-    TRing ring;
-    for (int i = 0; i < around; ++i) {
-      const double a = kTurn * i / around;
-      const double z = (1 - t) * StartAxial(segment, a) + t * EndAxial(segment, a);
-      mesh.vertices.push_back(Apply(segment.placement, RollUp(segment.shape, FlatPoint(segment.shape, a, z))));
-      ring.push_back({a, mesh.vertices.size() - 1});
-    }
-    inner.push_back(ring);
-  }
-  return inner;
+  return worst;
 }
 
 std::vector<std::size_t> RingVertices(const TRing& ring) {
   std::vector<std::size_t> vertices;
-  for (const TRingVertex& point : ring) vertices.push_back(point.vertex);
+  vertices.reserve(ring.size());
+  for (const TRingPoint& point : ring) vertices.push_back(point.vertex);
   return vertices;
+}
+
+struct TBuilt {
+  TRolledSurface mesh;
+  // The largest share of the chord that a part's sagitta takes of what its
+  // lean leaves: finer rings are needed above 1.
+  double crowding = 0;
+};
+
+// The port's ring has its points evenly around; every later ring is the
+// one before it, carried through the joint.
+TBuilt Build(const std::vector<TPieSegment>& segments, int points, double chord) {
+  TBuilt built;
+  TRolledSurface& mesh = built.mesh;
+  mesh.ring_points = points;
+  TRing previous_end;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    const TPieSegment& segment = segments[s];
+    TRing start;
+    double lean = 0;
+    if (s == 0) {
+      TRing even;
+      for (int i = 0; i < points; ++i) even.push_back({kTurn * i / points, 0});
+      start = EdgeRing(mesh, segment, even, true);
+    } else {
+      switch (JoinBefore(segments, s, chord)) {
+        case TJoin::Cut:
+          start = CarriedRing(segments[s - 1], segment, previous_end);
+          break;
+        case TJoin::SameCircle:
+          // A section's rolled frame is the one before it moved along the
+          // axis: the azimuths hold.
+          start = previous_end;
+          lean = StepBefore(segments, s);
+          break;
+        case TJoin::Step:
+          start = EdgeRing(mesh, segment, previous_end, true);
+          Strip(mesh, kStripPart, previous_end, start);
+          break;
+      }
+    }
+    TRing end = EdgeRing(mesh, segment, start, false);
+    Strip(mesh, static_cast<int>(s), start, end);
+    // A ring taken over from a section a hair narrower or wider leans the
+    // part's first quads off its surface by the difference.
+    const double sagitta = Sagitta(segment, start);
+    mesh.chord_error = std::max(mesh.chord_error, sagitta + lean);
+    built.crowding = std::max(built.crowding, sagitta / (chord - lean));
+    mesh.part_rings.push_back({RingVertices(start), RingVertices(end)});
+    previous_end = std::move(end);
+  }
+  return built;
 }
 
 }  // namespace
 
-TRolledSurface RolledSurface(const TChamberModel& model) {
-  const TPieChamber& chamber = GeometryChamber(model);
-  TRolledSurface mesh;
-  TRing previous_end;
-  for (std::size_t s = 0; s < chamber.segments.size(); ++s) {
-    const TPieSegment& segment = chamber.segments[s];
-    const int part = static_cast<int>(s);
-    TRing start;
-    // Sections that meet on one circle (they do, but for a thick sheet's
-    // cone) share its points: a zip between rings a hair apart would give
-    // triangles of no area.
-    const bool same_circle =
-        s > 0 && std::fabs(chamber.segments[s - 1].shape.to_radius - segment.shape.from_radius) < kSameCircle;
-    if (segment.start || same_circle) {
-      start = CarriedRing(mesh, segment, previous_end);
-    } else {
-      start = RollRing(mesh, segment, segment.start_edge, StartEdgePoints(segment));
-      if (s > 0) Zip(mesh, segment, kStripPart, previous_end, start);
-    }
-    std::vector<TRing> rings{start};
-    for (TRing& ring : InnerRings(mesh, segment)) rings.push_back(std::move(ring));
-    rings.push_back(RollRing(mesh, segment, segment.end_edge, EndEdgePoints(segment)));
-    for (std::size_t k = 0; k + 1 < rings.size(); ++k) Zip(mesh, segment, part, rings[k], rings[k + 1]);
-    previous_end = rings.back();
-    std::vector<std::vector<std::size_t>> part_rings;
-    for (const TRing& ring : rings) part_rings.push_back(RingVertices(ring));
-    mesh.part_rings.push_back(std::move(part_rings));
+TRolledSurface RolledSurface(const TChamberModel& model, const TMeshLimits& limits) {
+  const std::vector<TPieSegment>& segments = GeometryChamber(model).segments;
+  if (segments.empty()) return {};
+  std::size_t strips = segments.size();
+  double widest = 0;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    if (s > 0 && JoinBefore(segments, s, limits.chord) == TJoin::Step) ++strips;
+    widest = std::max({widest, segments[s].shape.from_radius, segments[s].shape.to_radius});
   }
-  return mesh;
+  const std::size_t most = limits.triangles / (2 * strips);
+  if (most < 3) {
+    throw EDrawingError("the chamber's mesh of " + std::to_string(strips) + " strips needs at least " +
+                        std::to_string(6 * strips) + " triangles, more than its limit of " +
+                        std::to_string(limits.triangles));
+  }
+  const int cap = static_cast<int>(std::min<std::size_t>(most, 1 << 24));
+  // A chord of the widest circle within the tolerance.
+  const double step = 2 * std::acos(std::max(-1.0, 1 - limits.chord / widest));
+  int points = static_cast<int>(std::min<double>(cap, std::max<double>(kLeastRingPoints, std::ceil(kTurn / step))));
+  TBuilt built = Build(segments, points, limits.chord);
+  for (int round = 0; round < kRefinements && built.crowding > 1 && points < cap; ++round) {
+    // The sagitta falls with the square of the count.
+    const double finer = std::ceil(points * std::sqrt(built.crowding) * 1.01);
+    points = static_cast<int>(std::min<double>(cap, std::max<double>(points + 1, finer)));
+    built = Build(segments, points, limits.chord);
+  }
+  return std::move(built.mesh);
 }
 
 }  // namespace zelvanor

@@ -1,5 +1,7 @@
 #include "parts/route_outputs.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -64,6 +66,16 @@ void PutFloat(std::string& bytes, double value) {
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((bits >> shift) & 0xff));
 }
 
+// How far a float's rounding may move a vertex: half a float's spacing at
+// the largest coordinate, along each axis.
+double FloatRounding(const std::vector<TVec3>& vertices) {
+  double largest = 0;
+  for (const TVec3& v : vertices) largest = std::max({largest, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+  const float wide = static_cast<float>(largest);
+  const double spacing = static_cast<double>(std::nextafter(wide, INFINITY)) - static_cast<double>(wide);
+  return std::sqrt(3.0) * spacing / 2;
+}
+
 }  // namespace
 
 std::string GeometryJson(const TChamberModel& model) {
@@ -106,18 +118,45 @@ std::string GeometryJson(const TChamberModel& model) {
   return text + "  ]\n}\n";
 }
 
-std::string MeshStl(const TChamberModel& model) {
-  const TRolledSurface mesh = RolledSurface(model);
-  std::string bytes = "Zelvanor bent chamber, mm";
-  bytes.resize(80, ' ');
+std::string MeshStl(const TChamberModel& model, const TMeshLimits& limits) {
+  const TRolledSurface mesh = RolledSurface(model, limits);
+  // The header says how near the facets keep, floats and all: a reader of
+  // the file alone learns when the triangles ran out before the chord did,
+  // or a chamber metres long outgrew a float's precision. Rounded up, so
+  // that the text never promises more than the file holds.
+  const double off = mesh.chord_error + FloatRounding(mesh.vertices);
+  std::string bytes = "Zelvanor chamber, mm, facets within ";
+  bytes += off <= limits.chord ? ShortestText(limits.chord) : ShortestText(std::ceil(off * 1000) / 1000);
+  bytes += " mm";
+  if (mesh.chord_error > limits.chord) bytes += ", at most " + std::to_string(limits.triangles) + " triangles";
+  bytes.resize(80, '\0');
   const auto count = static_cast<std::uint32_t>(mesh.triangles.size());
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((count >> shift) & 0xff));
+  bytes.reserve(84 + 50 * mesh.triangles.size());
+  // The normal of each facet as the file holds it, its corners in floats:
+  // a reader that works it out again finds the same, even for a narrow
+  // facet metres from the port.
+  const auto stored = [&](std::size_t i) {
+    const TVec3 v = mesh.vertices[i];
+    return TVec3{static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+  };
   for (const auto& triangle : mesh.triangles) {
-    const TVec3 a = mesh.vertices[triangle[0]];
-    const TVec3 normal = Cross(mesh.vertices[triangle[1]] - a, mesh.vertices[triangle[2]] - a);
+    // Each facet starts at its widest corner, the one across its longest
+    // edge: a reader that crosses the two edges from the first corner in
+    // floats then crosses a needle's short side with a long one, not its two
+    // long sides, which floats cannot tell apart.
+    std::array<TVec3, 3> corner{stored(triangle[0]), stored(triangle[1]), stored(triangle[2])};
+    const auto across = [&](int k) {
+      const TVec3 side = corner[(k + 2) % 3] - corner[(k + 1) % 3];
+      return Dot(side, side);
+    };
+    const int widest = across(0) >= across(1) ? (across(0) >= across(2) ? 0 : 2) : (across(1) >= across(2) ? 1 : 2);
+    std::rotate(corner.begin(), corner.begin() + widest, corner.end());
+    const auto [a, b, c] = corner;
+    const TVec3 normal = Cross(b - a, c - a);
     const double length = Norm(normal);
     const TVec3 unit = length > 0 ? (1 / length) * normal : TVec3{};
-    for (const TVec3 v : {unit, mesh.vertices[triangle[0]], mesh.vertices[triangle[1]], mesh.vertices[triangle[2]]}) {
+    for (const TVec3 v : {unit, a, b, c}) {
       PutFloat(bytes, v.x);
       PutFloat(bytes, v.y);
       PutFloat(bytes, v.z);

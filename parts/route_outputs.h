@@ -2,11 +2,12 @@
 
 // What a bent chamber's parts are, for another program: every part's
 // development and placement as JSON, and the chamber's surface as an STL
-// mesh made by rolling the flat patterns back up.
+// mesh of its parts rolled up and placed.
 
 #include <string>
 
 #include "parts/chamber_model.h"
+#include "parts/rolled_surface.h"
 
 namespace zelvanor {
 
@@ -16,11 +17,10 @@ namespace zelvanor {
 // kind, half-angle, apex, its two end edges in the flat and its placement.
 std::string GeometryJson(const TChamberModel& model);
 
-// A binary STL in mm: each part's flat pattern, its outline and rings of
-// points between its two edges, rolled up and placed. Neighbouring parts
-// share the points of their joint, so the tube is closed along its length;
-// sections meet through a strip between their end circles (they differ by
-// the sheet's allowance). The port and the tailpipe's end stay open.
-std::string MeshStl(const TChamberModel& model);
+// A binary STL in mm of RolledSurface: an open tube, closed along its length
+// and wound counter-clockwise seen from outside, with outward normals; the
+// port and the tailpipe's end are its only holes. Its header names how near
+// the facets keep to the surface.
+std::string MeshStl(const TChamberModel& model, const TMeshLimits& limits = {});
 
 }  // namespace zelvanor

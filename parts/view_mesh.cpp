@@ -40,12 +40,6 @@ TVec3 SurfaceNormal(const TPieSegment& segment, TVec3 point) {
   return (1 / Norm(radial)) * radial - slope * m.z_axis;
 }
 
-TVec3 Centre(const TViewMesh& mesh, const TLineStrip& ring) {
-  TVec3 sum;
-  for (const std::uint32_t i : ring.points) sum = sum + mesh.positions[i];
-  return (1.0 / static_cast<double>(ring.points.size())) * sum;
-}
-
 }  // namespace
 
 TViewMesh ViewMesh(const TChamberModel& model) {
@@ -90,8 +84,10 @@ TViewMesh ViewMesh(const TChamberModel& model) {
     mesh.lines.push_back(std::move(seam));
     mesh.lines.push_back(ring_line(p, rings.back(), p + 1 < mesh.parts ? TLineKind::Joint : TLineKind::End));
   }
-  mesh.port = Centre(mesh, mesh.lines.front());
-  mesh.tailpipe_end = Centre(mesh, mesh.lines.back());
+  // The ends are square, centred on their parts' axes; a bent chamber's
+  // points around them are not evenly spaced, so their mean would not do.
+  mesh.port = Apply(segments.front().placement, {0, 0, 0});
+  mesh.tailpipe_end = Apply(segments.back().placement, {0, 0, segments.back().shape.length});
   return mesh;
 }
 

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "engine/compute_results.h"
 #include "engine/finalise_results.h"
 #include "engine/input_fields.h"
+#include "engine/number_text.h"
 #include "engine/result_fields.h"
 #include "engine/validate_inputs.h"
 #include "report/format_fixed.h"
@@ -34,11 +36,15 @@ bool IsConeAngle(long double TDesignInputs::*input) {
 // (D3 = 2000 mm).
 constexpr int kAngleSteps = 33;
 
-// A shown result lies within half a tenth of the computed one; the rest is
-// room for the arithmetic and for the extremes between the angle steps.
-constexpr long double kHalfTenth = 0.05L;
+// Room for the arithmetic and for the extremes between the angle steps,
+// before the range is rounded to what the report can show.
 constexpr long double kArithmeticSlack = 1e-6L;
 constexpr long double kStepSlack = 0.01L;
+// A value read from the report's one decimal is a whole number of tenths to
+// within the reading's own rounding.
+constexpr long double kTenthsReadSlack = 1e-6L;
+// Beyond this a value has no tenths to count; no design comes near it.
+constexpr long double kLargestShown = 1e15L;
 
 struct TRange {
   long double low = INFINITY;
@@ -76,7 +82,30 @@ std::array<TRange, kResultFields.size()> ResultRanges(const TDesignInputs& print
   return ranges;
 }
 
+// The whole number of tenths that `value` shows, or none for a value that
+// the report's one decimal cannot have printed.
+std::optional<long long> Tenths(long double value) {
+  if (!(std::fabs(value) < kLargestShown)) return std::nullopt;
+  const long double tenths = value * 10;
+  const long double whole = std::nearbyint(tenths);
+  if (std::fabs(tenths - whole) > kTenthsReadSlack) return std::nullopt;
+  return static_cast<long long>(whole);
+}
+
+// Whether the report can show `shown` for a result whose computed values
+// run over `range`: one of the tenths the range's values round to, as the
+// window rounds them.
+bool CanShow(long double shown, const TRange& range) {
+  const long double slack = kArithmeticSlack + kStepSlack;
+  const std::optional<long long> value = Tenths(shown);
+  const std::optional<long long> low = Tenths(RoundToTenths(range.low - slack));
+  const std::optional<long long> high = Tenths(RoundToTenths(range.high + slack));
+  return value && low && high && *value >= *low && *value <= *high;
+}
+
 std::string Shown(long double value) {
+  // A value the report's one decimal cannot hold is named as it was read.
+  if (std::fabs(value) < kLargestShown && !Tenths(value)) return ShortestText(value);
   std::string text = FormatFixed(value, 1, 1);
   text.erase(0, text.find_first_not_of(' '));
   return text;
@@ -118,14 +147,15 @@ TReportCheck CheckReportValues(const TDesignState& report) {
   for (std::size_t f = 0; f < kResultFields.size(); ++f) {
     const long double shown = kResultFields[f].value(report.results);
     if (f == kTotalLengthField) {
-      // The sections have agreed by now, so their sum stays in range.
+      // The window adds the sections as it shows them, so L is their sum to
+      // the tenth; the sections have agreed by now, so it stays in range.
       const long double sum = TotalLength(report.results);
-      if (std::fabs(shown - sum) <= kHalfTenth + kArithmeticSlack) continue;
+      const std::optional<long long> total = Tenths(shown);
+      if (total && total == Tenths(sum)) continue;
       check.disagreement = "L is " + Shown(shown) + " in the report, its sections L1 to L5 give " + Shown(sum);
       return check;
     }
-    const long double slack = kHalfTenth + kArithmeticSlack + kStepSlack;
-    if (shown >= ranges[f].low - slack && shown <= ranges[f].high + slack) continue;
+    if (CanShow(shown, ranges[f])) continue;
     check.disagreement = ResultName(kResultFields[f]) + " is " + Shown(shown) + " in the report, its inputs give " +
                          Shown(kResultFields[f].value(again.results));
     return check;

@@ -26,11 +26,12 @@ struct TReportCheck {
   bool Agrees() const { return !inputs_out_of_range && !fault && !no_results && !disagreement; }
 };
 
-// A result agrees when it lies within half a tenth of what some inputs give
-// that the report's would print as: the report prints the physical inputs
-// to a tenth and the ratios to a hundredth, so the window may have computed
-// from inputs up to half a unit of that last digit away. L agrees when it is
-// the sum of the report's own L1 to L5, as the window forms it.
+// A result agrees when it is a tenth that the window could have shown for
+// some inputs that the report's would print as: the report prints the
+// physical inputs to a tenth and the ratios to a hundredth, so the window
+// may have computed from inputs up to half a unit of that last digit away,
+// and it rounds each result to a tenth. L agrees when it is exactly the sum
+// of the report's own L1 to L5, as the window forms it.
 TReportCheck CheckReportValues(const TDesignState& report);
 
 }  // namespace zelvanor

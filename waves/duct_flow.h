@@ -36,14 +36,39 @@ struct TDuctEnd {
   TFlux flux;        // for Flux: per unit area of the end face, towards +x
 };
 
+// Primitive states of a run of cells, a column per variable, so that the
+// step's loops read and write them in order and run several cells at once.
+struct TPrimitiveColumns {
+  std::vector<double> rho;
+  std::vector<double> u;
+  std::vector<double> p;
+  void Resize(std::size_t n) {
+    rho.resize(n);
+    u.resize(n);
+    p.resize(n);
+  }
+};
+
+struct TFluxColumns {
+  std::vector<double> mass;
+  std::vector<double> momentum;
+  std::vector<double> energy;
+  void Resize(std::size_t n) {
+    mass.resize(n);
+    momentum.resize(n);
+    energy.resize(n);
+  }
+};
+
 // Working arrays, kept between steps so that a step allocates nothing.
 struct TDuctScratch {
-  std::vector<TPrimitive> state;
-  std::vector<TPrimitive> left_face;   // each cell's state at its left face, half a step on
-  std::vector<TPrimitive> right_face;  // and at its right face
-  std::vector<double> middle_pressure;
+  TPrimitiveColumns state;
   std::vector<double> inverse_rho;
-  std::vector<TFlux> flux;  // one per face
+  TPrimitiveColumns left_face;   // each cell's state at its left face, half a step on
+  TPrimitiveColumns right_face;  // and at its right face
+  std::vector<double> middle_pressure;
+  TFluxColumns flux;                 // one per face
+  std::vector<double> signal_speed;  // |u| + a of each cell after the step
   // max(|u| + a) over the cells after the last step, so that the next
   // step's CFL condition costs no pass of its own.
   double fastest = 0;

@@ -13,6 +13,9 @@
 namespace zelvanor {
 
 // Inline: it is called once per face and step, the scheme's inner loop.
+// Every case computes the same few values and picks among them, so that
+// the loop over the faces has no branch to mispredict and runs several
+// faces at once; the values not picked are never used, whatever they are.
 inline TFlux HllcFlux(const TPrimitive& l, const TPrimitive& r, const TGas& gas) {
   const double g = gas.gamma;
   const double il = 1 / l.rho;
@@ -23,23 +26,31 @@ inline TFlux HllcFlux(const TPrimitive& l, const TPrimitive& r, const TGas& gas)
   const double sr = std::max(l.u + al, r.u + ar);
   const double el = l.p / (g - 1) + 0.5 * l.rho * l.u * l.u;
   const double er = r.p / (g - 1) + 0.5 * r.rho * r.u * r.u;
-  if (sl >= 0) return {l.rho * l.u, l.rho * l.u * l.u + l.p, l.u * (el + l.p)};
-  if (sr <= 0) return {r.rho * r.u, r.rho * r.u * r.u + r.p, r.u * (er + r.p)};
   const double ml = l.rho * (sl - l.u);
   const double mr = r.rho * (sr - r.u);
   // Toro (10.37): the speed of the contact.
   const double ss = (r.p - l.p + ml * l.u - mr * r.u) / (ml - mr);
-  if (ss >= 0) {
-    // Toro (10.38) and (10.39), left star state.
-    const double factor = ml / (sl - ss);
-    const double star_energy = factor * (el * il + (ss - l.u) * (ss + l.p / ml));
-    return {l.rho * l.u + sl * (factor - l.rho), l.rho * l.u * l.u + l.p + sl * (factor * ss - l.rho * l.u),
-            l.u * (el + l.p) + sl * (star_energy - el)};
-  }
-  const double factor = mr / (sr - ss);
-  const double star_energy = factor * (er * ir + (ss - r.u) * (ss + r.p / mr));
-  return {r.rho * r.u + sr * (factor - r.rho), r.rho * r.u * r.u + r.p + sr * (factor * ss - r.rho * r.u),
-          r.u * (er + r.p) + sr * (star_energy - er)};
+  // The face sees the left state (all waves move right, or the contact
+  // does), else the right one; through its star state unless every wave
+  // leaves the face on one side.
+  const bool supersonic_left = sl >= 0;
+  const bool supersonic_right = !supersonic_left & (sr <= 0);
+  const bool left = supersonic_left | (!supersonic_right & (ss >= 0));
+  const bool star = !supersonic_left & !supersonic_right;
+  const double rho = left ? l.rho : r.rho;
+  const double u = left ? l.u : r.u;
+  const double p = left ? l.p : r.p;
+  const double e = left ? el : er;
+  const double inverse_rho = left ? il : ir;
+  const double s = left ? sl : sr;
+  const double m = left ? ml : mr;
+  const TFlux outer{rho * u, rho * u * u + p, u * (e + p)};
+  // Toro (10.38) and (10.39), the star state on that side.
+  const double factor = m / (s - ss);
+  const double star_energy = factor * (e * inverse_rho + (ss - u) * (ss + p / m));
+  const TFlux inner{rho * u + s * (factor - rho), rho * u * u + p + s * (factor * ss - rho * u),
+                    u * (e + p) + s * (star_energy - e)};
+  return {star ? inner.mass : outer.mass, star ? inner.momentum : outer.momentum, star ? inner.energy : outer.energy};
 }
 
 // The flux through a closed end, the state `inside` meeting its mirror

@@ -21,8 +21,9 @@ struct TSpeedPoint {
 // kMostSweepSpeeds speeds.
 std::vector<double> SweepSpeeds(double from, double to, double step);
 
-// Every speed on `threads` threads (0: one per core). A speed whose run
-// fails keeps its message and the others go on.
+// Every speed on `threads` threads (0: one per core the process may run on,
+// waves/usable_cores.h). A speed whose run fails keeps its message and the
+// others go on.
 std::vector<TSpeedPoint> RunSpeedSweep(const TChamberShape& shape, const std::vector<double>& speeds,
                                        double open_angle, const TWaveSettings& settings, unsigned threads);
 

@@ -51,13 +51,12 @@ inline TWallSource WallSource(const TPrimitive& w, double inverse_rho, double di
   // f rho |u| / 2, the shear stress over u, finite as the flow stops:
   // 8 mu / D laminar (f = 16/Re), and with Blasius's f = 0.0791 Re^-1/4,
   // 0.0791/2 (rho |u|)^3/4 (mu / D)^1/4.
-  double shear_over_u = 0;
-  if (mass_flux * diameter < kLaminarLimit * mu) {
-    shear_over_u = 8 * mu * inverse_diameter;
-  } else {
-    const double quarter = std::sqrt(std::sqrt(mass_flux * mass_flux * mass_flux * mu * inverse_diameter));
-    shear_over_u = 0.5 * kBlasius * quarter;
-  }
+  // Both are computed and one is taken, so that the loop over the cells
+  // has no branch on the flow's regime.
+  const double laminar = 8 * mu * inverse_diameter;
+  const double quarter = std::sqrt(std::sqrt(mass_flux * mass_flux * mass_flux * mu * inverse_diameter));
+  const double turbulent = 0.5 * kBlasius * quarter;
+  const double shear_over_u = mass_flux * diameter < kLaminarLimit * mu ? laminar : turbulent;
   if (wall.friction) source.momentum = -4 * shear_over_u * w.u * inverse_diameter;
   if (wall.heat) {
     const double h = shear_over_u * gas.Cp() * kColburn;

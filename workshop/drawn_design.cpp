@@ -6,8 +6,12 @@ TDrawnDesign DrawDesign(const TDesignState& state, const TWorkshopOptions& optio
   TDrawnDesign drawn;
   drawn.model = BuildChamberModel(state, options, ContentsFor(kViewOutputs));
   drawn.paper = paper;
-  drawn.book = PlanBook(drawn.model, paper);
   return drawn;
+}
+
+const TPdfBook& TDrawnDesign::Book() const {
+  if (!book_) book_ = PlanBook(model, paper);
+  return *book_;
 }
 
 }  // namespace zelvanor

@@ -5,6 +5,7 @@
 // take it, so that everything the builder sees is the same parts.
 
 #include <array>
+#include <optional>
 
 #include "drawing/paper_name.h"
 #include "drawing/pdf_book.h"
@@ -23,10 +24,18 @@ inline constexpr std::array<TModelOutput, 2> kViewOutputs{TModelOutput::Pdf, TMo
 struct TDrawnDesign {
   TChamberModel model;
   TPaper paper = TPaper::A4;
-  TPdfBook book;
+  // The PDF's pages, planned the first time the parts or the pages are shown
+  // or printed: planning them is most of an edit's work, and the chamber
+  // and 3-D views, which the builder sees first, do not need them.
+  // Raises EDrawingError as PlanBook does, each time it is asked.
+  const TPdfBook& Book() const;
+  bool Planned() const { return book_.has_value(); }
+
+ private:
+  mutable std::optional<TPdfBook> book_;
 };
 
-// Raises ERouteError and EDrawingError as BuildChamberModel and PlanBook do.
+// Raises ERouteError as BuildChamberModel does.
 TDrawnDesign DrawDesign(const TDesignState& state, const TWorkshopOptions& options, TPaper paper);
 
 }  // namespace zelvanor

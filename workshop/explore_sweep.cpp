@@ -133,8 +133,8 @@ TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path, TExpl
 
 QByteArray ExploreFigureBytes(const TExploreSweep& sweep, const QString& path) {
   const TPlotSize size = PlotSizeOf(sweep.command);
-  if (sweep.map) return MapFileBytes(*sweep.map, path, size);
-  return PlotFileBytes(*sweep.plot, path, sweep.command.drawing.paper, size);
+  if (sweep.map) return SweepMapBytes(*sweep.map, path, size);
+  return SweepPlotBytes(*sweep.plot, path, sweep.command.drawing.paper, size);
 }
 
 TExploreSolve RunExploreSolve(const std::array<QString, kInputFields.size()>& inputs, char32_t separator,

@@ -36,9 +36,14 @@ int main(int argc, char* argv[]) {
   InstallWorkshopTranslations();
   // RunProgram installs Qt's own translations and the calculator's icon, and
   // names the calculator's desktop entry, which the window then replaces.
-  const int exit_code = RunProgram([]() -> std::unique_ptr<QWidget> {
+  // A report or a design given on the command line or by the desktop; Qt
+  // has taken its own options out by now.
+  const QStringList files = QCoreApplication::arguments().mid(1);
+  const int exit_code = RunProgram([&files]() -> std::unique_ptr<QWidget> {
     QGuiApplication::setDesktopFileName(QStringLiteral("zelvanor-workshop"));
-    return std::make_unique<TWorkshopWindow>();
+    auto window = std::make_unique<TWorkshopWindow>();
+    if (!files.isEmpty()) window->OpenFile(files.constLast());
+    return window;
   });
   return exit_code;
 }

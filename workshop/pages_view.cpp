@@ -75,7 +75,7 @@ void TPagesView::Show(const std::shared_ptr<const TDrawnDesign>& drawn, bool sta
   view_->SetStale(stale);
   if (drawn == drawn_) return;
   drawn_ = drawn;
-  thumbnails_.assign(drawn_ ? drawn_->book.pages.size() : 0, QImage());
+  thumbnails_.assign(drawn_ ? drawn_->Book().pages.size() : 0, QImage());
   const int keep = std::max(0, list_->currentRow());
   {
     const QSignalBlocker quiet(list_);
@@ -106,7 +106,7 @@ int TPagesView::DrawnThumbnails() const {
 const QImage& TPagesView::Thumbnail(int page) {
   QImage& image = thumbnails_.at(static_cast<std::size_t>(page));
   if (!image.isNull()) return image;
-  const QSizeF size = BookPageSize(drawn_->book, static_cast<std::size_t>(page));
+  const QSizeF size = BookPageSize(drawn_->Book(), static_cast<std::size_t>(page));
   const double pixels_per_mm = kThumbnailSide / std::max(size.width(), size.height());
   image = QImage(QSize(static_cast<int>(size.width() * pixels_per_mm), static_cast<int>(size.height() * pixels_per_mm)),
                  QImage::Format_ARGB32_Premultiplied);
@@ -115,7 +115,7 @@ const QImage& TPagesView::Thumbnail(int page) {
   painter.scale(pixels_per_mm / kPdfDevicePerMm, pixels_per_mm / kPdfDevicePerMm);
   try {
     TPageCanvas canvas(painter, kPdfDevicePerMm);
-    DrawBookPage(canvas, drawn_->model, drawn_->book, static_cast<std::size_t>(page));
+    DrawBookPage(canvas, drawn_->model, drawn_->Book(), static_cast<std::size_t>(page));
   } catch (const Exception&) {
     // The page itself says it cannot be drawn when it is selected; the
     // thumbnail is crossed out.
@@ -128,14 +128,14 @@ const QImage& TPagesView::Thumbnail(int page) {
 }
 
 void TPagesView::ShowPage(int page) {
-  if (!drawn_ || page < 0 || static_cast<std::size_t>(page) >= drawn_->book.pages.size()) return;
+  if (!drawn_ || page < 0 || static_cast<std::size_t>(page) >= drawn_->Book().pages.size()) return;
   const bool same_page = page == shown_page_;
   shown_page_ = page;
   const std::shared_ptr<const TDrawnDesign> shown = drawn_;
-  const QSizeF size = BookPageSize(shown->book, static_cast<std::size_t>(page));
+  const QSizeF size = BookPageSize(shown->Book(), static_cast<std::size_t>(page));
   view_->Show(QRectF(QPointF(0, 0), size),
               [shown, page](TPageCanvas& canvas) {
-                DrawBookPage(canvas, shown->model, shown->book, static_cast<std::size_t>(page));
+                DrawBookPage(canvas, shown->model, shown->Book(), static_cast<std::size_t>(page));
               },
               same_page);
 }

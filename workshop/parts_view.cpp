@@ -113,7 +113,7 @@ void TPartsView::FillList() {
   list_->setRowCount(static_cast<int>(parts.size()));
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const QString cells[kColumnCount] = {WindowPartName(parts[i]), FlatSize(cut_list.rows.at(i), units),
-                                         Dimensions(parts[i], units), Pages(PagesOfPart(drawn_->book, i))};
+                                         Dimensions(parts[i], units), Pages(PagesOfPart(drawn_->Book(), i))};
     for (int column = 0; column < kColumnCount; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       list_->setItem(static_cast<int>(i), column, item);
@@ -122,11 +122,11 @@ void TPartsView::FillList() {
 }
 
 void TPartsView::ShowPart(int part) {
-  if (!drawn_ || part < 0 || static_cast<std::size_t>(part) >= drawn_->book.plans.size()) return;
+  if (!drawn_ || part < 0 || static_cast<std::size_t>(part) >= drawn_->Book().plans.size()) return;
   const bool same_part = part == shown_part_;
   shown_part_ = part;
   const std::shared_ptr<const TDrawnDesign> shown = drawn_;
-  const TPatternFigure& figure = shown->book.plans[static_cast<std::size_t>(part)].figure;
+  const TPatternFigure& figure = shown->Book().plans[static_cast<std::size_t>(part)].figure;
   // Labelled as its pages label it, measured at the PDF's resolution.
   std::vector<TBox> labels;
   OnProbeCanvas([&](TPageCanvas& canvas) {
@@ -136,7 +136,7 @@ void TPartsView::ShowPart(int part) {
   const QRectF scene = FrameToPage().mapRect(QRectF(box.x0, box.y0, box.Width(), box.Height()));
   view_->Show(scene.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin),
               [shown, part, labels](TPageCanvas& canvas) {
-                DrawFigure(canvas, shown->book.plans[static_cast<std::size_t>(part)].figure, FrameToPage(), labels,
+                DrawFigure(canvas, shown->Book().plans[static_cast<std::size_t>(part)].figure, FrameToPage(), labels,
                            TFigureDetail::Full);
               },
               same_part);

@@ -1,5 +1,6 @@
 #include "workshop/route_dock.h"
 
+#include <QBrush>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -96,9 +97,30 @@ void TRouteDock::ShowRows(const std::vector<TRouteRowTexts>& rows) {
 
 void TRouteDock::ShowCheck(const TRouteCheck& check) {
   QStringList lines;
+  std::vector<QString> row_problems(static_cast<std::size_t>(table_->rowCount()));
   for (const TRouteRowProblem& problem : check.problems) {
     lines << tr("Bend %1: %2").arg(problem.row + 1).arg(ToQString(problem.problem));
+    if (problem.row < row_problems.size()) {
+      QString& text = row_problems[problem.row];
+      if (!text.isEmpty()) text += QLatin1Char('\n');
+      text += ToQString(problem.problem);
+    }
   }
+  // The refused row itself is marked, in the message's colours, and tells
+  // its reason to the pointer and to a screen reader.
+  showing_ = true;
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    const QString& text = row_problems[static_cast<std::size_t>(row)];
+    for (int column = 0; column < table_->columnCount(); ++column) {
+      QTableWidgetItem* item = table_->item(row, column);
+      if (item == nullptr) continue;
+      item->setData(Qt::BackgroundRole, text.isEmpty() ? QVariant() : QVariant(QBrush(kMessageBackground)));
+      item->setData(Qt::ForegroundRole, text.isEmpty() ? QVariant() : QVariant(QBrush(kMessageText)));
+      item->setToolTip(text);
+      item->setData(Qt::AccessibleDescriptionRole, text.isEmpty() ? QVariant() : QVariant(text));
+    }
+  }
+  showing_ = false;
   message_->setText(lines.join(QLatin1Char('\n')));
   message_->setVisible(!lines.isEmpty());
 }

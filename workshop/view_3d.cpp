@@ -83,8 +83,8 @@ TView3d::TView3d(QWidget* parent) : QWidget(parent) {
 
 TView3d::~TView3d() = default;
 
-void TView3d::ShowModel(const TChamberModel& model) {
-  pending_ = model;
+void TView3d::ShowMesh(TMeshMaker make) {
+  pending_ = std::move(make);
   if (quick_ && isVisible()) Rebuild();
 }
 
@@ -172,8 +172,8 @@ void TView3d::Rebuild() {
   if (!pending_ || !root_) return;
   QElapsedTimer timer;
   timer.start();
-  mesh_ = ViewMesh(*pending_);
-  pending_.reset();
+  mesh_ = pending_();
+  pending_ = nullptr;
   const TSceneBox box = BoxAround(*mesh_);
   low_ = box.low;
   high_ = box.high;
@@ -290,3 +290,7 @@ bool TView3d::TakeKey(QEvent* event) {
 }
 
 }  // namespace zelvanor
+
+extern "C" Q_DECL_EXPORT zelvanor::TView3dScene* ZelvanorCreateView3d(QWidget* parent) {
+  return new zelvanor::TView3d(parent);
+}

@@ -6,8 +6,8 @@
 // right or middle button (or Shift) to move it, the wheel to zoom; the
 // arrows turn, Shift and the arrows move, + and - zoom, Home shows it whole.
 //
-// Qt Quick 3D draws it in a QQuickWidget, made when the view is first shown
-// so that a window that never shows it pays nothing for it.
+// Qt Quick 3D draws it in a QQuickWidget, made when the view is first shown;
+// the window reaches it as a TView3dScene in the module zelvanor_view_3d.
 
 #include <QImage>
 #include <QPointF>
@@ -16,28 +16,28 @@
 
 #include <optional>
 
-#include "parts/chamber_model.h"
 #include "parts/view_mesh.h"
 #include "workshop/orbit_camera.h"
+#include "workshop/view_3d_scene.h"
 
 class QQuickWidget;
 class QQuickItem;
 
 namespace zelvanor {
 
-class TView3d : public QWidget {
+class TView3d : public QWidget, public TView3dScene {
   Q_OBJECT
 
  public:
   explicit TView3d(QWidget* parent = nullptr);
   ~TView3d() override;
 
-  // The model's chamber, shown at once when the view is visible and
+  QWidget* Widget() override { return this; }
+  // The chamber, made and shown at once when the view is visible and
   // otherwise when it is next shown; the camera stays where the builder
   // put it; until the builder steers it, it shows the chamber whole.
-  void ShowModel(const TChamberModel& model);
-  // Why the chamber shown is not the current design's; empty for none.
-  void ShowProblem(const QString& text);
+  void ShowMesh(TMeshMaker make) override;
+  void ShowProblem(const QString& text) override;
 
   // What the view draws, once it has drawn a model.
   const std::optional<TViewMesh>& Mesh() const { return mesh_; }
@@ -68,7 +68,7 @@ class TView3d : public QWidget {
 
   QQuickWidget* quick_ = nullptr;
   QQuickItem* root_ = nullptr;
-  std::optional<TChamberModel> pending_;
+  TMeshMaker pending_;
   std::optional<TViewMesh> mesh_;
   QVector3D low_;  // the scene's box around the mesh
   QVector3D high_;

@@ -9,13 +9,14 @@ namespace zelvanor {
 std::string WorkshopVersionText() { return "zelvanor-workshop " ZELVANOR_VERSION "\n"; }
 
 std::string WorkshopHelpText() {
-  return "Usage: zelvanor-workshop [--help | --version]\n"
+  return "Usage: zelvanor-workshop [--help | --version] [FILE]\n"
          "Opens the workshop window: the ten design inputs of a two-stroke engine's\n"
          "exhaust expansion chamber, computed as you type by the calculator's own\n"
          "Calculate, with the results, the builder's options (sheet, seam, rolling\n"
          "lines, part and stock sizes, units, paper, name) and the route of a bent\n"
          "chamber. Designs are saved as JSON files; the calculator's reports are\n"
-         "opened and saved as it writes them.\n"
+         "opened and saved as it writes them. FILE, a design or a report saved by\n"
+         "the calculator, is opened at start; its contents tell which it is.\n"
          "\n"
          "Numbers are read with the decimal separator of the regional settings, and\n"
          "the default texts are written with it. The window speaks English or, in a\n"

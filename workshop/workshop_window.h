@@ -38,7 +38,7 @@ class TPagesView;
 class TPartsView;
 class TResultsDock;
 class TRouteDock;
-class TView3d;
+class TView3dTab;
 class TWavesView;
 
 class TWorkshopWindow : public QMainWindow {
@@ -69,13 +69,16 @@ class TWorkshopWindow : public QMainWindow {
   bool SaveReport(const QString& path);
   bool OpenDesign(const QString& path);
   bool SaveDesign(const QString& path);
+  // A design or a report, told apart by the file's contents, as a file
+  // given on the command line or opened from the desktop.
+  bool OpenFile(const QString& path);
 
   TDesignDock* DesignDock() const { return design_dock_; }
   TResultsDock* ResultsDock() const { return results_dock_; }
   TOptionsDock* OptionsDock() const { return options_dock_; }
   TRouteDock* RouteDock() const { return route_dock_; }
   QTabWidget* Views() const { return views_; }
-  TView3d* View3d() const { return view3d_; }
+  TView3dTab* View3d() const { return view3d_; }
   QLabel* StaleBanner() const { return banner_; }
 
   // The drawings (workshop_window_views.cpp, _print.cpp, _export.cpp): one
@@ -108,6 +111,7 @@ class TWorkshopWindow : public QMainWindow {
   void BuildCentralArea();
   void BuildDocks();
   void BuildMenus();
+  void BuildViewMenu();
   void BuildTabOrder();
   void RestoreSettings();
   void Build3dView();
@@ -148,6 +152,7 @@ class TWorkshopWindow : public QMainWindow {
   // The drawings.
   void BuildViews();
   void RebuildDrawings();
+  void ShowPagedViews();
   void AskPrint();
   void AskExport(TModelOutput output);
 
@@ -164,7 +169,7 @@ class TWorkshopWindow : public QMainWindow {
   TOptionsDock* options_dock_ = nullptr;
   TRouteDock* route_dock_ = nullptr;
   QTabWidget* views_ = nullptr;
-  TView3d* view3d_ = nullptr;
+  TView3dTab* view3d_ = nullptr;
   QLabel* banner_ = nullptr;
   QLabel* file_message_ = nullptr;
   QLabel* status_ = nullptr;
@@ -173,6 +178,8 @@ class TWorkshopWindow : public QMainWindow {
   std::shared_ptr<const TDrawnDesign> drawn_;
   QString drawings_problem_;
   QString drawings_refusal_;  // a refusal that is not a bend's, for the banner
+  QString book_problem_;      // why the pages of drawn_ cannot be planned
+  std::shared_ptr<const TDrawnDesign> planned_;  // the last drawn_ whose pages were planned
   TChamberView* chamber_view_ = nullptr;
   TPartsView* parts_view_ = nullptr;
   TPagesView* pages_view_ = nullptr;

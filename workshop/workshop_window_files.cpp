@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "cli/workshop_arguments.h"
 #include "design_file/design_file.h"
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
@@ -82,6 +83,12 @@ bool TWorkshopWindow::OpenReport(const QString& path) {
   ClearFileMessage();
   TWorkshopDesign next = design_;
   next.inputs = InputTextsOf(state.inputs, separator_);
+  // Named after its file, as zelvanor-cli --from-report names it; a file
+  // name that makes no label leaves the name as it was.
+  std::string label;
+  if (ReadDesignName(QString::fromLocal8Bit(DesignNameOfFile(name)).toStdString(), label).empty()) {
+    next.options[kNameOption] = QString::fromStdString(label);
+  }
   Edit(next, tr("Open the report %1").arg(QFileInfo(path).fileName()), kNoMerge);
   RememberRecentFile(QFileInfo(path).absoluteFilePath());
   FillRecentMenu();
@@ -207,13 +214,17 @@ void TWorkshopWindow::FillRecentMenu() {
   recent_menu_->setEnabled(!files.isEmpty());
 }
 
-void TWorkshopWindow::OpenRecent(const QString& path) {
-  // A design is JSON; anything else was a report.
-  if (path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) {
-    OpenDesign(path);
-  } else {
-    OpenReport(path);
+void TWorkshopWindow::OpenRecent(const QString& path) { OpenFile(path); }
+
+bool TWorkshopWindow::OpenFile(const QString& path) {
+  // A design is a JSON object; the calculator's report begins with blank
+  // lines. Whatever the name, the first character that is not blank tells.
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray start = file.read(64).trimmed();
+    if (start.startsWith('{')) return OpenDesign(path);
   }
+  return OpenReport(path);
 }
 
 }  // namespace zelvanor

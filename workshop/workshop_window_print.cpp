@@ -48,6 +48,12 @@ bool TWorkshopWindow::Print(QPrinter& printer) {
     return false;
   }
   const std::shared_ptr<const TDrawnDesign> drawn = drawn_;
+  try {
+    drawn->Book();
+  } catch (const Exception& refusal) {
+    ShowFileMessage(tr("Nothing was printed: %1").arg(ToQString(refusal.Message())));
+    return false;
+  }
   printer.setFullPage(true);
   QPageLayout layout = printer.pageLayout();
   layout.setUnits(QPageLayout::Millimeter);
@@ -58,7 +64,7 @@ bool TWorkshopWindow::Print(QPrinter& printer) {
     return false;
   }
   printer.setPageSize(PageSizeOf(drawn->paper));
-  printer.setPageOrientation(drawn->book.pages.front().orientation);
+  printer.setPageOrientation(drawn->Book().pages.front().orientation);
   QPainter painter;
   if (!painter.begin(&printer)) {
     ShowFileMessage(tr("Nothing was printed: the printer could not be started."));
@@ -67,7 +73,7 @@ bool TWorkshopWindow::Print(QPrinter& printer) {
   try {
     // Millimetres at the printer's own resolution: 1 mm on paper is 1 mm.
     TPageCanvas canvas(painter, printer.resolution() / 25.4);
-    DrawBook(canvas, drawn->model, drawn->book, [&printer](const TBookPage& page) {
+    DrawBook(canvas, drawn->model, drawn->Book(), [&printer](const TBookPage& page) {
       printer.setPageOrientation(page.orientation);
       printer.newPage();
     });
@@ -81,7 +87,7 @@ bool TWorkshopWindow::Print(QPrinter& printer) {
     return false;
   }
   ClearFileMessage();
-  statusBar()->showMessage(tr("Pages sent to the printer: %1.").arg(drawn->book.pages.size()), 10000);
+  statusBar()->showMessage(tr("Pages sent to the printer: %1.").arg(drawn->Book().pages.size()), 10000);
   return true;
 }
 

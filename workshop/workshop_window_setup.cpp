@@ -21,7 +21,7 @@
 #include "workshop/readable_colours.h"
 #include "workshop/results_dock.h"
 #include "workshop/route_dock.h"
-#include "workshop/view_3d.h"
+#include "workshop/view_3d_tab.h"
 #include "workshop/workshop_settings.h"
 #include "workshop/workshop_window.h"
 
@@ -55,6 +55,7 @@ TWorkshopWindow::TWorkshopWindow(QWidget* parent) : QMainWindow(parent) {
   BuildViews();
   Build3dView();
   BuildExploreViews();
+  BuildViewMenu();
   BuildTabOrder();
   Wire();
   RestoreSettings();
@@ -100,7 +101,7 @@ void TWorkshopWindow::BuildCentralArea() {
 
 // The chamber rolled up from its patterns; Show3dModel keeps it current.
 void TWorkshopWindow::Build3dView() {
-  view3d_ = new TView3d;
+  view3d_ = new TView3dTab;
   views_->addTab(view3d_, tr("3-D"));
 }
 

@@ -63,6 +63,8 @@ void TWorkshopWindow::BuildViews() {
     connect(action, &QAction::triggered, this, [this, output] { AskExport(output); });
   }
   menuBar()->insertMenu(menuBar()->findChild<QMenu*>(QStringLiteral("editMenu"))->menuAction(), exports);
+
+  connect(views_, &QTabWidget::currentChanged, this, [this] { ShowPagedViews(); });
 }
 
 void TWorkshopWindow::RebuildDrawings() {
@@ -87,10 +89,34 @@ void TWorkshopWindow::RebuildDrawings() {
       drawings_refusal_ = drawings_problem_;
     }
   }
+  book_problem_.clear();
+  chamber_view_->Show(drawn_, DrawingsStale());
+  ShowPagedViews();
+}
+
+void TWorkshopWindow::ShowPagedViews() {
+  // The parts and the pages come from the PDF's pages, planned when one of
+  // them is first shown; a refusal then is the drawings' like any other.
+  QWidget* current = views_->currentWidget();
+  if ((current == parts_view_ || current == pages_view_) && drawn_ && !drawn_->Planned() &&
+      drawings_problem_.isEmpty()) {
+    try {
+      drawn_->Book();
+    } catch (const Exception& refusal) {
+      book_problem_ = ToQString(refusal.Message());
+      drawings_problem_ = book_problem_;
+      drawings_refusal_ = book_problem_;
+      chamber_view_->Show(drawn_, true);
+      ShowStale();
+      Show3dModel();
+    }
+  }
   const bool stale = DrawingsStale();
-  chamber_view_->Show(drawn_, stale);
-  parts_view_->Show(drawn_, stale);
-  pages_view_->Show(drawn_, stale);
+  // They show the last design whose pages were planned; out of sight, until
+  // their tab is chosen, it may be older than the chamber's.
+  if (drawn_ && drawn_->Planned()) planned_ = drawn_;
+  parts_view_->Show(planned_, stale || planned_ != drawn_);
+  pages_view_->Show(planned_, stale || planned_ != drawn_);
   const QString tip = stale ? tr("Stale: %1").arg(drawings_problem_) : QString();
   for (QWidget* tab : {static_cast<QWidget*>(chamber_view_), static_cast<QWidget*>(parts_view_),
                        static_cast<QWidget*>(pages_view_)}) {

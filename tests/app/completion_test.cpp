@@ -121,7 +121,7 @@ class CompletionTest : public QObject {
     QTemporaryDir work;
     QVERIFY(work.isValid());
     for (const QString& option : offered) {
-      if (option == "--from-report") continue;  // needs a report to read
+      if (option == "--from-report" || option == "--design") continue;  // needs a report or design to read
       QStringList arguments{option};
       if (option == "--separator") arguments << ",";
       if (option == "--paper") arguments << "A4";
@@ -156,6 +156,8 @@ class CompletionTest : public QObject {
           option == "--cut-list" || option == "--geometry" || option == "--mesh") {
         arguments << work.filePath("out");
       }
+      // A solid needs the sheet's thickness.
+      if (option == "--step") arguments << work.filePath("out") << "--sheet" << "1.5";
       // Each shapes a drawing, and takes its value.
       const std::pair<const char*, const char*> workshop[] = {
           {"--sheet", "1.5"},       {"--seam", "5"},    {"--rolling-lines", "15"}, {"--max-part", "1250x2500"},
@@ -193,7 +195,10 @@ class CompletionTest : public QObject {
           {"--ambient-temperature", "20"}, {"--wall-temperature", "350"}, {"--cell-size", "20"},
           {"--wave-cycles", "1"}};
       for (const auto& [name, value] : engine) {
-        if (option == name) arguments << value << waves;
+        // A value of the coarse revolution's own is given once.
+        QStringList run = waves;
+        if (const qsizetype at = run.indexOf(QLatin1String(name)); at >= 0) run.remove(at, 2);
+        if (option == name) arguments << value << run;
       }
       if (option == "--no-friction" || option == "--no-heat-transfer") arguments << waves;
       QVERIFY2(RunCli(arguments) != 64, qPrintable(option + " is a usage error"));
@@ -211,8 +216,8 @@ class CompletionTest : public QObject {
     QCOMPARE(Complete({"--plot", "p.svg", "--plot"}), (QStringList{"--plot-size", "--plot-values"}));
     QCOMPARE(
         Complete({"--sweep", "ford=1:2:1", "--bend", "1:2", "--units=in", "--s"}),
-        (QStringList{"--seam", "--seam-side", "--separator", "--sheet", "--solve", "--stock", "--stroke", "--svg",
-                     "--sweep"}));
+        (QStringList{"--seam", "--seam-side", "--separator", "--sheet", "--solve", "--step", "--stock", "--stroke",
+                     "--svg", "--sweep"}));
     QCOMPARE(Complete({"--units", "in", "--u"}), QStringList{});
   }
 

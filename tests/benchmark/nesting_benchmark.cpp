@@ -1,5 +1,6 @@
 // The nesting's time on one core: the default design's parts, which must
-// take at most a second, and 50 parts, at most ten.
+// take at most a second, and 50 parts, at most ten; 50 parts of open arcs
+// and plates, the no-fit polygons' hardest, bounded by the time option.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,9 @@ BENCHMARK(BM_NestDefaultDesign)->Unit(benchmark::kMillisecond);
 
 void BM_Nest50Parts(benchmark::State& run) { Nest(run, ManyParts(50), {1250, 2500}); }
 BENCHMARK(BM_Nest50Parts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Nest50ArcsAndPlates(benchmark::State& run) { Nest(run, ArcsAndPlates(50), {1250, 2500}); }
+BENCHMARK(BM_Nest50ArcsAndPlates)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

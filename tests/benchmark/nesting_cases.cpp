@@ -1,5 +1,8 @@
 #include "tests/benchmark/nesting_cases.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "parts/chamber_parts.h"
 #include "tests/support/design_for.h"
 
@@ -74,6 +77,35 @@ std::vector<TFlatPart> ManyParts(int count) {
       for (const TFlatPart& part : PartsOf(design, kOptionSets[1])) {
         if (static_cast<int>(parts.size()) < count) parts.push_back(part);
       }
+    }
+  }
+  return parts;
+}
+
+std::vector<TFlatPart> ArcsAndPlates(int count) {
+  std::vector<TFlatPart> parts;
+  for (int i = 0; i < count; ++i) {
+    TFlatPart& part = parts.emplace_back();
+    const int k = i / 2;
+    if (i % 2 == 0) {
+      const double inner = 150 + 50 * (k % 6), sweep = 90 + 30 * (k % 4);
+      const double outer = inner + 80, bulge = std::tan(sweep * std::numbers::pi / 180 / 4);
+      const TPoint far = Polar(1, sweep);
+      part.section = TSection::Diffuzor;
+      part.shape = TPartShape::Cone;
+      part.inner = inner;
+      part.outer = outer;
+      part.sweep = sweep;
+      part.cut = {{{inner, 0}, 0},
+                  {{outer, 0}, bulge},
+                  {{outer * far.x, outer * far.y}, 0},
+                  {{inner * far.x, inner * far.y}, -bulge}};
+    } else {
+      const double width = 80 + 20 * (k % 5), height = 60 + 15 * (k % 3);
+      part.section = TSection::Belly;
+      part.circumference = width;
+      part.length = height;
+      part.cut = {{{0, 0}, 0}, {{width, 0}, 0}, {{width, height}, 0}, {{0, height}, 0}};
     }
   }
   return parts;

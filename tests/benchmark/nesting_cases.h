@@ -23,4 +23,9 @@ std::vector<TNestingCase> NestingCases();
 // 300 x 300 mm.
 std::vector<TFlatPart> ManyParts(int count);
 
+// `count` parts no chamber has, the hardest for the no-fit polygons: in
+// turn a ring through 90° to 180°, 80 mm wide from 150 to 400 mm, whose
+// inner arc stays open, and a plate small enough to sit inside one.
+std::vector<TFlatPart> ArcsAndPlates(int count);
+
 }  // namespace zelvanor

@@ -66,7 +66,12 @@ void WorkshopBenchmark::editRebuildsAndRedrawsEveryView() {
     TWorkshopDesign next = window.Design();
     next.inputs[ford] = ++edit % 2 ? QStringLiteral("6100") : QStringLiteral("6000");
     window.Edit(next, QStringLiteral("edit"), -1);
-    for (int tab = 0; tab < views->count(); ++tab) views->widget(tab)->grab();
+    // Each tab brought up and drawn: the parts' and pages' tabs plan the
+    // PDF's pages as they come up.
+    for (int tab = 0; tab < views->count(); ++tab) {
+      views->setCurrentIndex(tab);
+      views->widget(tab)->grab();
+    }
   }
   QVERIFY(!window.DrawingsStale());
   window.UndoStack().setClean();

@@ -76,7 +76,7 @@ const TRefusedCase kRefusals[] = {
     {"bend_without_an_output_for_it",
      {"--bend", "100:30", "--report", "OUT/r.txt"},
      64,
-     "--bend goes with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"},
+     "--bend goes with --pdf, --svg, --dxf, --geometry, --mesh, --step or --cut-list"},
     {"segment_too_wide_to_split",
      {"--bend", "100:30", "--bend", "200:30", "--bend", "400:13.33:90", "--bend", "500:13.33", "--bend", "600:13.34",
       "--max-part", "150x150", "--dxf", "OUT/c.dxf", "--geometry", "OUT/g.json", "--pdf", "OUT/c.pdf"},

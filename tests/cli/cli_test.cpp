@@ -167,14 +167,17 @@ TEST_F(CliReport, ToStandardOutput) {
 }
 
 TEST_F(CliReport, FileErrorsExitWith3) {
-  const TProcessResult missing = Cli({"--report", (dir_ / "no" / "such" / "folder.txt").string()});
+  // Named with the system's reason, as every other output is; the window's
+  // box keeps its own texts ("Invalid filename.", "File access denied.").
+  const std::string missing_path = (dir_ / "no" / "such" / "folder.txt").string();
+  const TProcessResult missing = Cli({"--report", missing_path});
   EXPECT_EQ(missing.exit_code, 3);
-  EXPECT_EQ(missing.err, "Invalid filename.\n");
+  EXPECT_EQ(missing.err, "zelvanor-cli: cannot write " + missing_path + ": No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "no"));
 
   const TProcessResult folder = Cli({"--report", dir_.string()});
   EXPECT_EQ(folder.exit_code, 3);
-  EXPECT_EQ(folder.err, "File access denied.\n");
+  EXPECT_EQ(folder.err, "zelvanor-cli: cannot write " + dir_.string() + ": Is a directory\n");
 }
 
 TEST(CliUsage, ErrorsExitWith64) {

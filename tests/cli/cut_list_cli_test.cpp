@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "--stock needs WIDTHxHEIGHT in mm, both above 0, such as 1250x2500, not \"0x0\""},
         TUsageCase{"UnknownUnits", {"--units", "cm", "--pdf", "out.pdf"}, "--units needs mm or in, not \"cm\""},
         TUsageCase{"EmptyName", {"--name", "", "--pdf", "out.pdf"}, "--name needs a text"},
-        TUsageCase{"SheetWithoutADrawing", {"--sheet", "1"}, "--sheet goes with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"},
+        TUsageCase{"SheetWithoutADrawing", {"--sheet", "1"}, "--sheet goes with --pdf, --svg, --dxf, --geometry, --mesh, --step or --cut-list"},
         TUsageCase{"CutListWithoutName", {"--cut-list", ""}, "--cut-list needs a file name"},
         TUsageCase{"CutListOverThePdf",
                    {"--pdf", "same.out", "--cut-list", "same.out"},
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "printed NAME=TEXT for a report or a drawing"},
         TUsageCase{"ReportWithoutAnOutput",
                    {"--from-report", "saved.txt", "--sheet", "1"},
-                   "--sheet goes with --pdf, --svg, --dxf, --geometry, --mesh or --cut-list"}),
+                   "--sheet goes with --pdf, --svg, --dxf, --geometry, --mesh, --step or --cut-list"}),
     [](const testing::TestParamInfo<TUsageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

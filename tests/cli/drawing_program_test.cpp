@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design_file/design_file.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
 
@@ -32,8 +33,20 @@ class DrawingProgramLoads : public testing::TestWithParam<TLoaderCase> {};
 
 TEST_P(DrawingProgramLoads, TheDrawingLibrariesOnlyToDraw) {
   const TLoaderCase& c = GetParam();
+  // "@design" is a design file of the workshop's, with a bent route.
+  const TTemporaryDirectory folder;
+  std::vector<std::string> arguments = c.arguments;
+  for (std::string& argument : arguments) {
+    if (argument != "@design") continue;
+    argument = folder.File("design.json");
+    TDesignFile design;
+    design.inputs = {"6000", "142", "540", "30", "2.5", "0.62", "10", "10", "3.5", "7"};
+    design.options.name = kDefaultDesignName;
+    design.options.route = {{200, 30, 0}};
+    ASSERT_EQ(WriteDesignFile(argument, design), "");
+  }
   ASSERT_EQ(::setenv("LD_DEBUG", "libs", 1), 0);
-  const TProcessResult run = RunProcess(ZELVANOR_CLI, c.arguments);
+  const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
   ::unsetenv("LD_DEBUG");
   EXPECT_EQ(run.exit_code, 0) << run.err;
   // Without Qt Core in the account the loader told nothing.
@@ -43,12 +56,14 @@ TEST_P(DrawingProgramLoads, TheDrawingLibrariesOnlyToDraw) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, DrawingProgramLoads,
-                         testing::Values(TLoaderCase{"Plain", {}, false}, TLoaderCase{"Json", {"--json"}, false},
-                                         TLoaderCase{"ReportToStandardOutput", {"--report", "-"}, false},
-                                         TLoaderCase{"Svg", {"--svg", "/dev/null"}, true},
-                                         TLoaderCase{"Dxf", {"--dxf", "/dev/null"}, true}),
-                         [](const testing::TestParamInfo<TLoaderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DrawingProgramLoads,
+    testing::Values(TLoaderCase{"Plain", {}, false}, TLoaderCase{"Json", {"--json"}, false},
+                    TLoaderCase{"ReportToStandardOutput", {"--report", "-"}, false},
+                    TLoaderCase{"Design", {"--separator", ".", "--design", "@design"}, false},
+                    TLoaderCase{"DesignDrawn", {"--separator", ".", "--design", "@design", "--svg", "/dev/null"}, true},
+                    TLoaderCase{"Svg", {"--svg", "/dev/null"}, true}, TLoaderCase{"Dxf", {"--dxf", "/dev/null"}, true}),
+    [](const testing::TestParamInfo<TLoaderCase>& info) { return std::string(info.param.name); });
 
 // The driver and the drawing program copied into a layout of their own.
 struct TLayoutCase {

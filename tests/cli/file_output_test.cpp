@@ -206,12 +206,16 @@ const TWriteFailureCase kWriteFailures[] = {
     {"SvgOverAnEarlierOne", {"--separator", ",", "--svg", "@"}, "patterns.svg", true, "File too large", true},
     {"DxfNew", {"--separator", ",", "--dxf", "@"}, "patterns.dxf", false, "File too large", true},
     {"DxfOverAnEarlierOne", {"--separator", ",", "--dxf", "@"}, "patterns.dxf", true, "File too large", true},
-    // The report's message is the window's error box text, EFBIG being 27.
-    {"ReportNew", {"--separator", ",", "--report", "@"}, "saved.txt", false, "I/O error 27.", false},
-    {"ReportOverAnEarlierOne", {"--separator", ",", "--report", "@"}, "saved.txt", true, "I/O error 27.", false},
+    {"ReportNew", {"--separator", ",", "--report", "@"}, "saved.txt", false, "File too large", true},
+    {"ReportOverAnEarlierOne", {"--separator", ",", "--report", "@"}, "saved.txt", true, "File too large", true},
     {"Results", {"--separator", ","}, nullptr, false, "cannot write standard output: File too large", false},
     {"Json", {"--json"}, nullptr, false, "cannot write standard output: File too large", false},
-    {"ReportOnStandardOutput", {"--report", "-"}, nullptr, false, "I/O error 27.", false},
+    {"ReportOnStandardOutput",
+     {"--report", "-"},
+     nullptr,
+     false,
+     "cannot write standard output: File too large",
+     false},
     {"PdfOnStandardOutput", {"--pdf", "-"}, nullptr, false, "cannot write standard output: File too large", false},
 };
 
@@ -269,6 +273,24 @@ void SavedReport(const THostileRun& run) {
 }
 
 constexpr const char* kStrayOutput = "spoiled";
+
+// Earlier outputs of a command, each with bytes of its own, which a failed
+// command must leave as they are.
+const std::vector<std::string> kEarlierOutputs = {"r.txt", "s.svg", "d.dxf"};
+
+void WriteEarlierOutputs(const THostileRun& run) {
+  for (const std::string& name : kEarlierOutputs) WriteWholeFile(run.scratch.Path(name), "earlier " + name);
+}
+
+void ExpectEarlierOutputsKept(const THostileRun& run, const TProcessResult& = {}) {
+  for (const std::string& name : kEarlierOutputs) {
+    EXPECT_EQ(ReadWholeFile(run.scratch.Path(name)), "earlier " + name) << name;
+  }
+}
+
+// The report, a sheet and a DXF, then a fourth output that fails.
+const std::vector<std::string> kFourOutputs =
+    Plus(kDefault, {"--report", "r.txt", "--svg", "s.svg", "--dxf", "d.dxf", "--mesh"});
 
 class HostileTarget : public testing::TestWithParam<THostileCase> {};
 
@@ -461,6 +483,213 @@ const THostileCase kHostileTargets[] = {
      "cannot write socket: it is a socket",
      {"socket"},
      [](THostileRun& run, const TProcessResult&) { EXPECT_EQ(KindOf(run.scratch.Path("socket")), S_IFSOCK); }},
+    // All or nothing: the last output's failure leaves the earlier ones as
+    // they were, whether they existed or not.
+    {"LastOfFourOutputsIsAFolder",
+     [](THostileRun& run) {
+       WriteEarlierOutputs(run);
+       std::filesystem::create_directory(run.scratch.Path("m.stl"));
+     },
+     Plus(kFourOutputs, {"m.stl"}),
+     kExitFileError,
+     "cannot write m.stl: Is a directory",
+     {"d.dxf", "m.stl", "r.txt", "s.svg"},
+     [](THostileRun& run, const TProcessResult&) {
+       ExpectEarlierOutputsKept(run, {});
+       EXPECT_TRUE(std::filesystem::is_empty(run.scratch.Path("m.stl")));
+     }},
+    {"LastOfFourOutputsInAMissingFolder",
+     nullptr,
+     Plus(kFourOutputs, {"no/m.stl"}),
+     kExitFileError,
+     "cannot write no/m.stl: No such file or directory",
+     {},
+     nullptr},
+    {"LastOfFourOutputsIsAFifoWithoutReader",
+     [](THostileRun& run) {
+       WriteEarlierOutputs(run);
+       Fifo(run, "m.stl");
+     },
+     Plus(kFourOutputs, {"m.stl"}),
+     kExitFileError,
+     "cannot write m.stl: no process has the FIFO open for reading",
+     {"d.dxf", "m.stl", "r.txt", "s.svg"},
+     ExpectEarlierOutputsKept},
+    // A device is written before any file is renamed: its failure at the
+    // last byte still leaves the files as they were.
+    {"FullDeviceBesideTwoFiles",
+     WriteEarlierOutputs,
+     Plus(kDefault, {"--report", "r.txt", "--svg", "s.svg", "--dxf", "/dev/full"}),
+     kExitFileError,
+     "cannot write /dev/full: No space left on device",
+     {"d.dxf", "r.txt", "s.svg"},
+     ExpectEarlierOutputsKept},
+    {"PlotKeptWhenTheMapFails",
+     [](THostileRun& run) {
+       WriteWholeFile(run.scratch.Path("p.svg"), "earlier plot");
+       std::filesystem::create_directory(run.scratch.Path("m.png"));
+     },
+     {"--sweep", "dsz=3:4:1", "--sweep", "ksz=6:7:1", "--plot-values", "er", "--plot", "p.svg", "--map", "m.png"},
+     kExitFileError,
+     "cannot write m.png: Is a directory",
+     {"m.png", "p.svg"},
+     [](THostileRun& run, const TProcessResult&) {
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("p.svg")), "earlier plot");
+     }},
+    {"WaveTraceKeptWhenTheDiagramFails",
+     [](THostileRun& run) {
+       WriteWholeFile(run.scratch.Path("w.csv"), "earlier trace");
+       std::filesystem::create_directory(run.scratch.Path("d.png"));
+     },
+     {"--waves", "w.csv", "--wave-diagram", "d.png", "--cell-size", "20", "--wave-cycles", "1"},
+     kExitFileError,
+     "cannot write d.png: Is a directory",
+     {"d.png", "w.csv"},
+     [](THostileRun& run, const TProcessResult&) {
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("w.csv")), "earlier trace");
+     }},
+    // The drawing's refusal comes before the report is written.
+    {"RefusedDrawingWritesNoReport",
+     nullptr,
+     Plus(kDefault, {"--report", "r.txt", "--bend", "2000:30", "--svg", "s.svg"}),
+     1,
+     "bend 1 (2000 mm, 30\u00B0): lies outside the chamber",
+     {},
+     nullptr},
+    {"RefusedDrawingKeepsAnEarlierReport",
+     WriteEarlierOutputs,
+     Plus(kDefault, {"--report", "r.txt", "--max-part", "100x100", "--svg", "s.svg"}),
+     1,
+     "does not fit the largest part of 100.0 x 100.0 mm",
+     {"d.dxf", "r.txt", "s.svg"},
+     ExpectEarlierOutputsKept},
+    // A character device takes every output sent to it.
+    {"NullDeviceTwice",
+     nullptr,
+     Plus(kDefault, {"--svg", "/dev/null", "--dxf", "/dev/null", "--report", "/dev/null"}),
+     0,
+     nullptr,
+     {},
+     nullptr},
+    // Standard input is read from its file, which no output may replace.
+    {"RouteFromStandardInputIsTheFileOfADrawing",
+     [](THostileRun& run) {
+       WriteWholeFile(run.scratch.Path("route.txt"), "200:30\n");
+       run.setup.input_file = run.scratch.Path("route.txt");
+     },
+     Plus(kDefault, {"--route", "-", "--svg", "route.txt"}),
+     kExitUsage,
+     "--route and --svg name the same file route.txt",
+     {"route.txt"},
+     [](THostileRun& run, const TProcessResult&) {
+       EXPECT_EQ(ReadWholeFile(run.scratch.Path("route.txt")), "200:30\n");
+     }},
+    {"RouteFromStandardInputOnTheNullDevice",
+     [](THostileRun& run) { run.setup.input_file = "/dev/null"; },
+     Plus(kDefault, {"--route", "-", "--svg", "/dev/null"}),
+     kExitUsage,
+     "--route and --svg name the same file /dev/null",
+     {},
+     nullptr},
+    {"RouteFromStandardInputBesideADrawing",
+     [](THostileRun& run) {
+       WriteWholeFile(run.scratch.Path("route.txt"), "200:30\n");
+       run.setup.input_file = run.scratch.Path("route.txt");
+     },
+     Plus(kDefault, {"--route", "-", "--svg", "s.svg"}),
+     0,
+     nullptr,
+     {"route.txt", "s.svg"},
+     nullptr},
+    // An option given twice keeps neither value: nothing is written.
+    {"ReportTwice",
+     nullptr,
+     Plus(kDefault, {"--report", "a.txt", "--report", "b.txt"}),
+     kExitUsage,
+     "--report is given twice: a.txt and b.txt",
+     {},
+     nullptr},
+    {"SvgTwice",
+     nullptr,
+     Plus(kDefault, {"--svg", "a.svg", "--svg", "b.svg"}),
+     kExitUsage,
+     "--svg is given twice: a.svg and b.svg",
+     {},
+     nullptr},
+    {"SheetTwice",
+     nullptr,
+     Plus(kDefault, {"--svg", "s.svg", "--sheet", "1", "--sheet", "2"}),
+     kExitUsage,
+     "--sheet is given twice: 1 and 2",
+     {},
+     nullptr},
+    {"SeparatorTwice",
+     nullptr,
+     Plus(kDefault, {"--separator", ".", "--report", "r.txt"}),
+     kExitUsage,
+     "--separator is given twice: , and .",
+     {},
+     nullptr},
+    {"RouteTwice",
+     [](THostileRun& run) {
+       WriteWholeFile(run.scratch.Path("a.txt"), "200:30\n");
+       WriteWholeFile(run.scratch.Path("b.txt"), "300:20\n");
+     },
+     Plus(kDefault, {"--route", "a.txt", "--route", "b.txt", "--svg", "s.svg"}),
+     kExitUsage,
+     "--route is given twice: a.txt and b.txt",
+     {"a.txt", "b.txt"},
+     nullptr},
+    {"JsonTwice",
+     nullptr,
+     Plus(kDefault, {"--json", "--report", "r.txt", "--json"}),
+     kExitUsage,
+     "--json is given twice",
+     {},
+     nullptr},
+    {"BendIsRepeatable",
+     nullptr,
+     Plus(kDefault, {"--bend", "200:30", "--bend", "500:20:90", "--svg", "s.svg"}),
+     0,
+     nullptr,
+     {"s.svg"},
+     nullptr},
+    // A decimal separator that also parts an option's values.
+    {"ColonSeparatorWithBend",
+     nullptr,
+     {"--separator", ":", "--bend", "500:5:30", "--svg", "s.svg"},
+     kExitUsage,
+     "--separator \":\" does not go with --bend, which parts its values by \":\"",
+     {},
+     nullptr},
+    {"ColonSeparatorWithRoute",
+     [](THostileRun& run) { WriteWholeFile(run.scratch.Path("route.txt"), "500:5:30\n"); },
+     {"--separator", ":", "--route", "route.txt", "--svg", "s.svg"},
+     kExitUsage,
+     "--separator \":\" does not go with --route, which parts its values by \":\"",
+     {"route.txt"},
+     nullptr},
+    {"ColonSeparatorWithSweep",
+     nullptr,
+     {"--separator", ":", "--sweep", "ford=6000:7000:500"},
+     kExitUsage,
+     "--separator \":\" does not go with --sweep, which parts its values by \":\"",
+     {},
+     nullptr},
+    {"TimesSeparatorWithMaxPart",
+     nullptr,
+     {"--separator", "x", "--max-part", "100x5x2500", "--svg", "s.svg"},
+     kExitUsage,
+     "--separator \"x\" does not go with --max-part, which parts its values by \"x\" or \"X\"",
+     {},
+     nullptr},
+    {"CapitalTimesSeparatorWithStock",
+     nullptr,
+     {"--separator", "X", "--stock", "1250X2500", "--svg", "s.svg"},
+     kExitUsage,
+     "--separator \"X\" does not go with --stock, which parts its values by \"x\" or \"X\"",
+     {},
+     nullptr},
     {"SameFileTwice",
      nullptr,
      Plus(kDefault, {"--pdf", "x", "--svg", "x"}),
@@ -501,6 +730,21 @@ const THostileCase kHostileTargets[] = {
      kExitUsage,
      "--report and --pdf name the same file",
      {},
+     nullptr},
+    // The window adds the sections it shows, so L has no room of its own.
+    {"ReportWithOnlyLMovedByATenth",
+     [](THostileRun& run) {
+       SavedReport(run);
+       std::string report = ReadWholeFile(run.scratch.Path("r.txt"));
+       const std::size_t at = report.find("L  =  1365.9 mm");
+       ASSERT_NE(at, std::string::npos);
+       report.replace(at, 15, "L  =  1366.0 mm");
+       WriteWholeFile(run.scratch.Path("r.txt"), report);
+     },
+     {"--from-report", "r.txt", "--svg", "s.svg"},
+     kExitFileError,
+     "r.txt: L is 1366.0 in the report, its sections L1 to L5 give 1365.9; nothing is drawn",
+     {"r.txt"},
      nullptr},
     {"DrawingOverTheReportItReads",
      SavedReport,
@@ -601,7 +845,7 @@ const THostileCase kHostileTargets[] = {
      [](THostileRun& run) { run.setup.standard_output = TChildSetup::Output::kClosed; },
      Plus(kDefault, {"--report", "-"}),
      kExitFileError,
-     "I/O error 9.",
+     "cannot write standard output: Bad file descriptor",
      {},
      nullptr},
     {"DrawingOnStandardOutput",
@@ -659,6 +903,37 @@ const THostileCase kHostileTargets[] = {
 
 INSTANTIATE_TEST_SUITE_P(Targets, HostileTarget, testing::ValuesIn(kHostileTargets),
                          [](const testing::TestParamInfo<THostileCase>& info) { return std::string(info.param.name); });
+
+// --- All or nothing under a file size limit ---------------------------------
+
+// The limit lets the report, the sheet and the DXF through but not the
+// mesh, which is written last: the first three are ready when the fourth
+// fails, and none of them takes its target's place.
+TEST(AllOrNothing, FileSizeLimitOnTheLastOfFourOutputs) {
+  constexpr rlim_t kLimit = 48 * 1024;
+  const Scratch scratch;
+  TChildSetup setup;
+  setup.working_directory = scratch.Folder();
+  const std::vector<std::string> arguments = Plus(kFourOutputs, {"m.stl"});
+  const TProcessResult unlimited = Cli(arguments, setup);
+  ASSERT_EQ(unlimited.exit_code, 0) << unlimited.err;
+  for (const std::string& name : kEarlierOutputs) {
+    ASSERT_LT(std::filesystem::file_size(scratch.Path(name)), kLimit) << name;
+  }
+  ASSERT_GT(std::filesystem::file_size(scratch.Path("m.stl")), kLimit);
+
+  std::filesystem::remove(scratch.Path("m.stl"));
+  for (const std::string& name : kEarlierOutputs) WriteWholeFile(scratch.Path(name), "earlier " + name);
+  setup.file_size_limit = kLimit;
+  const TProcessResult limited = Cli(arguments, setup);
+  EXPECT_EQ(limited.exit_code, kExitFileError) << limited.err;
+  EXPECT_NE(limited.err.find("cannot write m.stl: File too large"), std::string::npos) << limited.err;
+  for (const std::string& name : kEarlierOutputs) {
+    EXPECT_EQ(ReadWholeFile(scratch.Path(name)), "earlier " + name) << name;
+  }
+  EXPECT_EQ(scratch.Names(), (std::set<std::string>{"d.dxf", "r.txt", "s.svg"})) << "no temporary file is left";
+  scratch.ExpectNothingOutsideChanged();
+}
 
 // --- Links planted in a shared folder ---------------------------------------
 
@@ -758,7 +1033,7 @@ TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
 const TSharedLinkCase kSharedLinks[] = {
     {"AnotherUsersLinkIsRefused", Plus(kDefault, {"--svg", "@"}), kOtherUser, false, kExitFileError, "out", nullptr},
     {"AnotherUsersLinkIsRefusedForTheReport", Plus(kDefault, {"--report", "@"}), kOtherUser, false, kExitFileError,
-     "out", "File access denied."},
+     "out", nullptr},
     {"AnotherUsersLinkFurtherOnIsRefused", Plus(kDefault, {"--dxf", "@"}), kOtherUser, true, kExitFileError, "mid",
      nullptr},
     {"OwnLinkIsFollowed", Plus(kDefault, {"--svg", "@"}), kUser, false, 0, nullptr, nullptr},

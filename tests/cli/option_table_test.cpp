@@ -188,6 +188,7 @@ class OptionTableRow : public testing::TestWithParam<std::string> {
 class OptionTablePartners : public OptionTableRow {};
 class OptionTableExclusions : public OptionTableRow {};
 class OptionTableCompletionOfRow : public OptionTableRow {};
+class OptionTableTwice : public OptionTableRow {};
 
 // Alone, an option that goes with others is refused, naming every partner
 // of its row and no other.
@@ -218,7 +219,17 @@ TEST_P(OptionTablePartners, TakenWithEachPartner) {
       given.push_back(needed);
       const TOption& row = OptionNamed(needed);
       const std::vector<std::string> more = Given(row, dir_);
-      arguments.insert(arguments.end(), more.begin(), more.end());
+      // What the partner brings along (a simulation's coarse cells) is
+      // given once: the option may be one of those.
+      for (std::size_t i = 0; i < more.size(); ++i) {
+        const bool given_already = i > 0 && more[i].starts_with("--") &&
+                                   std::find(arguments.begin(), arguments.end(), more[i]) != arguments.end();
+        if (given_already) {
+          ++i;  // and its value
+          continue;
+        }
+        arguments.push_back(more[i]);
+      }
       needed =
           row.goes_with.empty() || Lists(row.goes_with, option().name) ? std::string_view() : row.goes_with.front();
     }
@@ -254,6 +265,25 @@ TEST_P(OptionTableExclusions, RefusesEachExcludedOption) {
   }
 }
 
+// A row that is not repeatable, given twice, is refused naming it and both
+// values; a repeatable one is no usage error for that.
+TEST_P(OptionTableTwice, RefusedUnlessRepeatable) {
+  WriteWholeFile(dir_.File("route.out"), "100:30\n");
+  std::vector<std::string> arguments = Given(option(), dir_);
+  const std::vector<std::string> again = Given(option(), dir_);
+  arguments.insert(arguments.end(), again.begin(), again.end());
+  const TProcessResult run = RunProcess(ZELVANOR_CLI, arguments);
+  std::string problem = Dashed(option().name) + " is given twice";
+  if (option().TakesValue()) problem += ": " + again[1] + " and " + again[1];
+  if (option().repeatable) {
+    EXPECT_EQ(run.err.find("given twice"), std::string::npos) << run.err;
+  } else {
+    EXPECT_EQ(run.exit_code, kExitUsage) << run.err;
+    EXPECT_EQ(run.err, UsageMessage(problem));
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 // A row given once is not offered again; a repeatable one is.
 TEST_P(OptionTableCompletionOfRow, OffersTheGivenOptionOnlyIfRepeatable) {
   std::vector<std::string> words = Given(option(), dir_);
@@ -282,6 +312,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionTablePartners,
                          TestName);
 INSTANTIATE_TEST_SUITE_P(Rows, OptionTableExclusions,
                          testing::ValuesIn(RowNames([](const TOption& row) { return !row.excludes.empty(); })),
+                         TestName);
+// --help and --version answer however often they are asked.
+INSTANTIATE_TEST_SUITE_P(Rows, OptionTableTwice,
+                         testing::ValuesIn(RowNames([](const TOption& row) { return row.job != TJob::Answer; })),
                          TestName);
 INSTANTIATE_TEST_SUITE_P(Rows, OptionTableCompletionOfRow,
                          testing::ValuesIn(RowNames([](const TOption&) { return true; })), TestName);

@@ -141,7 +141,11 @@ TEST(CliSweep, WritesTheValuesAsTheWindowReadsThem) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> arguments = {"--separator", "."};
+    // A decimal point unless the case gives its own separator.
+    std::vector<std::string> arguments;
+    if (std::find(c.options.begin(), c.options.end(), "--separator") == c.options.end()) {
+      arguments = {"--separator", "."};
+    }
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const TProcessResult run = Cli(arguments);
     const std::vector<std::string> lines = Lines(run.out);
@@ -243,7 +247,9 @@ TEST(CliSweep, RefusesWhatItCannotRun) {
        "--sweep is given at most twice"},
       {"AlsoAssigned", {"ford=6000", "--sweep", "ford=1:2:1"}, "ford is swept and takes no text: not with ford=6000"},
       {"SebWithEgt", {"--egt", "600", "--sweep", "seb=400:500:50"}, "--egt sets seb, so seb is not swept"},
-      {"ColonSeparator", {"--separator", ":", "--sweep", "ford=1:2:1"}, "not with --separator :"},
+      {"ColonSeparator",
+       {"--separator", ":", "--sweep", "ford=1:2:1"},
+       "--separator \":\" does not go with --sweep, which parts its values by \":\""},
       {"WithBatch", {"--batch", dir.File("designs.csv"), "--sweep", "ford=1:2:1"}, "--sweep does not go with --batch"},
       {"WithSolve",
        {"--solve", "ford", "--for", "er=1000", "--sweep", "dsz=1:2:1"},

@@ -8,7 +8,9 @@ Usage:
       neither cross nor hold one another and stand at least GAP mm apart,
       measured between the outlines (arcs followed within a micrometre).
 
-Prints the number of sheets, then each fault, and exits 1 when there is one.
+Prints the number of sheets, then the number of outlines that reach inside
+another's convex hull (a part nested in another's arc), then each fault, and
+exits 1 when there is one.
 """
 
 import math
@@ -62,6 +64,37 @@ def inside(polygon, p):
     return result
 
 
+def hull(points):
+    """The convex hull, counter-clockwise (Andrew's monotone chain)."""
+    ps = sorted(set(points))
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+    lower, upper = [], []
+    for p in ps:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(ps):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return lower[:-1] + upper[:-1]
+
+
+def reaches_into_hull(a, b):
+    """Whether some point of outline a lies inside the convex hull of b by
+    more than the flattening."""
+    h = hull(b)
+    for p in a:
+        if all((h[(i + 1) % len(h)][0] - h[i][0]) * (p[1] - h[i][1]) -
+               (h[(i + 1) % len(h)][1] - h[i][1]) * (p[0] - h[i][0]) >
+               math.dist(h[i], h[(i + 1) % len(h)]) * 1e-3 for i in range(len(h))):
+            return True
+    return False
+
+
 def distance(a, b, gap):
     """The least distance between two closed outlines, or a figure at
     least `gap` when they are farther apart than that."""
@@ -112,6 +145,13 @@ def main():
             faults.append(f"outline {k + 1} lies inside {len(holding)} sheets, not one")
         for n in holding:
             on_sheet[n].append((k, outline))
+    pocketed = set()
+    for n, outlines in sorted(on_sheet.items()):
+        for i in range(len(outlines)):
+            for j in range(len(outlines)):
+                if i != j and reaches_into_hull(outlines[i][1], outlines[j][1]):
+                    pocketed.add(outlines[i][0])
+    print(f"in arcs {len(pocketed)}")
     for n, outlines in sorted(on_sheet.items()):
         if not outlines:
             faults.append(f"sheet {n} holds no part")

@@ -9,10 +9,15 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "drawing/write_dxf.h"
+#include "parts/chamber_model.h"
+#include "parts/nesting.h"
+#include "tests/support/design_for.h"
 #include "tests/support/run_process.h"
 
 using namespace zelvanor;
@@ -74,6 +79,7 @@ TEST_P(NestedFiles, EveryPartOnOneSheetTheGapApart) {
   EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
   ASSERT_TRUE(check.out.starts_with("sheets ")) << check.out;
   const int sheets = std::stoi(check.out.substr(7));
+  EXPECT_NE(check.out.find("\nin arcs "), std::string::npos) << check.out;
   // No nesting needs fewer sheets than the parts' metal covers.
   EXPECT_GE(sheets, static_cast<int>(std::ceil(listed.area / (c.width * c.height))));
 
@@ -100,5 +106,50 @@ INSTANTIATE_TEST_SUITE_P(
                                   With({"--bend", "150:30", "--bend", "450:13:90", "--bend", "800:25"}, kBuilder), 1250,
                                   625, 10}),
     [](const testing::TestParamInfo<TNestFileCase>& info) { return std::string(info.param.name); });
+
+// A quarter ring of 400 to 500 mm, apex at its origin, and a 250 mm plate:
+// on a 520 mm stock sheet the plate has room only inside the ring's arc.
+TFlatPart Ring() {
+  TFlatPart part;
+  part.section = TSection::Diffuzor;
+  part.shape = TPartShape::Cone;
+  part.inner = 400;
+  part.outer = 500;
+  part.sweep = 90;
+  const double bulge = std::tan(std::numbers::pi / 8);
+  part.cut = {{{400, 0}, 0}, {{500, 0}, bulge}, {{0, 500}, 0}, {{0, 400}, -bulge}};
+  part.label = {450 * std::cos(std::numbers::pi / 4), 450 * std::sin(std::numbers::pi / 4)};
+  part.seam_label = {480, 20};
+  return part;
+}
+
+TFlatPart Plate() {
+  TFlatPart part;
+  part.section = TSection::Header;
+  part.shape = TPartShape::Cylinder;
+  part.circumference = 250;
+  part.length = 250;
+  part.cut = {{{0, 0}, 0}, {{250, 0}, 0}, {{250, 250}, 0}, {{0, 250}, 0}};
+  part.label = {125, 125};
+  part.seam_label = {240, 125};
+  return part;
+}
+
+// The writer's nested file, read back: the plate inside the ring's arc, the
+// outlines the gap apart where the arc holds it.
+TEST(NestedFileParts, APartInsideAnotherOnesArc) {
+  TWorkshopOptions options;
+  options.stock = TFlatSize{520, 520};
+  TChamberModel model = BuildChamberModel(DesignFor({}), options);
+  model.parts = {Ring(), Plate()};
+  model.stock_sheets = NestParts(model.parts, *options.stock, kNestingGap);
+  QTemporaryDir dir;
+  const QString dxf = dir.filePath("parts.dxf");
+  WriteDxf(model, dxf);
+  const TProcessResult check =
+      RunProcess(PYTHON_WITH_EZDXF, {DXF_NEST_CHECK, "520", "520", Number(kNestingGap), "2", dxf.toStdString()});
+  EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+  EXPECT_EQ(check.out, "sheets 1\nin arcs 1\n");
+}
 
 }  // namespace

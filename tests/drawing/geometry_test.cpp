@@ -14,11 +14,11 @@
 #include "drawing/page_canvas.h"
 #include "drawing/paper.h"
 #include "drawing/pattern_figure.h"
+#include "drawing/tiling.h"
+#include "engine/cone_sector.h"
 #include "parts/convex_hull.h"
 #include "parts/drawing_error.h"
 #include "parts/sector_geometry.h"
-#include "drawing/tiling.h"
-#include "engine/cone_sector.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/support/design_for.h"
 
@@ -375,7 +375,7 @@ TEST_P(Tiling, PrintsExactlyTheCellsThePatternReaches) {
                        tile.cell.x1 - page.overlap / 2, tile.cell.y1 - page.overlap / 2};
         EXPECT_TRUE(label.x0 >= own.x0 && label.x1 <= own.x1 && label.y0 >= own.y0 && label.y1 <= own.y1)
             << turned.texts[i].text.toStdString() << " on page " << tile.row << ',' << tile.column;
-        for (const TNeighbourNote& note : NeighbourNotes(*tiling, tile, page, measure)) {
+        for (const TNeighbourNote& note : NeighbourNotes(*tiling, tile, page, measure, FigureInk(turned))) {
           EXPECT_FALSE(overlap(label, note.box))
               << turned.texts[i].text.toStdString() << " and " << note.text.toStdString();
         }

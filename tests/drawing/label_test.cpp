@@ -18,8 +18,8 @@
 #include "drawing/number_text.h"
 #include "drawing/write_pdf.h"
 #include "tests/drawing/pattern_measure.h"
-#include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
+#include "tests/support/pdf_tools.h"
 
 using namespace zelvanor;
 
@@ -30,6 +30,7 @@ constexpr double kMarkSlack = 0.4;    // mm: a mark's centre is known to about a
 constexpr double kTouchSlack = 0.05;  // mm two boxes may share without counting as overlapping
 constexpr double kPrinterMargin = 4;  // mm at each page edge that printers leave blank
 constexpr int kLineDpi = 300;
+constexpr int kPatternLineDpi = 200;       // a pixel is an eighth of a millimetre
 constexpr double kMinMapWordHeight = 2.2;  // mm: the box of a 2 mm font
 
 struct TLabelCase {
@@ -59,6 +60,23 @@ std::string Describe(const TTextBox& b) {
   return os.str();
 }
 
+// The pixels of `lines` (a page rendered at `dpi` without its text) that
+// are not white and whose centres lie inside the box.
+int InkUnder(const TImage& lines, const TTextBox& box, int dpi) {
+  const double px_per_mm = dpi / 25.4;
+  const int x0 = static_cast<int>(std::ceil(box.x0 * px_per_mm - 0.5));
+  const int x1 = static_cast<int>(std::floor(box.x1 * px_per_mm - 0.5));
+  const int y0 = static_cast<int>(std::ceil(box.y0 * px_per_mm - 0.5));
+  const int y1 = static_cast<int>(std::floor(box.y1 * px_per_mm - 0.5));
+  int ink = 0;
+  for (int y = std::max(0, y0); y <= std::min(lines.height - 1, y1); ++y) {
+    for (int x = std::max(0, x0); x <= std::min(lines.width - 1, x1); ++x) {
+      if (!(lines.At(x, y) == TRgb{255, 255, 255})) ++ink;
+    }
+  }
+  return ink;
+}
+
 bool OnPage(const TTextBox& b, const TTextPage& page) {
   return Inside(b, {kPrinterMargin, kPrinterMargin, page.width - kPrinterMargin, page.height - kPrinterMargin}, 0);
 }
@@ -83,7 +101,7 @@ enum class TLineKind { Furniture, Note, Label };
 // warning), the notes towards the neighbours, and the pattern's labels.
 TLineKind KindOf(const std::string& text) {
   static const QRegularExpression furniture(QStringLiteral(
-      "^((Header|Diffúzor|Belly|Konfúzor|Tailpipe)( \\d+/\\d+)? \u2014 |Zelvanor design \u2014 |Inputs: |"
+      "^((Header|Diffúzor|Belly|Konfúzor|Tailpipe)( \\d+/\\d+)? \u2014 |Zelvanor design \u2014 |Inputs: |Outline: |Port-side end |"
       "(\\d+ )*\\d+( mm)?$|mm$|Both bars must measure|If they do not|L3 is negative)"));
   static const QRegularExpression note(QStringLiteral("^([\u2191\u2193\u2190] r\\d+ c\\d+|r\\d+ c\\d+ \u2192)$"));
   const QString line = QString::fromStdString(text);
@@ -295,25 +313,39 @@ TEST_P(Labels, SideViewTextsStandClearOfEachOtherAndOfTheLines) {
   const TTextPage& page = pdf->pages.at(0);
   ExpectNoOverlaps(page, 1);
   const TImage lines = RenderWithoutText(pdf->path, 1, kLineDpi);
-  const double px_per_mm = kLineDpi / 25.4;
   for (const TTextLine& line : page.lines) {
     EXPECT_TRUE(OnPage(line.box, page)) << "\"" << line.text << "\" at " << Describe(line.box);
     for (const TTextWord& word : line.words) {
-      // Pixels whose centres lie inside the word's box.
-      const int x0 = static_cast<int>(std::ceil(word.box.x0 * px_per_mm - 0.5));
-      const int x1 = static_cast<int>(std::floor(word.box.x1 * px_per_mm - 0.5));
-      const int y0 = static_cast<int>(std::ceil(word.box.y0 * px_per_mm - 0.5));
-      const int y1 = static_cast<int>(std::floor(word.box.y1 * px_per_mm - 0.5));
-      int ink = 0;
-      for (int y = std::max(0, y0); y <= std::min(lines.height - 1, y1); ++y) {
-        for (int x = std::max(0, x0); x <= std::min(lines.width - 1, x1); ++x) {
-          if (!(lines.At(x, y) == TRgb{255, 255, 255})) ++ink;
-        }
-      }
-      EXPECT_EQ(ink, 0) << "a line runs through \"" << word.text << "\" of \"" << line.text << "\" at "
-                        << Describe(word.box);
+      EXPECT_EQ(InkUnder(lines, word.box, kLineDpi), 0)
+          << "a line runs through \"" << word.text << "\" of \"" << line.text << "\" at " << Describe(word.box);
     }
   }
+}
+
+// Every text of every true-scale pattern page, the part's labels, the notes
+// towards the neighbours and the page's own texts, stands clear of every
+// line that ghostscript renders without the text: the cut outline, the
+// etch marks and rolling lines, the dimension lines, the joins and their
+// marks, the bars.
+TEST_P(Labels, PatternPageTextsCrossNoLine) {
+  const std::unique_ptr<TPdf> pdf = WriteFor(GetParam());
+  const int last = static_cast<int>(pdf->pages.size());
+  const std::vector<TImage> lines = RenderPagesWithoutText(pdf->path, 2, last, kPatternLineDpi);
+  int checked = 0;
+  for (int number = 2; number <= last; ++number) {
+    const TTextPage& page = pdf->pages.at(static_cast<std::size_t>(number - 1));
+    if (Caption(page).find(" \u2014 true scale 1:1 \u2014 ") == std::string::npos) continue;
+    ++checked;
+    const TImage& image = lines.at(static_cast<std::size_t>(number - 2));
+    for (const TTextLine& line : page.lines) {
+      for (const TTextWord& word : line.words) {
+        EXPECT_EQ(InkUnder(image, word.box, kPatternLineDpi), 0)
+            << "page " << number << ": a line runs through \"" << word.text << "\" of \"" << line.text << "\" at "
+            << Describe(word.box);
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // The map of a tiled pattern is readable at print size: no text under

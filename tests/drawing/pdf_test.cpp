@@ -232,10 +232,14 @@ const TPdfCase kPdfCases[] = {
     {"DefaultA4", {}, TPaper::A4, 150},
     {"DefaultA3", {}, TPaper::A3, 150},
     {"DefaultLetter", {}, TPaper::Letter, 150},
-    {"DefaultTabloid", {}, TPaper::Tabloid, 150},
+    // The apex from two edges 22 degrees apart moves five times as far as
+    // an edge: at 150 dpi a third of a pixel moves it by 0.25 mm.
+    {"DefaultTabloid", {}, TPaper::Tabloid, 200},
     {"Konfuzor60", {{"ksz", "60"}}, TPaper::A4, 150},
     {"Konfuzor30", {{"ksz", "30"}}, TPaper::A4, 150},
-    {"BothCones85", {{"dsz", "85"}, {"ksz", "85"}}, TPaper::A4, 150},
+    // Edges 22 mm long, nearly in line: at 150 dpi the pixel steps alone
+    // turn a fitted edge by up to 0.2 degrees.
+    {"BothCones85", {{"dsz", "85"}, {"ksz", "85"}}, TPaper::A4, 300},
     {"Diffuser01", {{"dsz", "0,1"}}, TPaper::A4, 100},
 };
 

@@ -134,22 +134,13 @@ void PrintTo(const TNestCase& c, std::ostream* os) { *os << c.name; }
 
 class Nesting : public testing::TestWithParam<TNestCase> {};
 
-TEST_P(Nesting, PartsLieTheGapApartOnTheStock) {
-  const TNestCase& c = GetParam();
-  const TDesignState state = DesignFor(c.design);
-  TWorkshopOptions options;
-  options.thickness = 1.5;
-  options.seam = c.seam;
-  options.max_part = c.max_part;
-  const std::vector<TFlatPart> parts = ChamberParts(state, options);
-  const std::vector<TStockSheet> stock_sheets = NestParts(parts, c.stock, kNestingGap);
-  if (c.stock_sheets > 0) {
-    EXPECT_EQ(static_cast<int>(stock_sheets.size()), c.stock_sheets);
-  }
-
+// Every part once, inside its sheet, its outline the gap apart from the
+// others' on the sheet.
+void ExpectLaidOut(const std::vector<TFlatPart>& parts, const std::vector<TStockSheet>& stock_sheets, double seam,
+                   TFlatSize stock) {
   double total_area = 0;
   for (const TFlatPart& part : parts) total_area += OutlineArea(part.cut);
-  EXPECT_GE(static_cast<double>(stock_sheets.size()), std::ceil(total_area / (c.stock.width * c.stock.height)));
+  EXPECT_GE(static_cast<double>(stock_sheets.size()), std::ceil(total_area / (stock.width * stock.height)));
 
   std::vector<int> placed(parts.size(), 0);
   for (std::size_t s = 0; s < stock_sheets.size(); ++s) {
@@ -163,13 +154,13 @@ TEST_P(Nesting, PartsLieTheGapApartOnTheStock) {
       const TFlatPart& part = parts[static_cast<std::size_t>(nested.part)];
       SCOPED_TRACE(PartName(part));
       ++placed[static_cast<std::size_t>(nested.part)];
-      const std::vector<TPoint> own = PartPoints(part, c.seam);
+      const std::vector<TPoint> own = PartPoints(part, seam);
       const std::vector<TPoint> outline = Turned(own, nested.rotation, nested.offset);
       const TBox box = Box(outline);
       EXPECT_GE(box.x0, -1e-6);
       EXPECT_GE(box.y0, -1e-6);
-      EXPECT_LE(box.x1, c.stock.width + 1e-6);
-      EXPECT_LE(box.y1, c.stock.height + 1e-6);
+      EXPECT_LE(box.x1, stock.width + 1e-6);
+      EXPECT_LE(box.y1, stock.height + 1e-6);
       outlines.push_back(outline);
       names.push_back(PartName(part));
     }
@@ -185,6 +176,21 @@ TEST_P(Nesting, PartsLieTheGapApartOnTheStock) {
   for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(placed[i], 1) << PartName(parts[i]);
 }
 
+TEST_P(Nesting, PartsLieTheGapApartOnTheStock) {
+  const TNestCase& c = GetParam();
+  const TDesignState state = DesignFor(c.design);
+  TWorkshopOptions options;
+  options.thickness = 1.5;
+  options.seam = c.seam;
+  options.max_part = c.max_part;
+  const std::vector<TFlatPart> parts = ChamberParts(state, options);
+  const std::vector<TStockSheet> stock_sheets = NestParts(parts, c.stock, kNestingGap);
+  if (c.stock_sheets > 0) {
+    EXPECT_EQ(static_cast<int>(stock_sheets.size()), c.stock_sheets);
+  }
+  ExpectLaidOut(parts, stock_sheets, c.seam, c.stock);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stocks, Nesting,
     testing::Values(TNestCase{"AllOnOneLargeSheet", {}, 5, std::nullopt, {1250, 2500}, 1},
@@ -195,6 +201,62 @@ INSTANTIATE_TEST_SUITE_P(
                     TNestCase{"SteepKonfuzor", {{"ksz", "30"}}, 5, std::nullopt, {600, 400}, 0},
                     TNestCase{"NegativeBelly", {{"ford", "12000"}}, 0, std::nullopt, {1000, 500}, 0}),
     [](const testing::TestParamInfo<TNestCase>& info) { return std::string(info.param.name); });
+
+// A quarter ring, apex at its origin, no seam strip.
+TFlatPart Ring(double inner, double outer) {
+  TFlatPart part;
+  part.section = TSection::Diffuzor;
+  part.shape = TPartShape::Cone;
+  part.inner = inner;
+  part.outer = outer;
+  part.sweep = 90;
+  const double bulge = std::tan(90 * kDeg / 4);
+  part.cut = {{{inner, 0}, 0}, {{outer, 0}, bulge}, {{0, outer}, 0}, {{0, inner}, -bulge}};
+  return part;
+}
+
+TFlatPart Plate(double width, double height) {
+  TFlatPart part;
+  part.section = TSection::Header;
+  part.shape = TPartShape::Cylinder;
+  part.circumference = width;
+  part.length = height;
+  part.cut = {{{0, 0}, 0}, {{width, 0}, 0}, {{width, height}, 0}, {{0, height}, 0}};
+  return part;
+}
+
+struct TPocketCase {
+  const char* name;
+  std::vector<TFlatPart> parts;
+  TFlatSize stock;
+  int stock_sheets;
+};
+
+void PrintTo(const TPocketCase& c, std::ostream* os) { *os << c.name; }
+
+class NestingInArcs : public testing::TestWithParam<TPocketCase> {};
+
+// A quarter ring of 400 to 500 mm fills a 520 mm sheet but for the quarter
+// disc inside its arc; there a 250 mm plate, its far corner 354 mm from the
+// apex, keeps the gap, and nowhere else on the sheet. Its convex hull would
+// cover the disc up to the chord, 283 mm from the apex, which no such
+// plate fits below.
+TEST_P(NestingInArcs, SmallPartsSitInsideTheArc) {
+  const TPocketCase& c = GetParam();
+  const std::vector<TStockSheet> stock_sheets = NestParts(c.parts, c.stock, kNestingGap);
+  EXPECT_EQ(static_cast<int>(stock_sheets.size()), c.stock_sheets);
+  ExpectLaidOut(c.parts, stock_sheets, 0, c.stock);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pockets, NestingInArcs,
+    testing::Values(TPocketCase{"OnePlate", {Ring(400, 500), Plate(250, 250)}, {520, 520}, 1},
+                    TPocketCase{"TwoPlates", {Ring(400, 500), Plate(250, 180), Plate(150, 150)}, {520, 520}, 1},
+                    TPocketCase{"TwoRingsTwoPlates",
+                                {Ring(400, 500), Plate(250, 250), Ring(400, 500), Plate(240, 240)},
+                                {520, 520},
+                                2}),
+    [](const testing::TestParamInfo<TPocketCase>& info) { return std::string(info.param.name); });
 
 TEST(NestingRefusal, NamesThePartThatFitsNoStockSheet) {
   const TDesignState state = DesignFor({});

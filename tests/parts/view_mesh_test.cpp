@@ -6,91 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <set>
 #include <tuple>
 
 #include "parts/chamber_model.h"
 #include "parts/view_mesh.h"
-#include "tests/support/closed_form_design.h"
 #include "tests/support/design_for.h"
+#include "tests/support/section_forms.h"
 
 using namespace zelvanor;
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 const TRoute kFiveBends = {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}};
 
-// One section of the straight chamber from the results: a cylinder's inside
-// diameter, a cone's shown sector (its slant radii and its sweep t, whose
-// sine of the half-angle is t / 360), and the section's length along the
-// axis and where it starts along the straight chamber's.
-struct TSectionForm {
-  bool cone = false;
-  double diameter = 0;
-  double narrow = 0;
-  double wide = 0;
-  double sine = 0;
-  double half_angle = 0;  // as typed, degrees: the sheet's allowance is worked from it
-  bool widening = false;
-  double length = 0;
-  double start = 0;
-};
+// How far a vertex may lie from its section's mid-surface: a section's
+// square end shares the ring of the section before it where their circles
+// differ by less than the mesh's chord (a thick sheet's allowance on a
+// cylinder beside a shallow cone).
+double Slack(const TSectionForm&) { return TMeshLimits{}.chord; }
 
-TSectionForm Cylinder(long double diameter, long double length) {
-  return {false, static_cast<double>(diameter), 0, 0, 0, 0, false, static_cast<double>(length)};
-}
-
-TSectionForm Cone(const TConePattern& pattern, long double half_angle, bool widening) {
-  TSectionForm form{true,
-                    0,
-                    static_cast<double>(pattern.b),
-                    static_cast<double>(pattern.a),
-                    static_cast<double>(pattern.t) / 360,
-                    static_cast<double>(half_angle),
-                    widening};
-  form.length = (form.wide - form.narrow) * std::sqrt(1 - form.sine * form.sine);
-  return form;
-}
-
-std::vector<TSectionForm> SectionForms(const TDesignState& s) {
-  const TClosedFormDesign d = ClosedFormDesign(s.inputs);
-  const std::vector<TSectionForm> all = {
-      Cylinder(d.D1, d.L1), Cone(ClosedFormPattern(d.diffuzor), s.inputs.dsz, true), Cylinder(d.D3, d.L3),
-      Cone(ClosedFormPattern(d.konfuzor), s.inputs.ksz, false), Cylinder(d.D5, d.L5)};
-  std::vector<TSectionForm> kept;
-  double start = 0;
-  for (TSectionForm form : all) {
-    if (form.length <= 0) continue;
-    form.start = start;
-    start += form.length;
-    kept.push_back(form);
-  }
-  return kept;
-}
-
-// How far the mesh may lie from the closed form: the parts are developed
-// from the exact design, but two sections whose ends lie less than a
-// micrometre apart (a cylinder after a shallow cone on a thick sheet) share
-// one ring of points, the cone's.
-double Slack(const TSectionForm&) { return 1e-3; }
-
-// The radius grows along the axis by this much a mm.
-double Slope(const TSectionForm& form) {
-  if (!form.cone) return 0;
-  const double tangent = form.sine / std::sqrt(1 - form.sine * form.sine);
-  return form.widening ? tangent : -tangent;
-}
-
-// On the sheet's mid-surface, half the sheet out from the inside: a
-// cylinder's radius grows by s / 2, a cone's slant radius by s / sin 2 alpha.
-double MidRadius(const TSectionForm& form, double axial, double thickness) {
-  if (!form.cone) return (form.diameter + thickness) / 2;
-  const double growth = thickness == 0 ? 0 : thickness / std::sin(2 * form.half_angle * kDegree);
-  const double slant = (form.widening ? form.narrow : form.wide) + growth;
-  return slant * form.sine + Slope(form) * axial;
-}
+double Slope(const TSectionForm& form) { return FormSlope(form); }
 
 TChamberModel Model(const TTexts& texts, double thickness, TRoute route = {}, std::optional<TFlatSize> max_part = {}) {
   TWorkshopOptions options;
@@ -286,15 +222,15 @@ TEST_P(BentViewMesh, NeighboursMeetAtEveryJointAndTheEndsAreNamedWhereTheyAre) {
   ASSERT_EQ(joints.size(), chamber.segments.size() - 1);
   for (std::size_t k = 0; k < joints.size(); ++k) {
     const TLineStrip& joint = *joints[k];
-    const bool cut = chamber.segments[k + 1].start.has_value();
+    // Across a cut the next part starts on the very points, and at a
+    // square section end too: the default design's sheet leaves its
+    // sections' circles less than the chord apart.
     for (const std::uint32_t i : joint.points) {
       ASSERT_EQ(mesh.vertex_part[i], static_cast<int>(k));
       const TVec3 p = mesh.positions[i];
       bool shared = false;
       for (const TVec3& q : of_part[k + 1]) shared = shared || Same(p, q);
-      // Across a cut the next part starts on the very points; at a square
-      // section end it starts a sheet's allowance away.
-      EXPECT_EQ(shared, cut) << "joint " << k + 1;
+      EXPECT_TRUE(shared) << "joint " << k + 1;
     }
   }
   // The joint centres of the route lie on the centreline between the ends.

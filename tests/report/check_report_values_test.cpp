@@ -132,6 +132,18 @@ const TEditCase kEdits[] = {
     {"DiffuserFarTooLong", 25, "      L2 = 1e32 mm",
      "[L2 is 100000000000000000000000000000000.0 in the report, its inputs give 367.9]"},
     {"TotalEdited", 29, "      L  =  1366.9 mm", "[L is 1366.9 in the report, its sections L1 to L5 give 1365.9]"},
+    // The window adds the shown sections: L has no room of its own.
+    {"TotalUpByATenth", 29, "      L  =  1366.0 mm", "[L is 1366.0 in the report, its sections L1 to L5 give 1365.9]"},
+    {"TotalDownByATenth", 29, "      L  =  1365.8 mm",
+     "[L is 1365.8 in the report, its sections L1 to L5 give 1365.9]"},
+    // The report shows tenths: a value between two is none the window wrote.
+    {"BellyBetweenTenths", 22, "      D3 =   75.05 mm", "[D3 is 75.05 in the report, its inputs give 75.0]"},
+    // 30.05 * 2.505 = 75.275 is the most the rounded inputs give: shown as
+    // 75.3, and 75.4 above (BellyBeyondTheRoundedInputs) is refused.
+    {"BellyAtTheMostTheRoundedInputsShow", 22, "      D3 =    75.3 mm", ""},
+    // 29.95 * 2.495 = 74.725, shown as 74.7.
+    {"BellyAtTheLeastTheRoundedInputsShow", 22, "      D3 =    74.7 mm", ""},
+    {"BellyATenthBelowIt", 22, "      D3 =    74.6 mm", "[D3 is 74.6 in the report, its inputs give 75.0]"},
     {"ResonanceLengthEdited", 30, "      Lr =  1000.0 mm", "[Lr is 1000.0 in the report, its inputs give 1065.0]"},
     {"DiffuserSectorAngle", 35, "      t          90.0          43.9",
      "[diffuser t is 90.0 in the report, its inputs give 22.0]"},

@@ -4,6 +4,7 @@
 // the bar across the page and the bar along it, each a base line with ticks
 // to one side. The bars are the page's only black ink.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,5 +29,9 @@ struct TMeasuredBars {
 // Finds the bars on a page rendered at `dpi` and measures them again from a
 // finer rendering of their neighbourhood.
 TMeasuredBars MeasureCalibrationBars(const std::string& pdf, int page, const TImage& image, int dpi);
+
+// The bars of the first `pages` pages of a PDF that say they are printed at
+// "true scale 1:1", in page order; fewer when the PDF has fewer.
+std::vector<TMeasuredBars> MeasureTrueScalePages(const std::string& pdf, std::size_t pages);
 
 }  // namespace zelvanor

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <cstdlib>
@@ -144,13 +144,21 @@ std::vector<TTextPage> TextLayout(const std::string& pdf) {
   return pages;
 }
 
-TImage RenderWithoutText(const std::string& pdf, int page, int dpi) {
+std::vector<TImage> RenderPagesWithoutText(const std::string& pdf, int first, int last, int dpi) {
   QTemporaryDir dir;
-  const std::string out = dir.filePath("lines.ppm").toStdString();
+  const std::string out = dir.filePath("lines-%04d.ppm").toStdString();
   Run(GHOSTSCRIPT, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dFILTERTEXT", "-sDEVICE=ppmraw",
-                    "-r" + std::to_string(dpi), "-dGraphicsAlphaBits=1", "-dFirstPage=" + std::to_string(page),
-                    "-dLastPage=" + std::to_string(page), "-sOutputFile=" + out, pdf});
-  return ReadPpm(QString::fromStdString(out));
+                    "-r" + std::to_string(dpi), "-dGraphicsAlphaBits=1", "-dFirstPage=" + std::to_string(first),
+                    "-dLastPage=" + std::to_string(last), "-sOutputFile=" + out, pdf});
+  std::vector<TImage> images;
+  for (int i = 1; i <= last - first + 1; ++i) {
+    images.push_back(ReadPpm(dir.filePath(QStringLiteral("lines-%1.ppm").arg(i, 4, 10, QChar('0')))));
+  }
+  return images;
+}
+
+TImage RenderWithoutText(const std::string& pdf, int page, int dpi) {
+  return RenderPagesWithoutText(pdf, page, page, dpi).at(0);
 }
 
 std::string PdfSource(const std::string& pdf) {
@@ -208,8 +216,8 @@ std::vector<TPageCubic> PageCubics(const std::string& pdf, int page) {
     }
     if (token == "cm" && operands.size() == 6) {
       const TMatrix m{operands[0], operands[1], operands[2], operands[3], operands[4], operands[5]};
-      ctm = {m.a * ctm.a + m.b * ctm.c,        m.a * ctm.b + m.b * ctm.d,        m.c * ctm.a + m.d * ctm.c,
-             m.c * ctm.b + m.d * ctm.d,        m.e * ctm.a + m.f * ctm.c + ctm.e, m.e * ctm.b + m.f * ctm.d + ctm.f};
+      ctm = {m.a * ctm.a + m.b * ctm.c, m.a * ctm.b + m.b * ctm.d,         m.c * ctm.a + m.d * ctm.c,
+             m.c * ctm.b + m.d * ctm.d, m.e * ctm.a + m.f * ctm.c + ctm.e, m.e * ctm.b + m.f * ctm.d + ctm.f};
     }
     if ((token == "m" || token == "l") && operands.size() == 2) current = at(0);
     if (token == "c" && operands.size() == 6) {

@@ -70,6 +70,8 @@ struct TTextPage {
 std::vector<TTextPage> TextLayout(const std::string& pdf);
 // One page at `dpi` with everything but its text (ghostscript -dFILTERTEXT).
 TImage RenderWithoutText(const std::string& pdf, int page, int dpi);
+// Pages first..last (from 1) so, in order.
+std::vector<TImage> RenderPagesWithoutText(const std::string& pdf, int first, int last, int dpi);
 
 // A point in mm from the page's top-left corner, y down.
 struct TPagePoint {

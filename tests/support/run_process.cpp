@@ -113,7 +113,8 @@ TProcessResult RunProcess(const std::string& program, const std::vector<std::str
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    const int input = open("/dev/null", O_RDONLY);
+    const int input = open(setup.input_file.empty() ? "/dev/null" : setup.input_file.c_str(), O_RDONLY);
+    if (input < 0) _exit(126);
     dup2(input, 0);
     switch (setup.standard_output) {
       case TChildSetup::Output::kCollected:

@@ -27,6 +27,7 @@ struct TChildSetup {
   // kPipeWithoutReader: a pipe whose read end is closed before the start.
   enum class Output { kCollected, kFile, kClosed, kPipeWithoutReader } standard_output = Output::kCollected;
   std::string output_file;  // with kFile: opened as a shell's > would
+  std::string input_file;   // standard input, as a shell's < opens it; empty: /dev/null
   std::vector<std::string> unset_environment;
 };
 

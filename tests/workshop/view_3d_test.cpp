@@ -11,10 +11,6 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -22,11 +18,11 @@
 
 #include "parts/chamber_model.h"
 #include "parts/view_mesh.h"
+#include "tests/support/x_server.h"
 #include "tests/workshop/window_fixture.h"
 #include "workshop/chamber_geometry.h"
 #include "workshop/view_3d.h"
-
-extern char** environ;
+#include "workshop/view_3d_tab.h"
 
 using namespace zelvanor;
 
@@ -91,10 +87,14 @@ class View3dTest : public TWorkshopWindowTest {
 };
 
 TView3d* View3dTest::OpenTab() {
-  TView3d* view = window_->View3d();
-  if (!view) return nullptr;
-  window_->Views()->setCurrentWidget(view);
-  if (!QTest::qWaitFor([&] { return ShowsChamber(*view); }, kFrameTimeoutMs)) return nullptr;
+  TView3dTab* tab = window_->View3d();
+  if (!tab) return nullptr;
+  // The module is loaded as the tab is first shown; this test links the
+  // same library, so the view is of a class it knows.
+  window_->Views()->setCurrentWidget(tab);
+  if (!tab->Scene()) return nullptr;
+  auto* view = qobject_cast<TView3d*>(tab->Scene()->Widget());
+  if (!view || !QTest::qWaitFor([&] { return ShowsChamber(*view); }, kFrameTimeoutMs)) return nullptr;
   return view;
 }
 
@@ -219,46 +219,6 @@ void View3dTest::cleanupTestCase() {
       },
       nullptr);
 }
-
-namespace {
-
-// An X server of the test's own, on a display it picks, for as long as the
-// test runs.
-class TXServer {
- public:
-  TXServer() {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-    const std::string fd = std::to_string(pipe_ends[1]);
-    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                          "1280x1024x24", "-nolisten",  "tcp",      nullptr};
-    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_ends[1]);
-    // The number comes as a line, and a read may return part of it.
-    std::string number;
-    char c = 0;
-    while (pid_ && read(pipe_ends[0], &c, 1) == 1 && c != '\n') number += c;
-    close(pipe_ends[0]);
-    if (!number.empty() && c == '\n') display_ = ":" + number;
-  }
-  ~TXServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = 0;
-  std::string display_;
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   const TXServer x_server;

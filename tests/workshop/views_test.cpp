@@ -18,6 +18,7 @@
 
 #include "drawing/pdf_book.h"
 #include "tests/support/calibration_measure.h"
+#include "tests/support/contrast.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/run_process.h"
@@ -182,12 +183,9 @@ void WorkshopViewsTest::exportsAreTheCommandLinesBytes_data() {
       << TDesignSetup{kEveryBuilderOption, {}}
       << std::vector<std::string>{"--separator", ".", "--sheet", "1.5", "--seam", "5", "--max-part", "300x300", "--stock", "1250x625"};
   QTest::newRow("inches") << TDesignSetup{{{kUnitsOption, "in"}}, {}} << std::vector<std::string>{"--separator", ".", "--units", "in"};
-  // The window names a report's design as any other; the command line
-  // would take the report's file name unless told.
-  QTest::newRow("report")
-      << TDesignSetup{{}, {}, true}
-      << std::vector<std::string>{"--from-report", Fixture("worked_report.txt").toStdString(), "--name",
-                                  "Zelvanor design"};
+  // Both name the design after the report's file.
+  QTest::newRow("report") << TDesignSetup{{}, {}, true}
+                          << std::vector<std::string>{"--from-report", Fixture("worked_report.txt").toStdString()};
 }
 
 void WorkshopViewsTest::exportsAreTheCommandLinesBytes() {
@@ -242,8 +240,14 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
   const std::shared_ptr<const TDrawnDesign> first = window_->Drawn();
   QVERIFY(first && !window_->DrawingsStale());
   const std::size_t parts = ModelParts(first->model).size();
+  // The chamber's tab needs no pages; they are planned when a tab shows them.
+  QVERIFY(!first->Planned());
+  window_->Views()->setCurrentWidget(window_->PartsView());
+  QVERIFY(first->Planned());
   QCOMPARE(window_->PartsView()->List()->rowCount(), static_cast<int>(parts));
-  QCOMPARE(window_->PagesView()->List()->count(), static_cast<int>(first->book.pages.size()));
+  window_->Views()->setCurrentWidget(window_->PagesView());
+  QCOMPARE(window_->PagesView()->List()->count(), static_cast<int>(first->Book().pages.size()));
+  window_->Views()->setCurrentWidget(window_->PartsView());
   // The window names the parts in its own language.
   QCOMPARE(window_->PartsView()->List()->item(1, 0)->text(), QStringLiteral("Diffúzor"));
 
@@ -282,6 +286,17 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
       QVERIFY2(route_message->text().contains(QStringLiteral("1")) && route_message->text().endsWith(reason),
                qPrintable(route_message->text()));
       QVERIFY(!window_->StaleBanner()->isVisibleTo(window_.get()));
+      // The row itself is marked in colours that read, and gives the reason.
+      QTableWidget* table = window_->RouteDock()->Table();
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem* item = table->item(0, column);
+        const QVariant background = item->data(Qt::BackgroundRole);
+        const QVariant text = item->data(Qt::ForegroundRole);
+        QVERIFY(background.canConvert<QBrush>() && text.canConvert<QBrush>());
+        QVERIFY(Contrast(background.value<QBrush>().color(), text.value<QBrush>().color()) >= 4.5);
+        QVERIFY(Contrast(background.value<QBrush>().color(), table->palette().color(QPalette::Base)) > 1.05);
+        QVERIFY2(item->toolTip().endsWith(reason), qPrintable(item->toolTip()));
+      }
     } else {
       QVERIFY(window_->StaleBanner()->isVisibleTo(window_.get()));
       QVERIFY2(window_->StaleBanner()->text().contains(window_->DrawingsProblem()),
@@ -292,6 +307,10 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
     QVERIFY(window_->Drawn() != good);
     QVERIFY(!window_->StaleBanner()->isVisibleTo(window_.get()));
     QVERIFY(!route_message->isVisibleTo(window_.get()));
+    for (int row = 0; row < window_->RouteDock()->Table()->rowCount(); ++row) {
+      QVERIFY(window_->RouteDock()->Table()->item(row, 0)->toolTip().isEmpty());
+      QVERIFY(!window_->RouteDock()->Table()->item(row, 0)->data(Qt::BackgroundRole).isValid());
+    }
   }
 }
 
@@ -302,6 +321,7 @@ void WorkshopViewsTest::partsListGivesThePagesOfThePdf() {
   const std::vector<std::string> texts = PageTexts(pdf.toStdString());
   QVERIFY(!texts.empty());
   const std::vector<QString> ranges = ListedPageRanges(texts.front());
+  window_->Views()->setCurrentWidget(window_->PartsView());
   QTableWidget* list = window_->PartsView()->List();
   // The first page shortens a long list; every line it shows must agree.
   QVERIFY(ranges.size() >= 5);
@@ -354,15 +374,9 @@ void WorkshopViewsTest::printsEveryPageAtTrueScale() {
   printer.setOutputFileName(path);
   QVERIFY(window_->Print(printer));
 
-  const std::vector<std::string> texts = PageTexts(path.toStdString());
-  QCOMPARE(texts.size(), window_->Drawn()->book.pages.size());
+  QCOMPARE(PageTexts(path.toStdString()).size(), window_->Drawn()->Book().pages.size());
   int measured = 0;
-  for (std::size_t page = 1; page < texts.size() && measured < 2; ++page) {
-    if (texts[page].find("true scale 1:1") == std::string::npos) continue;
-    const int number = static_cast<int>(page) + 1;
-    constexpr int kDpi = 100;
-    const TImage image = RenderPages(path.toStdString(), number, number, kDpi).at(0);
-    const TMeasuredBars bars = MeasureCalibrationBars(path.toStdString(), number, image, kDpi);
+  for (const TMeasuredBars& bars : MeasureTrueScalePages(path.toStdString(), 2)) {
     QVERIFY(bars.across && bars.along);
     for (const TMeasuredRuler* ruler : {&*bars.across, &*bars.along}) {
       QCOMPARE(ruler->reaching_1.size(), std::size_t{101});

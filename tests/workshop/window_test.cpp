@@ -4,11 +4,15 @@
 // in and out of files, and closing with changes asks.
 
 #include <QAbstractButton>
+#include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -19,6 +23,7 @@
 #include "engine/calculate_command.h"
 #include "engine/messages.h"
 #include "report/save_command.h"
+#include "tests/support/contrast.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/given_path.h"
 #include "tests/support/recording_window.h"
@@ -35,21 +40,6 @@ using namespace zelvanor;
 namespace {
 
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
-
-// WCAG 2: the relative luminance of an sRGB colour and the contrast ratio
-// of two, from 1:1 to 21:1.
-double Luminance(const QColor& colour) {
-  auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colours a label paints its text and background with, read from the
 // pixels it draws: the background at a corner, the text as the pixel that
@@ -101,6 +91,9 @@ class WorkshopWindowTest : public TWorkshopWindowTest {
   void closingWithChangesAsks_data();
   void closingWithChangesAsks();
   void everyControlIsNamedAndTabbedInOrder();
+  void openFileTellsAReportFromADesign_data();
+  void openFileTellsAReportFromADesign();
+  void viewMenuBringsEveryDockAndViewToTheKeyboard();
 };
 
 void WorkshopWindowTest::computesTheCalculatorsState_data() {
@@ -273,9 +266,12 @@ void WorkshopWindowTest::openReportFillsTheInputs() {
   QCOMPARE(TextsOf(window_->Design()), TextsOf(DefaultWorkshopDesign(U',')));
   QVERIFY(!window_->Stale());
   QCOMPARE(window_->ResultsDock()->Table()->item(8, 1)->text(), QStringLiteral("1065"));
+  // Named after the file, as the command line's --from-report names it.
+  QCOMPARE(window_->Design().options[kNameOption], QStringLiteral("worked_report"));
   // Opening is an edit like any other.
   window_->UndoStack().undo();
   QCOMPARE(window_->Design().inputs[0], QStringLiteral("9000"));
+  QCOMPARE(window_->Design().options[kNameOption], DefaultWorkshopDesign(U',').options[kNameOption]);
 }
 
 void WorkshopWindowTest::refusedReportKeepsTheDesign_data() {
@@ -423,6 +419,79 @@ void WorkshopWindowTest::everyControlIsNamedAndTabbedInOrder() {
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), window_->OptionsDock()->Field(kThicknessOption));
+}
+
+void WorkshopWindowTest::openFileTellsAReportFromADesign_data() {
+  QTest::addColumn<QString>("file_name");
+  QTest::addColumn<bool>("design");
+  // The name says nothing: a design saved as .txt, a report as .json.
+  QTest::newRow("report as .txt") << "saved.txt" << false;
+  QTest::newRow("report as .json") << "saved.json" << false;
+  QTest::newRow("design as .json") << "saved.json" << true;
+  QTest::newRow("design as .txt") << "saved.txt" << true;
+}
+
+void WorkshopWindowTest::openFileTellsAReportFromADesign() {
+  QFETCH(QString, file_name);
+  QFETCH(bool, design);
+  const QString path = QString::fromStdString(files_->File(file_name.toStdString()));
+  Retype(InputField("ford"), QStringLiteral("8000"));
+  if (design) {
+    Retype(qobject_cast<QLineEdit*>(window_->OptionsDock()->Field(kNameOption)), QStringLiteral("Mine"));
+    QVERIFY(window_->SaveDesign(path));
+  } else {
+    WriteWholeFile(path.toStdString(), ReadWholeFile(Fixture("worked_report.txt").toStdString()));
+  }
+  window_->Edit(DefaultWorkshopDesign(U','), QStringLiteral("reset"), -1);
+  Retype(InputField("ford"), QStringLiteral("7000"));
+  QVERIFY2(window_->OpenFile(path), qPrintable(window_->FileMessage()));
+  QCOMPARE(window_->Design().inputs[0], design ? QStringLiteral("8000") : QStringLiteral("6000"));
+  QCOMPARE(window_->Design().options[kNameOption], design ? QStringLiteral("Mine") : QStringLiteral("saved"));
+  QCOMPARE(window_->windowTitle().startsWith(QFileInfo(path).fileName()), design);
+}
+
+void WorkshopWindowTest::viewMenuBringsEveryDockAndViewToTheKeyboard() {
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  auto* menu = window_->findChild<QMenu*>(QStringLiteral("viewMenu"));
+  QVERIFY(menu != nullptr);
+  // The route stands behind the options, out of the tab chain.
+  window_->findChild<QAction*>(QStringLiteral("optionsDockAction"))->trigger();
+  QVERIFY(QTest::qWaitFor([&] { return window_->RouteDock()->Table()->visibleRegion().isEmpty(); }));
+  const struct {
+    const char* action;
+    QWidget* focus;
+  } docks[] = {
+      {"routeDockAction", window_->RouteDock()->Table()},
+      {"optionsDockAction", window_->OptionsDock()->Field(0)},
+      {"resultsDockAction", window_->ResultsDock()->Table()},
+      {"designDockAction", window_->DesignDock()->Field(0)},
+  };
+  for (const auto& dock : docks) {
+    auto* action = window_->findChild<QAction*>(QLatin1String(dock.action));
+    QVERIFY2(action != nullptr, dock.action);
+    QVERIFY(!action->text().isEmpty());
+    action->trigger();
+    QVERIFY2(QTest::qWaitFor([&] { return !dock.focus->visibleRegion().isEmpty() && dock.focus->hasFocus(); }),
+             dock.action);
+  }
+  // A closed dock comes back.
+  window_->findChild<QDockWidget*>(QStringLiteral("routeDock"))->close();
+  window_->findChild<QAction*>(QStringLiteral("routeDockAction"))->trigger();
+  QVERIFY(QTest::qWaitFor([&] {
+    return !window_->RouteDock()->Table()->visibleRegion().isEmpty() && window_->RouteDock()->Table()->hasFocus();
+  }));
+
+  // Every view of the central tabs has its entry, as the menu opens.
+  emit menu->aboutToShow();
+  QTabWidget* views = window_->Views();
+  for (int i = views->count() - 1; i >= 0; --i) {
+    auto* action = menu->findChild<QAction*>(QStringLiteral("viewTab%1").arg(i));
+    QVERIFY(action != nullptr);
+    QCOMPARE(QString(action->text()).remove(QLatin1Char('&')), QString(views->tabText(i)).remove(QLatin1Char('&')));
+    action->trigger();
+    QCOMPARE(views->currentIndex(), i);
+  }
 }
 
 QTEST_MAIN(WorkshopWindowTest)

@@ -666,6 +666,17 @@
     </message>
 </context>
 <context>
+    <name>zelvanor::TView3dTab</name>
+    <message>
+        <source>3-D view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3-D view could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TWavesView</name>
     <message>
         <source>Bore (mm)</source>
@@ -1264,6 +1275,26 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>There is no valid design to show yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Builder&apos;s &amp;options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;esults</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -666,6 +666,17 @@
     </message>
 </context>
 <context>
+    <name>zelvanor::TView3dTab</name>
+    <message>
+        <source>3-D view</source>
+        <translation>Térbeli nézet</translation>
+    </message>
+    <message>
+        <source>The 3-D view could not be loaded: %1</source>
+        <translation>A térbeli nézet nem tölthető be: %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TWavesView</name>
     <message>
         <source>Bore (mm)</source>
@@ -1269,6 +1280,26 @@ GPL-3.0-or-later</translation>
     <message>
         <source>There is no valid design to show yet.</source>
         <translation>Még nincs érvényes terv, amit mutathatna.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Nézet</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Terv</translation>
+    </message>
+    <message>
+        <source>Builder&apos;s &amp;options</source>
+        <translation>Készítési &amp;beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Route</source>
+        <translation>Út&amp;vonal</translation>
+    </message>
+    <message>
+        <source>R&amp;esults</source>
+        <translation>&amp;Eredmények</translation>
     </message>
 </context>
 <context>
