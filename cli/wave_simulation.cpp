@@ -31,12 +31,14 @@ TWaveDesign WaveDesign(const TCommandLine& command) {
   return design;
 }
 
-std::string WaveTraceFile(const TWaveRun& run, const TFormulaWave& formula) {
-  // The notes first, so that no reader of the numbers misses what the
-  // model leaves out.
+std::string Commented(const std::vector<std::string>& notes, const std::string& csv) {
   std::string text;
-  for (const std::string& note : WaveNotes(run, formula.seb, formula.lr * 1000)) text += "# " + note + "\n";
-  return text + WaveTraceCsv(run);
+  for (const std::string& note : notes) text += "# " + note + "\n";
+  return text + csv;
+}
+
+std::string WaveTraceFile(const TWaveRun& run, const TFormulaWave& formula) {
+  return Commented(WaveNotes(run, formula.seb, formula.lr * 1000), WaveTraceCsv(run));
 }
 
 }  // namespace zelvanor

@@ -30,6 +30,10 @@ struct TWaveDesign {
 
 TWaveDesign WaveDesign(const TCommandLine& command);
 
+// The notes first, as comment lines, so that no reader of the numbers
+// misses what the model leaves out; then the CSV.
+std::string Commented(const std::vector<std::string>& notes, const std::string& csv);
+
 // What --waves writes into a .csv: the run's notes as comment lines, then
 // the trace.
 std::string WaveTraceFile(const TWaveRun& run, const TFormulaWave& formula);

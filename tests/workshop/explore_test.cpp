@@ -475,15 +475,10 @@ void WorkshopExploreTest::wavesAreTheCommandLines() {
   QVERIFY2(cli.exit_code == 0, cli.err.c_str());
   const std::string theirs = ReadWholeFile(csv);
   QCOMPARE(Waves()->Shown()->csv, theirs);
-  // The plotted port pressure is the file's, sample by sample: read from a
-  // run in the C locale, whose numbers have points between their own commas.
-  const std::string plain = files_->File("waves-c.csv");
-  std::vector<std::string> in_c{"LC_ALL=C.UTF-8", ZELVANOR_CLI};
-  in_c.insert(in_c.end(), arguments.begin(), arguments.end());
-  *std::find(in_c.begin(), in_c.end(), csv) = plain;
-  const TProcessResult c_run = RunProcess("/usr/bin/env", in_c);
-  QVERIFY2(c_run.exit_code == 0, c_run.err.c_str());
-  std::istringstream in(ReadWholeFile(plain));
+  // The plotted port pressure is the file's, sample by sample, read from
+  // the file this Hungarian run wrote: its numbers have points whatever the
+  // locale, between the commas of the CSV.
+  std::istringstream in(theirs);
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> header;
   for (std::string line; std::getline(in, line);) {
@@ -503,7 +498,10 @@ void WorkshopExploreTest::wavesAreTheCommandLines() {
   const TWaveCurve& plotted = Waves()->Shown()->trace.curves.front();
   QCOMPARE(plotted.y.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double kpa = QByteArray::fromStdString(rows[i][port]).toDouble();  // C locale
+    QCOMPARE(rows[i].size(), header.size());
+    bool read = false;
+    const double kpa = QByteArray::fromStdString(rows[i][port]).toDouble(&read);  // always a point
+    QVERIFY2(read, rows[i][port].c_str());
     // The file has kPa to four decimals.
     QVERIFY(header[port].find("kpa") != std::string::npos);
     QVERIFY2(std::abs(plotted.y[i] - kpa) <= 0.5e-4 + 1e-9 * std::abs(kpa),
