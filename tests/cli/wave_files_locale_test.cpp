@@ -1,7 +1,8 @@
-// The files of the chamber's waves do not depend on the locale the driver
-// runs in: a Hungarian run, whose C library would write decimal commas,
-// writes the bytes of a run in the C locale, and its CSV reads back as a
-// number between each pair of commas.
+// The files of the chamber's waves, and a sweep's plot and map with the
+// separator given, do not depend on the locale the driver runs in: a
+// Hungarian run, whose C library would write decimal commas, writes the
+// bytes of a run in the C locale, and a CSV reads back as a number between
+// each pair of commas.
 
 #include <gtest/gtest.h>
 #include <locale.h>
@@ -23,9 +24,9 @@ constexpr const char* kHungarian = "hu_HU.UTF-8";
 
 struct TWaveFileCase {
   const char* name;
-  const char* file;                     // what the run writes, in the run's folder
-  std::vector<std::string> arguments;   // "FILE" stands for the file's path
-  bool csv;                             // read back cell by cell as well
+  const char* file;                    // what the run writes, in the run's folder
+  std::vector<std::string> arguments;  // "FILE" stands for the file's path
+  bool csv;                            // read back cell by cell as well
 };
 
 const TWaveFileCase kCases[] = {
@@ -35,6 +36,17 @@ const TWaveFileCase kCases[] = {
     // The plot's title and notes carry Lr and the sound speeds.
     {"TracePlot", "x.svg", {"--waves", "FILE", "--cell-size", "20", "--wave-cycles", "2"}, false},
     {"SpeedPlot", "x.svg", {"--waves-rpm", "6000:8000:1000", "FILE", "--cell-size", "20", "--wave-cycles", "2"}, false},
+    // A sweep's lines and plot follow the decimal separator, which a
+    // Hungarian locale makes a comma unless it is given: given, the same.
+    {"SweepPlot",
+     "x.svg",
+     {"--separator", ".", "--sweep", "ford=6000:8000:500", "--plot", "FILE", "--plot-values", "el2,er"},
+     false},
+    {"SweepMap",
+     "x.svg",
+     {"--separator", ".", "--sweep", "ford=6000:8000:1000", "--sweep", "seb=480:520:20", "--map", "FILE",
+      "--plot-values", "el2"},
+     false},
 };
 
 struct TRun {
