@@ -33,6 +33,7 @@ namespace zelvanor {
 class TChamberView;
 class TDesignDock;
 class TExploreView;
+class TLazyTab;
 class TOptionsDock;
 class TPagesView;
 class TPartsView;
@@ -92,9 +93,9 @@ class TWorkshopWindow : public QMainWindow {
   TPartsView* PartsView() const { return parts_view_; }
   TPagesView* PagesView() const { return pages_view_; }
   // The sweeps and solves, and the simulated waves, of the current design
-  // (workshop_window_explore.cpp).
-  TExploreView* ExploreView() const { return explore_view_; }
-  TWavesView* WavesView() const { return waves_view_; }
+  // (workshop_window_explore.cpp); each made when first shown or asked for.
+  TExploreView* ExploreView() const;
+  TWavesView* WavesView() const;
   // Prints every page at true scale on a printer already chosen; false
   // after a refusal, whose reason the window shows.
   bool Print(QPrinter& printer);
@@ -183,8 +184,8 @@ class TWorkshopWindow : public QMainWindow {
   TChamberView* chamber_view_ = nullptr;
   TPartsView* parts_view_ = nullptr;
   TPagesView* pages_view_ = nullptr;
-  TExploreView* explore_view_ = nullptr;
-  TWavesView* waves_view_ = nullptr;
+  TLazyTab* explore_tab_ = nullptr;
+  TLazyTab* waves_tab_ = nullptr;
 };
 
 }  // namespace zelvanor
