@@ -20,8 +20,6 @@ constexpr std::array<TRings, 3> kRings{{{1, 12}, {3, 20}, {8, 50}}};
 
 }  // namespace
 
-TBox Moved(const TBox& box, double dx, double dy) { return {box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}; }
-
 std::optional<TBox> ShiftedInto(const TBox& box, const TBox& area) {
   if (box.Width() > area.Width() || box.Height() > area.Height()) return std::nullopt;
   const double dx = std::max(0.0, area.x0 - box.x0) - std::max(0.0, box.x1 - area.x1);

@@ -24,6 +24,6 @@ std::optional<TBox> NearestFreeBox(const TBox& box, const TFreeTest& free, const
 // larger than the area.
 std::optional<TBox> ShiftedInto(const TBox& box, const TBox& area);
 
-TBox Moved(const TBox& box, double dx, double dy);
+inline TBox Moved(const TBox& box, double dx, double dy) { return {box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy}; }
 
 }  // namespace zelvanor

@@ -20,18 +20,17 @@ QString LengthWithUnit(long double mm, TUnits units) {
   return LengthNumber(mm, units) + QStringLiteral(" ") + UnitName(units);
 }
 
-QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* shown) {
-  const QString diameter = QStringLiteral("inside \u00D8 ");
-  QString text = part.inside_from == part.inside_to ? diameter + LengthWithUnit(part.inside_from, units)
-                                                    : diameter + LengthWithUnit(part.inside_from, units) + " to " +
-                                                          LengthWithUnit(part.inside_to, units);
-  text += ", length " + LengthWithUnit(part.length, units);
+QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* shown, const TPageTexts& texts) {
+  QString text = part.inside_from == part.inside_to ? texts.inside_cylinder.arg(LengthWithUnit(part.inside_from, units))
+                                                    : texts.inside_cone.arg(LengthWithUnit(part.inside_from, units),
+                                                                            LengthWithUnit(part.inside_to, units));
+  text += texts.length.arg(LengthWithUnit(part.length, units));
   if (part.shape == TPartShape::Cone) {
     const long double inner = shown ? shown->b : part.inner;
     const long double outer = shown ? shown->a : part.outer;
     const long double sweep = shown ? shown->t : part.sweep;
-    text += ", slant radii " + LengthWithUnit(inner, units) + " and " + LengthWithUnit(outer, units) + ", sweep " +
-            Tenths(sweep) + QChar(0x00B0);
+    text +=
+        texts.cone_radii.arg(LengthWithUnit(inner, units), LengthWithUnit(outer, units), Tenths(sweep) + QChar(0x00B0));
   }
   return text;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "drawing/page_texts.h"
 #include "parts/flat_part.h"
 #include "parts/workshop_options.h"
 #include "engine/design_state.h"
@@ -25,7 +26,8 @@ QString LengthWithUnit(long double mm, TUnits units);
 // 614.3 mm, sweep 22.0°"; a cylinder has one diameter and no radii. A cone
 // developed exactly as the design shows it takes its radii and sweep from
 // `shown`, so that they read as its other labels do.
-QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* shown = nullptr);
+QString KeyDimensions(const TFlatPart& part, TUnits units, const TConePattern* shown = nullptr,
+                      const TPageTexts& texts = {});
 
 // The line broken after commas into lines of at most `width` characters
 // where it can be, so that a label of a narrow part finds room beside it.

@@ -76,7 +76,7 @@ void SetOutline(TPatternFigure& figure, const TFlatPart& part) {
   }
 }
 
-TPatternFigure CylinderFigure(const TFlatPart& part, const QString& name, TUnits units) {
+TPatternFigure CylinderFigure(const TFlatPart& part, const QString& name, TUnits units, const TPageTexts& texts) {
   TPatternFigure figure;
   figure.name = name;
   // Beside the outline's box: a pie cut's ends reach past the rectangle.
@@ -84,9 +84,11 @@ TPatternFigure CylinderFigure(const TFlatPart& part, const QString& name, TUnits
   const double w = part.circumference;
   figure.texts.push_back({part.label, {}, name, kNameEm, true});
   figure.texts.push_back(
-      {{w / 2, box.y0 - kSizeGap}, {0, -1}, "circumference = " + LengthValue(part.circumference, units), kLabelEm});
-  figure.texts.push_back(
-      {{box.x0 - kSizeGap, (box.y0 + box.y1) / 2}, {-1, 0}, "length = " + LengthValue(part.length, units), kLabelEm});
+      {{w / 2, box.y0 - kSizeGap}, {0, -1}, texts.circumference.arg(LengthValue(part.circumference, units)), kLabelEm});
+  figure.texts.push_back({{box.x0 - kSizeGap, (box.y0 + box.y1) / 2},
+                          {-1, 0},
+                          texts.length_along.arg(LengthValue(part.length, units)),
+                          kLabelEm});
   return figure;
 }
 
@@ -107,11 +109,12 @@ TConePattern PartPattern(const TFlatPart& part) {
   return p;
 }
 
-TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, const TPartLabelling& labelling) {
-  const QString name = QString::fromStdString(PartName(part));
+TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, const TPartLabelling& labelling,
+                          const TPageTexts& texts) {
+  const QString name = texts.part_name(part);
   TPatternFigure figure;
   if (part.shape == TPartShape::Cylinder) {
-    figure = CylinderFigure(part, name, labelling.units);
+    figure = CylinderFigure(part, name, labelling.units, texts);
   } else if (!part.pie_cut) {
     figure = PatternFigure(name, shown ? *shown : PartPattern(part), TConeSector{part.outer, part.inner, part.sweep},
                            labelling.units);
@@ -123,26 +126,20 @@ TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, cons
   for (const TEtchLine& etch : part.etch) {
     figure.lines.push_back({etch.from, etch.to, TInk::Etch, etch.kind == TEtchKind::SeamLine});
   }
-  figure.texts.push_back({part.seam_label, {}, QStringLiteral("seam"), kSeamEm});
+  figure.texts.push_back({part.seam_label, {}, texts.seam, kSeamEm});
   figure.texts.push_back({{part.label.x, part.label.y - kPartLabelDrop},
                           {0, -1},
                           labelling.design + "\n" +
-                              BrokenAtCommas(KeyDimensions(part, labelling.units, shown), kPartLabelWidth) + "\n" +
-                              BrokenAtCommas(labelling.inputs, kPartLabelWidth),
+                              BrokenAtCommas(KeyDimensions(part, labelling.units, shown, texts), kPartLabelWidth) +
+                              "\n" + BrokenAtCommas(labelling.inputs, kPartLabelWidth),
                           kPartLabelEm});
   return figure;
 }
 
-QString OutlineColours(const TFlatPart& part) {
-  if (part.shape == TPartShape::Cone && part.pie_cut) {
-    return QStringLiteral(
-        "its first straight edge is green, the seam side teal, its wide end red, its narrow end "
-        "blue");
-  }
-  if (part.shape == TPartShape::Cone) {
-    return QStringLiteral("its first straight edge is green, the seam side teal, arc a red, arc b blue");
-  }
-  return QStringLiteral("its first side is green, the seam side teal, its port-side end blue, its far end red");
+QString OutlineColours(const TFlatPart& part, const TPageTexts& texts) {
+  if (part.shape == TPartShape::Cone && part.pie_cut) return texts.colours_pie_cone;
+  if (part.shape == TPartShape::Cone) return texts.colours_cone;
+  return texts.colours_cylinder;
 }
 
 }  // namespace zelvanor

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "parts/flat_part.h"
+#include "drawing/page_texts.h"
 #include "drawing/pattern_figure.h"
 #include "parts/workshop_options.h"
 #include "engine/design_state.h"
@@ -27,9 +28,10 @@ TConePattern PartPattern(const TFlatPart& part);
 // `shown` gives a cone's labels the design's own values, for a cone
 // developed exactly as the design shows it; otherwise they come from the
 // part (PartPattern).
-TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, const TPartLabelling& labelling);
+TPatternFigure PartFigure(const TFlatPart& part, const TConePattern* shown, const TPartLabelling& labelling,
+                          const TPageTexts& texts = {});
 
 // What each colour of the part's outline is, for the notes of its pages.
-QString OutlineColours(const TFlatPart& part);
+QString OutlineColours(const TFlatPart& part, const TPageTexts& texts = {});
 
 }  // namespace zelvanor

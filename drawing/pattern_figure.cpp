@@ -90,20 +90,21 @@ TPatternFigure PatternFigure(const QString& name, const TConePattern& pattern, c
 
 TPatternFigure Rotated(const TPatternFigure& figure, double degrees) {
   TPatternFigure turned = figure;
+  const TTurn turn = TurnOf(degrees);
   turned.sector.start += degrees;
   turned.outline = Rotated(figure.outline, degrees);
   for (TFigureArc& arc : turned.arcs) {
     arc.start += degrees;
-    arc.centre = Rotate(arc.centre, degrees);
+    arc.centre = Rotate(arc.centre, turn);
   }
   for (TFigureLine& line : turned.lines) {
-    line.from = Rotate(line.from, degrees);
-    line.to = Rotate(line.to, degrees);
+    line.from = Rotate(line.from, turn);
+    line.to = Rotate(line.to, turn);
   }
-  for (TPoint& mark : turned.marks) mark = Rotate(mark, degrees);
+  for (TPoint& mark : turned.marks) mark = Rotate(mark, turn);
   for (TFigureText& text : turned.texts) {
-    text.anchor = Rotate(text.anchor, degrees);
-    text.away = Rotate(text.away, degrees);
+    text.anchor = Rotate(text.anchor, turn);
+    text.away = Rotate(text.away, turn);
   }
   return turned;
 }
@@ -127,33 +128,24 @@ constexpr int kMaxInkCells = 4096;
 constexpr double kSmallestInkCell = 8;  // mm
 
 // The cells from..to (closed) that the interval lo..hi reaches, within 0..count-1.
-std::pair<int, int> CellRange(const TFigureInk& ink, double lo, double hi, double origin, int count) {
+inline std::pair<int, int> CellRange(const TFigureInk& ink, double lo, double hi, double origin, int count) {
   // Written so that a size beyond any count, or not a number, falls in the
   // first or the last cell rather than beyond an int.
+  // The quotient's floor is compared through the quotient itself, and cut
+  // to an int only once it is known to be in range, where that is its floor.
   const auto cell_of = [&](double v) {
-    const double cell = std::floor((v - origin) / ink.cell);
+    const double cell = (v - origin) / ink.cell;
     if (!(cell >= 0)) return 0;
-    if (!(cell <= count - 1)) return count - 1;
+    if (!(cell < count)) return count - 1;
     return static_cast<int>(cell);
   };
   return {cell_of(lo), cell_of(hi)};
 }
 
-// Files each line under every cell it crosses: row by row, the cells
-// between where it enters and leaves the row, and one more either way.
-void FileLines(TFigureInk& ink) {
-  if (ink.lines.empty()) return;
-  ink.grid = ink.lines.front().bounds;
-  for (const TInkLine& line : ink.lines) ink.grid = Union(ink.grid, line.bounds);
-  ink.cell = std::max(kSmallestInkCell, std::sqrt(ink.grid.Width() * ink.grid.Height() / kMaxInkCells));
-  const auto count = [&](double length) {
-    const double cells = std::ceil(length / ink.cell);
-    return cells >= 1 && cells <= kMaxInkCells ? static_cast<int>(cells) : 1;
-  };
-  ink.columns = count(ink.grid.Width());
-  ink.rows = count(ink.grid.Height());
-  std::vector<std::vector<std::size_t>> cells(static_cast<std::size_t>(ink.columns) *
-                                              static_cast<std::size_t>(ink.rows));
+// Calls `file(cell, line)` for each cell a line crosses: row by row, the
+// cells between where it enters and leaves the row, and one more either way.
+template <typename TFile>
+void VisitLineCells(const TFigureInk& ink, TFile file) {
   for (std::size_t i = 0; i < ink.lines.size(); ++i) {
     const TInkLine& line = ink.lines[i];
     const auto [r0, r1] = CellRange(ink, line.bounds.y0, line.bounds.y1, ink.grid.y0, ink.rows);
@@ -172,16 +164,33 @@ void FileLines(TFigureInk& ink) {
       const auto [c0, c1] =
           CellRange(ink, std::min(x_lo, x_hi) - ink.cell, std::max(x_lo, x_hi) + ink.cell, ink.grid.x0, ink.columns);
       for (int c = c0; c <= c1; ++c) {
-        cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c)]
-            .push_back(i);
+        file(static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c), i);
       }
     }
   }
-  ink.cell_start.push_back(0);
-  for (const std::vector<std::size_t>& cell : cells) {
-    ink.cell_lines.insert(ink.cell_lines.end(), cell.begin(), cell.end());
-    ink.cell_start.push_back(ink.cell_lines.size());
-  }
+}
+
+// Files each line under every cell it crosses, in two rounds over the same
+// cells: one counts each cell's lines, the other writes them into place, so
+// that the figure's ink costs two arrays rather than one per cell.
+void FileLines(TFigureInk& ink) {
+  if (ink.lines.empty()) return;
+  ink.grid = ink.lines.front().bounds;
+  for (const TInkLine& line : ink.lines) ink.grid = Union(ink.grid, line.bounds);
+  ink.cell = std::max(kSmallestInkCell, std::sqrt(ink.grid.Width() * ink.grid.Height() / kMaxInkCells));
+  const auto count = [&](double length) {
+    const double cells = std::ceil(length / ink.cell);
+    return cells >= 1 && cells <= kMaxInkCells ? static_cast<int>(cells) : 1;
+  };
+  ink.columns = count(ink.grid.Width());
+  ink.rows = count(ink.grid.Height());
+  const std::size_t cells = static_cast<std::size_t>(ink.columns) * static_cast<std::size_t>(ink.rows);
+  ink.cell_start.assign(cells + 1, 0);
+  VisitLineCells(ink, [&](std::size_t cell, std::size_t) { ++ink.cell_start[cell + 1]; });
+  for (std::size_t cell = 0; cell < cells; ++cell) ink.cell_start[cell + 1] += ink.cell_start[cell];
+  ink.cell_lines.resize(ink.cell_start[cells]);
+  std::vector<std::size_t> next(ink.cell_start.begin(), ink.cell_start.end() - 1);
+  VisitLineCells(ink, [&](std::size_t cell, std::size_t line) { ink.cell_lines[next[cell]++] = line; });
 }
 
 }  // namespace
@@ -211,8 +220,42 @@ TFigureInk FigureInk(const TPatternFigure& figure) {
   return ink;
 }
 
-bool InkMeetsBox(const TFigureInk& ink, const TBox& box) {
+namespace {
+
+bool LineMeets(const TInkLine& line, const TBox& near) {
+  return BoxesMeet(near, line.bounds) && SegmentMeetsBox(line.from, line.to, near);
+}
+
+bool ArcMeets(const TInkArc& one, const TBox& near) {
+  const TFigureArc& arc = one.arc;
+  return BoxesMeet(near, one.bounds) &&
+         ArcMeetsBox(arc.radius, arc.start, arc.sweep, Moved(near, -arc.centre.x, -arc.centre.y));
+}
+
+// Whether the stroke `hint` names meets the box.
+bool HintMeets(const TFigureInk& ink, const TInkHint& hint, const TBox& near) {
+  switch (hint.kind) {
+    case TInkHint::TKind::Line:
+      return LineMeets(ink.lines[hint.index], near);
+    case TInkHint::TKind::Arc:
+      return ArcMeets(ink.arcs[hint.index], near);
+    case TInkHint::TKind::Mark:
+      return BoxesMeet(near, ink.marks[hint.index]);
+    case TInkHint::TKind::None:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool InkMeetsBox(const TFigureInk& ink, const TBox& box, TInkHint* hint) {
   const TBox near{box.x0 - kInkClearance, box.y0 - kInkClearance, box.x1 + kInkClearance, box.y1 + kInkClearance};
+  if (hint && HintMeets(ink, *hint, near)) return true;
+  const auto found = [&](TInkHint::TKind kind, std::size_t index) {
+    if (hint) *hint = {kind, index};
+    return true;
+  };
   if (!ink.lines.empty() && BoxesMeet(near, ink.grid)) {
     const auto [c0, c1] = CellRange(ink, near.x0, near.x1, ink.grid.x0, ink.columns);
     const auto [r0, r1] = CellRange(ink, near.y0, near.y1, ink.grid.y0, ink.rows);
@@ -221,27 +264,28 @@ bool InkMeetsBox(const TFigureInk& ink, const TBox& box) {
         const std::size_t at =
             static_cast<std::size_t>(r) * static_cast<std::size_t>(ink.columns) + static_cast<std::size_t>(c);
         for (std::size_t k = ink.cell_start[at]; k < ink.cell_start[at + 1]; ++k) {
-          const TInkLine& line = ink.lines[ink.cell_lines[k]];
-          if (BoxesMeet(near, line.bounds) && SegmentMeetsBox(line.from, line.to, near)) return true;
+          if (LineMeets(ink.lines[ink.cell_lines[k]], near)) return found(TInkHint::TKind::Line, ink.cell_lines[k]);
         }
       }
     }
   }
-  for (const TInkArc& one : ink.arcs) {
-    const TFigureArc& arc = one.arc;
-    if (!BoxesMeet(near, one.bounds)) continue;
-    if (ArcMeetsBox(arc.radius, arc.start, arc.sweep, Moved(near, -arc.centre.x, -arc.centre.y))) return true;
+  for (std::size_t i = 0; i < ink.arcs.size(); ++i) {
+    if (ArcMeets(ink.arcs[i], near)) return found(TInkHint::TKind::Arc, i);
   }
-  return std::any_of(ink.marks.begin(), ink.marks.end(), [&](const TBox& mark) { return BoxesMeet(near, mark); });
+  for (std::size_t i = 0; i < ink.marks.size(); ++i) {
+    if (BoxesMeet(near, ink.marks[i])) return found(TInkHint::TKind::Mark, i);
+  }
+  return false;
 }
 
 std::vector<TBox> LabelBoxes(const TPatternFigure& figure, const TTextMeasure& measure) {
   const TFigureInk ink = FigureInk(figure);
   std::vector<TBox> boxes;
+  TInkHint hint;
   for (const TFigureText& text : figure.texts) {
     const TBox wanted = TextBox(text, measure);
     const auto free = [&](const TBox& place) {
-      return !InkMeetsBox(ink, place) &&
+      return !InkMeetsBox(ink, place, &hint) &&
              std::none_of(boxes.begin(), boxes.end(), [&](const TBox& other) { return LabelsCrowd(place, other); });
     };
     boxes.push_back(NearestFreeBox(wanted, free).value_or(wanted));

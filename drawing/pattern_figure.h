@@ -102,8 +102,17 @@ struct TFigureInk {
   std::vector<std::size_t> cell_lines;
 };
 TFigureInk FigureInk(const TPatternFigure& figure);
-// True when a stroke runs through the box or passes nearer than a small gap.
-bool InkMeetsBox(const TFigureInk& ink, const TBox& box);
+// Which stroke met the last box asked about. The search for a free place
+// asks about many boxes side by side, and the stroke that met one most
+// often meets the next: asked first, it spares the walk through the rest.
+struct TInkHint {
+  enum class TKind { None, Line, Arc, Mark } kind = TKind::None;
+  std::size_t index = 0;
+};
+// True when a stroke runs through the box or passes nearer than a small
+// gap; with `hint`, the stroke it names is asked first and it is told which
+// stroke met the box.
+bool InkMeetsBox(const TFigureInk& ink, const TBox& box, TInkHint* hint = nullptr);
 // Where the labels stand, in the order of `texts`: each as near its anchor
 // as it stands clear of the figure's ink and of the labels before it; then
 // the boxes of the marks. A label that finds no free place within reach

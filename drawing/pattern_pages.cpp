@@ -36,7 +36,9 @@ constexpr double kCaptionLine = 4.4;  // mm from the header's top to its first s
 constexpr double kWarningLift = 0.8;  // mm from the header's bottom up to the warning's
 const QString kDash = QStringLiteral(" \u2014 ");
 
-QString RowColumn(int row, int column) { return QStringLiteral("row %1, column %2").arg(row).arg(column); }
+QString MapCellName(const TPageTexts& texts, int row, int column, int page) {
+  return texts.map_cell.arg(QString::number(row), QString::number(column), QString::number(page));
+}
 
 // Maps the turned pattern's frame (y up) into the page's content zone so
 // that `window` fills it; 1 mm stays 1 mm.
@@ -140,8 +142,7 @@ TMapLabelling MapLabelling(TPageCanvas& canvas, const TPatternPlan& plan, double
   const TTiling& tiling = *plan.tiling;
   const int last_page = plan.first_page + static_cast<int>(tiling.tiles.size());
   const double both =
-      FittingEm(canvas, QStringLiteral("%1,%2\np. %3").arg(tiling.rows).arg(tiling.columns).arg(last_page), cell_width,
-                cell_height);
+      FittingEm(canvas, MapCellName(plan.texts, tiling.rows, tiling.columns, last_page), cell_width, cell_height);
   if (both >= kMinMapEm) return {TMapNames::RowColumnAndPage, both};
   const double page = FittingEm(canvas, QString::number(last_page), cell_width, cell_height);
   if (page >= kMinMapEm) return {TMapNames::PageOnly, page};
@@ -150,7 +151,7 @@ TMapLabelling MapLabelling(TPageCanvas& canvas, const TPatternPlan& plan, double
 
 // "page: row,column" for every printed cell, wrapped to `width`.
 QString PageList(TPageCanvas& canvas, const TPatternPlan& plan, double width) {
-  QString text = QStringLiteral("Pages by cell (row,column):");
+  QString text = plan.texts.pages_by_cell;
   QString line = text;
   for (std::size_t i = 0; i < plan.tiling->tiles.size(); ++i) {
     const TTile& tile = plan.tiling->tiles[i];
@@ -195,29 +196,22 @@ void NumberRowsAndColumns(TPageCanvas& canvas, const TTiling& tiling, const QTra
 void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones) {
   const TTiling& tiling = *plan.tiling;
   const TPatternFigure turned = Rotated(plan.figure, tiling.rotation);
+  const TPageTexts& texts = plan.texts;
   const int count = static_cast<int>(tiling.tiles.size());
   Caption(canvas, zones,
-          plan.figure.name + kDash +
-              QStringLiteral("map of its %1 (this page is not to scale)")
-                  .arg(CountOf(count, "true-scale page", "true-scale pages")),
+          plan.figure.name + kDash + texts.map_of.arg(CountOf(count, texts.true_scale_page, texts.true_scale_pages)),
           plan);
 
-  const QString grid = QStringLiteral("Grid of %1 and %2; ")
-                           .arg(CountOf(tiling.rows, "row", "rows"), CountOf(tiling.columns, "column", "columns"));
-  const QString printed_cells = count == tiling.rows * tiling.columns
-                                    ? (count == 1 ? QStringLiteral("its cell is printed.")
-                                                  : QStringLiteral("all %1 cells are printed.").arg(count))
-                                    : QStringLiteral("only the %1 that the pattern reaches %2 printed.")
-                                          .arg(CountOf(count, "cell", "cells"), count == 1 ? "is" : "are");
+  const QString grid =
+      texts.grid.arg(CountOf(tiling.rows, texts.row, texts.rows), CountOf(tiling.columns, texts.column, texts.columns));
+  const QString printed_cells =
+      count == tiling.rows * tiling.columns
+          ? (count == 1 ? texts.one_cell_printed : texts.all_cells_printed.arg(count))
+          : (count == 1 ? texts.one_reached_cell_printed : texts.reached_cells_printed.arg(count));
   const QString overlap = plan.units == TUnits::Inches ? LengthWithUnit(kTileOverlap, plan.units)
                                                        : QStringLiteral("%1 mm").arg(kTileOverlap);
-  QString text =
-      plan.values_line + "\n" + grid + printed_cells + "\n" +
-      QStringLiteral(
-          "Neighbouring pages share %1. Trim a page along its dashed join line, lay it over its "
-          "neighbour so that the magenta crosses meet, and tape.")
-          .arg(overlap) +
-      "\n" + QStringLiteral("On paper the pattern is turned by %1\u00B0; %2.").arg(tiling.rotation).arg(plan.colours);
+  QString text = plan.values_line + "\n" + grid + printed_cells + "\n" + texts.overlap.arg(overlap) + "\n" +
+                 texts.turned.arg(tiling.rotation).arg(plan.colours);
 
   // The map's scale and its cells' size decide how the cells are named.
   const double notes_height = canvas.TextSize(text + "\n", kSmallEm).y;
@@ -227,7 +221,7 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
   const double step_x = tiling.grid.Width() / tiling.columns;
   const double step_y = tiling.grid.Height() / tiling.rows;
   TMapLabelling labelling = MapLabelling(canvas, plan, step_x * scale, step_y * scale);
-  if (labelling.names == TMapNames::PageOnly) text += "\nEach cell shows the number of its page.";
+  if (labelling.names == TMapNames::PageOnly) text += "\n" + texts.cell_page;
   if (labelling.names == TMapNames::Listed) {
     text += "\n" + PageList(canvas, plan, zones.content.width());
     area = zones.content.adjusted(kMapEdgeNumbers, canvas.TextSize(text, kSmallEm).y + kMapGap + kMapEdgeNumbers, 0, 0);
@@ -254,7 +248,7 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
     const int page = plan.first_page + 1 + i;
     if (labelling.names == TMapNames::Listed) continue;
     const QString name = labelling.names == TMapNames::RowColumnAndPage
-                             ? QStringLiteral("%1,%2\np. %3").arg(tile.row).arg(tile.column).arg(page)
+                             ? MapCellName(texts, tile.row, tile.column, page)
                              : QString::number(page);
     // On a clear ground, so that the outline does not run through it.
     const TPoint size = canvas.TextSize(name, labelling.em);
@@ -266,13 +260,9 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
 }
 
 void DrawTooLargePage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones& zones, TPaper paper) {
-  Caption(canvas, zones, plan.figure.name + kDash + QStringLiteral("not printed at true scale"), plan);
-  const QString text = plan.values_line + "\n" +
-                       QStringLiteral(
-                           "At true scale this pattern would need more than %1 pages of %2. "
-                           "Cut it from the DXF or the SVG sheet instead.")
-                           .arg(kMaxPatternPages)
-                           .arg(PaperName(paper));
+  Caption(canvas, zones, plan.figure.name + kDash + plan.texts.not_true_scale, plan);
+  const QString text =
+      plan.values_line + "\n" + plan.texts.too_large.arg(QString::number(kMaxPatternPages), PaperName(paper));
   canvas.Text(zones.content.topLeft(), text, kSmallEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
   const TPatternFigure& figure = plan.figure;
   const QRectF area = zones.content.adjusted(0, 20, 0, 0);
@@ -296,30 +286,34 @@ void DrawTilePage(TPageCanvas& canvas, const TPatternPlan& plan, const TTile& ti
   }
   canvas.NoClip();
 
-  QString caption = plan.figure.name + kDash + QStringLiteral("true scale 1:1");
+  const TPageTexts& texts = plan.texts;
+  QString caption = plan.figure.name + kDash + texts.true_scale;
   if (tiling.single_page) {
-    caption += kDash + QStringLiteral("whole pattern on this page");
+    caption += kDash + texts.whole_pattern;
   } else {
-    caption += kDash + "page " + RowColumn(tile.row, tile.column) +
-               QStringLiteral(" (of %1 \u00D7 %2)").arg(tiling.rows).arg(tiling.columns) + kDash +
-               QStringLiteral("%1 of %2").arg(page_in_plan).arg(tiling.tiles.size());
-    if (!neighbours.isEmpty()) caption += kDash + QStringLiteral("next to ") + neighbours.join(QStringLiteral(", "));
+    caption += kDash +
+               texts.tile_of.arg(QString::number(tile.row), QString::number(tile.column), QString::number(tiling.rows),
+                                 QString::number(tiling.columns)) +
+               kDash + texts.page_of.arg(QString::number(page_in_plan), QString::number(tiling.tiles.size()));
+    if (!neighbours.isEmpty()) caption += kDash + texts.next_to.arg(neighbours.join(QStringLiteral(", ")));
   }
   Caption(canvas, zones, caption, plan);
-  DrawCalibrationBar(canvas, zones);
+  DrawCalibrationBar(canvas, zones, texts);
 }
 
 }  // namespace
 
 TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line, const QString& colours,
-                        const QStringList& header, const TPageZones& zones, const TTextMeasure& measure) {
+                        const QStringList& header, const TPageZones& zones, const TTextMeasure& measure,
+                        const TPageTexts& texts) {
   TPatternPlan plan;
+  plan.texts = texts;
   plan.figure = figure;
   plan.values_line = values_line;
   plan.colours = colours;
   plan.header = header;
   plan.zones = zones;
-  plan.page = {zones.content.width(), zones.content.height(), kTileOverlap};
+  plan.page = {zones.content.width(), zones.content.height(), kTileOverlap, texts.neighbour};
   plan.tiling = TilePattern(plan.figure, measure, plan.page, kMaxPatternPages);
   return plan;
 }
@@ -397,7 +391,7 @@ void DrawRuler(TPageCanvas& canvas, QPointF zero, QPointF along, QPointF across)
 
 }  // namespace
 
-void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones) {
+void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones, const TPageTexts& texts) {
   // The two bars meet at their zeros in the corner left of and below the
   // content: the one across in the footer, the one along in the side strip.
   const QPointF zero(zones.side.right() - kBarClearance, zones.footer.top() + kBarClearance);
@@ -418,10 +412,8 @@ void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones) {
               Qt::AlignLeft | Qt::AlignTop, text);
   canvas.Text({zero.x() - longest - gap, zero.y() - kBarLength - kBarNumberEm}, QStringLiteral("mm"), kBarNumberEm,
               Qt::AlignRight | Qt::AlignBottom, text);
-  canvas.Text({zero.x() + kBarLength + 3 * after_number + 2, zones.footer.center().y()},
-              QStringLiteral("Both bars must measure 100 mm, across and along the page.\n"
-                             "If they do not, print again at actual size (100 %)."),
-              kSmallEm, Qt::AlignLeft | Qt::AlignVCenter, text);
+  canvas.Text({zero.x() + kBarLength + 3 * after_number + 2, zones.footer.center().y()}, texts.calibration, kSmallEm,
+              Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 }  // namespace zelvanor

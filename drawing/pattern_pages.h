@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "drawing/page_canvas.h"
+#include "drawing/page_texts.h"
 #include "drawing/paper.h"
 #include "drawing/pattern_figure.h"
 #include "drawing/tiling.h"
@@ -35,11 +36,13 @@ struct TPatternPlan {
   // (WithHeaderLines).
   QStringList header;
   TPageZones zones;  // of each of its pages
+  TPageTexts texts;  // the words of its pages
 };
 
 // Any figure; its header's lines need the room of WithHeaderLines.
 TPatternPlan PlanFigure(const TPatternFigure& figure, const QString& values_line, const QString& colours,
-                        const QStringList& header, const TPageZones& zones, const TTextMeasure& measure);
+                        const QStringList& header, const TPageZones& zones, const TTextMeasure& measure,
+                        const TPageTexts& texts = {});
 
 // The zones of a pattern's page whose header holds `lines` small lines
 // under its caption: the content starts lower by their height.
@@ -63,6 +66,6 @@ void DrawPatternPage(TPageCanvas& canvas, const TPatternPlan& plan, int page, TP
 // The two 100 mm bars, across and along the page, that tell whether the
 // printer kept the scale both ways: in the footer and the side strip of a
 // true-scale page's zones (TrueScaleZones).
-void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones);
+void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones, const TPageTexts& texts = {});
 
 }  // namespace zelvanor

@@ -22,11 +22,12 @@ QString PageRange(int first, int count) {
 
 // One line of the first page's list of pages.
 QString Contents(const TPatternPlan& plan) {
+  const TPageTexts& texts = plan.texts;
   const int pages = PageCount(plan);
   const QString range = PageRange(plan.first_page, pages);
-  if (!plan.tiling) return QStringLiteral("%1: %2, too large to print").arg(range, plan.figure.name);
-  if (plan.tiling->single_page) return QStringLiteral("%1: %2, on one page").arg(range, plan.figure.name);
-  return QStringLiteral("%1: %2, map and %3").arg(range, plan.figure.name, CountOf(pages - 1, "tile", "tiles"));
+  if (!plan.tiling) return texts.contents_too_large.arg(range, plan.figure.name);
+  if (plan.tiling->single_page) return texts.contents_one_page.arg(range, plan.figure.name);
+  return texts.contents_tiled.arg(range, plan.figure.name, CountOf(pages - 1, texts.tile, texts.tiles));
 }
 
 // A cone's own values label it when it is developed exactly as the design
@@ -44,7 +45,7 @@ QPageLayout::Orientation StockOrientation(const TWorkshopOptions& options) {
 }  // namespace
 
 TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& measure,
-                  const QStringList& wave_speed_note) {
+                  const QStringList& wave_speed_note, const TPageTexts& texts) {
   const TDesignState& state = model.state;
   const TWorkshopOptions& options = model.options;
   const std::vector<TFlatPart>& parts = ModelParts(model);
@@ -62,11 +63,10 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
   const TPageZones true_scale = TrueScaleZones(paper);
   const auto header = [&](std::size_t index, const TConePattern* shown) {
     const TFlatPart& part = parts[index];
-    QStringList lines{book.design + QStringLiteral(" \u2014 ") + QString::fromStdString(PartName(part)) + ": " +
-                          KeyDimensions(part, options.units, shown),
-                      QStringLiteral("Outline: ") + OutlineColours(part) + ".",
-                      QStringLiteral("Inputs: ") + labelling.inputs};
-    if (bent) lines << SegmentEnds(parts, GeometryChamber(model), index);
+    QStringList lines{
+        texts.part_line.arg(book.design, texts.part_name(part), KeyDimensions(part, options.units, shown, texts)),
+        texts.outline_line.arg(OutlineColours(part, texts)), texts.inputs_line.arg(labelling.inputs)};
+    if (bent) lines << SegmentEnds(parts, GeometryChamber(model), index, texts);
     return Packed(lines, true_scale.header.width(), measure);
   };
   book.pages.push_back({TBookPageKind::Chamber, 0, 0, QPageLayout::Landscape});
@@ -76,13 +76,13 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
     const TConePattern* shown = ShownValues(part, state.results, options);
     const QString values = part.shape == TPartShape::Cone
                                ? ValuesLine(shown ? *shown : PartPattern(part), options.units) + "\n" +
-                                     KeyDimensions(part, options.units, shown)
-                               : KeyDimensions(part, options.units);
+                                     KeyDimensions(part, options.units, shown, texts)
+                               : KeyDimensions(part, options.units, nullptr, texts);
     // Each part's pages have room for its header lines and the warning.
     const QStringList lines = header(index, shown);
     const int small_lines = static_cast<int>(lines.size()) + (book.warning.isEmpty() ? 0 : 1);
-    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling), values, OutlineColours(part), lines,
-                                   WithHeaderLines(true_scale, small_lines - 1), measure);
+    TPatternPlan plan = PlanFigure(PartFigure(part, shown, labelling, texts), values, OutlineColours(part, texts),
+                                   lines, WithHeaderLines(true_scale, small_lines - 1), measure, texts);
     plan.warning = book.warning;
     plan.units = options.units;
     plan.first_page = next_first_page;
@@ -95,14 +95,14 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
   }
   book.list_zones = PageZones(paper, QPageLayout::Portrait);
   const int list_pages = CutListPageCount(cut_list, book.list_zones);
-  book.contents << QStringLiteral("%1: cut list").arg(PageRange(next_first_page, list_pages));
+  book.contents << texts.contents_cut_list.arg(PageRange(next_first_page, list_pages));
   for (int page = 0; page < list_pages; ++page) {
     book.pages.push_back({TBookPageKind::CutList, page, 0, QPageLayout::Portrait});
   }
   if (!stock_sheets.empty()) {
-    book.contents << QStringLiteral("%1: %2, nested")
-                         .arg(PageRange(next_first_page + list_pages, static_cast<int>(stock_sheets.size())),
-                              CountOf(static_cast<long long>(stock_sheets.size()), "stock sheet", "stock sheets"));
+    book.contents << texts.contents_nested.arg(
+        PageRange(next_first_page + list_pages, static_cast<int>(stock_sheets.size())),
+        CountOf(static_cast<long long>(stock_sheets.size()), texts.stock_sheet, texts.stock_sheets));
   }
   if (options.stock) {
     for (std::size_t i = 0; i < stock_sheets.size(); ++i) {
@@ -112,12 +112,13 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
   return book;
 }
 
-TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const QStringList& wave_speed_note) {
+TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const QStringList& wave_speed_note,
+                  const TPageTexts& texts) {
   QBuffer nowhere;
   nowhere.open(QIODevice::WriteOnly);
   QPdfWriter writer(&nowhere);
   SetUpPdf(writer, paper, kPdfDpi, QString());
-  return PlanBook(model, paper, MeasureOn(writer), wave_speed_note);
+  return PlanBook(model, paper, MeasureOn(writer), wave_speed_note, texts);
 }
 
 TPartPages PagesOfPart(const TPdfBook& book, std::size_t part) {

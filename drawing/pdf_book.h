@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "drawing/page_canvas.h"
+#include "drawing/page_texts.h"
 #include "drawing/paper.h"
 #include "drawing/pattern_pages.h"
 #include "parts/chamber_model.h"
@@ -52,10 +53,12 @@ struct TPdfBook {
 
 // Lays out every page; `measure` is the PDF's (MeasureOn a writer at
 // kPdfDpi). Raises EDrawingError for what cannot be drawn.
+// `texts` are the words of the part pages; their default is the files'.
 TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& measure,
-                  const QStringList& wave_speed_note = {});
+                  const QStringList& wave_speed_note = {}, const TPageTexts& texts = {});
 // The same with a measure of its own, for a book that is not written.
-TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const QStringList& wave_speed_note = {});
+TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const QStringList& wave_speed_note = {},
+                  const TPageTexts& texts = {});
 
 // Where each of the model's parts is printed.
 TPartPages PagesOfPart(const TPdfBook& book, std::size_t part);

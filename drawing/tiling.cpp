@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/free_place.h"
+#include "drawing/remembered_measure.h"
 
 namespace zelvanor {
 
@@ -48,19 +49,25 @@ void SettleLabels(const TPatternFigure& turned, TTiling& tiling, const TPrintPag
   const TFigureInk ink = FigureInk(turned);
   std::vector<TBox> settled(tiling.labels.begin() + static_cast<std::ptrdiff_t>(turned.texts.size()),
                             tiling.labels.end());  // the marks
+  // A page's notes stand clear of the lines alone, whatever the labels do:
+  // each page's are placed once, when a label first reaches that page.
+  std::vector<std::optional<std::vector<TNeighbourNote>>> notes(tiling.tiles.size());
   for (std::size_t i = 0; i < turned.texts.size(); ++i) {
     TBox& label = tiling.labels[i];
     std::optional<TBox> best;
-    for (const TTile& tile : tiling.tiles) {
+    for (std::size_t t = 0; t < tiling.tiles.size(); ++t) {
+      const TTile& tile = tiling.tiles[t];
       if (!BoxesMeet(tile.cell, label)) continue;
       std::vector<TBox> clear_of = settled;
-      for (const TNeighbourNote& note : NeighbourNotes(tiling, tile, page, measure, ink)) {
+      if (!notes[t]) notes[t] = NeighbourNotes(tiling, tile, page, measure, ink);
+      for (const TNeighbourNote& note : *notes[t]) {
         if (!note.in_caption) clear_of.push_back(note.box);
       }
       const TBox own = OwnArea(tiling, tile, page);
       const TBox area{own.x0 + kLabelRoom, own.y0 + kLabelRoom, own.x1 - kLabelRoom, own.y1 - kLabelRoom};
+      TInkHint hint;
       const auto free = [&](const TBox& place) {
-        return !InkMeetsBox(ink, place) && std::none_of(clear_of.begin(), clear_of.end(),
+        return !InkMeetsBox(ink, place, &hint) && std::none_of(clear_of.begin(), clear_of.end(),
                                                         [&](const TBox& other) { return LabelsCrowd(place, other); });
       };
       const std::optional<TBox> place = NearestFreeBox(label, free, area);
@@ -84,8 +91,10 @@ bool Fewer(const TTiling& a, const TTiling& b) {
 
 }  // namespace
 
-std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& measure, const TPrintPage& page,
-                                   int max_pages) {
+std::optional<TTiling> TilePattern(const TPatternFigure& figure, const TTextMeasure& any_measure,
+                                   const TPrintPage& page, int max_pages) {
+  // Every turn tried measures the same labels.
+  const TTextMeasure measure = Remembered(any_measure);
   const auto turned_with_labels = [&](double rotation) {
     TPatternFigure turned = Rotated(figure, rotation);
     std::vector<TBox> labels = LabelBoxes(turned, measure);
@@ -161,14 +170,15 @@ std::vector<TNeighbourNote> NeighbourNotes(const TTiling& tiling, const TTile& t
   const double middle_x = (own.x0 + own.x1) / 2;
   // The side notes stand a little below the middle mark, clear of its cross.
   const double side_top = (own.y0 + own.y1) / 2 - kSideNoteDrop;
-  const auto name = [](int row, int column) { return QStringLiteral("r%1 c%2").arg(row).arg(column); };
+  const auto name = [&page](int row, int column) { return page.neighbour_name.arg(row).arg(column); };
   // Each note slides along its side of the own area to the place nearest
   // the middle where no line of the pattern runs through it, and failing
   // that goes as little inwards as it must; finding no place at all, it
   // goes into the caption.
   std::vector<TNeighbourNote> notes;
+  TInkHint hint;
   const auto free = [&](const TBox& box) {
-    return !InkMeetsBox(ink, box) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {
+    return !InkMeetsBox(ink, box, &hint) && std::none_of(notes.begin(), notes.end(), [&](const TNeighbourNote& other) {
       return !other.in_caption && LabelsCrowd(box, other.box);
     });
   };

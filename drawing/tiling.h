@@ -21,6 +21,8 @@ struct TPrintPage {
   double width = 0;  // mm of pattern content one page can hold
   double height = 0;
   double overlap = 0;  // mm shared by neighbouring pages
+  // A neighbour's row and column, as the notes towards it name it.
+  QString neighbour_name = QStringLiteral("r%1 c%2");
 };
 
 struct TTile {

@@ -49,6 +49,7 @@ double OutlineArea(const TOutline& outline) {
 
 TBox OutlineBounds(const TOutline& outline) {
   std::vector<TPoint> points;
+  points.reserve(outline.size());
   for (std::size_t i = 0; i < outline.size(); ++i) {
     points.push_back(outline[i].at);
     if (outline[i].bulge == 0) continue;

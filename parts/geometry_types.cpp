@@ -18,11 +18,9 @@ TPoint Polar(double radius, double degrees) {
   return {radius * std::cos(degrees * kDegree), radius * std::sin(degrees * kDegree)};
 }
 
-TPoint Rotate(TPoint p, double degrees) {
-  const double c = std::cos(degrees * kDegree);
-  const double s = std::sin(degrees * kDegree);
-  return {c * p.x - s * p.y, s * p.x + c * p.y};
-}
+TTurn TurnOf(double degrees) { return {std::cos(degrees * kDegree), std::sin(degrees * kDegree)}; }
+
+TPoint Rotate(TPoint p, double degrees) { return Rotate(p, TurnOf(degrees)); }
 
 double Cross(TPoint o, TPoint a, TPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -42,32 +40,6 @@ TBox Union(const TBox& a, const TBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-bool BoxesMeet(const TBox& a, const TBox& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
-
 bool BoxContains(const TBox& box, TPoint p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
-
-// Liang-Barsky: the part of the segment inside the box is not empty.
-bool SegmentMeetsBox(TPoint from, TPoint to, const TBox& box) {
-  double t0 = 0;
-  double t1 = 1;
-  const double dx = to.x - from.x;
-  const double dy = to.y - from.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {from.x - box.x0, box.x1 - from.x, from.y - box.y0, box.y1 - from.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
-}
 
 }  // namespace zelvanor

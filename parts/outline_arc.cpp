@@ -37,7 +37,8 @@ double EdgeLength(const TOutlineVertex& from, TPoint to) {
 
 TOutline Rotated(const TOutline& outline, double degrees) {
   TOutline turned = outline;
-  for (TOutlineVertex& v : turned) v.at = Rotate(v.at, degrees);
+  const TTurn turn = TurnOf(degrees);
+  for (TOutlineVertex& v : turned) v.at = Rotate(v.at, turn);
   return turned;
 }
 

@@ -1,5 +1,7 @@
 #include "workshop/drawn_design.h"
 
+#include "workshop/page_texts.h"
+
 namespace zelvanor {
 
 TDrawnDesign DrawDesign(const TDesignState& state, const TWorkshopOptions& options, TPaper paper) {
@@ -10,7 +12,7 @@ TDrawnDesign DrawDesign(const TDesignState& state, const TWorkshopOptions& optio
 }
 
 const TPdfBook& TDrawnDesign::Book() const {
-  if (!book_) book_ = PlanBook(model, paper);
+  if (!book_) book_ = PlanBook(model, paper, {}, WindowPageTexts());
   return *book_;
 }
 

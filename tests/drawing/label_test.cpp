@@ -60,23 +60,6 @@ std::string Describe(const TTextBox& b) {
   return os.str();
 }
 
-// The pixels of `lines` (a page rendered at `dpi` without its text) that
-// are not white and whose centres lie inside the box.
-int InkUnder(const TImage& lines, const TTextBox& box, int dpi) {
-  const double px_per_mm = dpi / 25.4;
-  const int x0 = static_cast<int>(std::ceil(box.x0 * px_per_mm - 0.5));
-  const int x1 = static_cast<int>(std::floor(box.x1 * px_per_mm - 0.5));
-  const int y0 = static_cast<int>(std::ceil(box.y0 * px_per_mm - 0.5));
-  const int y1 = static_cast<int>(std::floor(box.y1 * px_per_mm - 0.5));
-  int ink = 0;
-  for (int y = std::max(0, y0); y <= std::min(lines.height - 1, y1); ++y) {
-    for (int x = std::max(0, x0); x <= std::min(lines.width - 1, x1); ++x) {
-      if (!(lines.At(x, y) == TRgb{255, 255, 255})) ++ink;
-    }
-  }
-  return ink;
-}
-
 bool OnPage(const TTextBox& b, const TTextPage& page) {
   return Inside(b, {kPrinterMargin, kPrinterMargin, page.width - kPrinterMargin, page.height - kPrinterMargin}, 0);
 }

@@ -97,12 +97,13 @@ TMeasuredBars MeasureCalibrationBars(const std::string& pdf, int page, const TIm
 
 namespace zelvanor {
 
-std::vector<TMeasuredBars> MeasureTrueScalePages(const std::string& pdf, std::size_t pages) {
+std::vector<TMeasuredBars> MeasureTrueScalePages(const std::string& pdf, std::size_t pages,
+                                                 const std::string& caption) {
   constexpr int kDpi = 100;
   const std::vector<std::string> texts = PageTexts(pdf);
   std::vector<TMeasuredBars> measured;
   for (std::size_t page = 0; page < texts.size() && measured.size() < pages; ++page) {
-    if (texts[page].find("true scale 1:1") == std::string::npos) continue;
+    if (texts[page].find(caption) == std::string::npos) continue;
     const int number = static_cast<int>(page) + 1;
     const TImage image = RenderPages(pdf, number, number, kDpi).at(0);
     measured.push_back(MeasureCalibrationBars(pdf, number, image, kDpi));

@@ -31,7 +31,9 @@ struct TMeasuredBars {
 TMeasuredBars MeasureCalibrationBars(const std::string& pdf, int page, const TImage& image, int dpi);
 
 // The bars of the first `pages` pages of a PDF that say they are printed at
-// "true scale 1:1", in page order; fewer when the PDF has fewer.
-std::vector<TMeasuredBars> MeasureTrueScalePages(const std::string& pdf, std::size_t pages);
+// true scale (`caption`, in the pages' language), in page order; fewer when
+// the PDF has fewer.
+std::vector<TMeasuredBars> MeasureTrueScalePages(const std::string& pdf, std::size_t pages,
+                                                 const std::string& caption = "true scale 1:1");
 
 }  // namespace zelvanor

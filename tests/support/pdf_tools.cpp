@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -237,6 +239,21 @@ std::string OneLine(const std::string& text) {
     out += space ? ' ' : ch;
   }
   return out;
+}
+
+int InkUnder(const TImage& lines, const TTextBox& box, int dpi) {
+  const double px_per_mm = dpi / 25.4;
+  const int x0 = static_cast<int>(std::ceil(box.x0 * px_per_mm - 0.5));
+  const int x1 = static_cast<int>(std::floor(box.x1 * px_per_mm - 0.5));
+  const int y0 = static_cast<int>(std::ceil(box.y0 * px_per_mm - 0.5));
+  const int y1 = static_cast<int>(std::floor(box.y1 * px_per_mm - 0.5));
+  int ink = 0;
+  for (int y = std::max(0, y0); y <= std::min(lines.height - 1, y1); ++y) {
+    for (int x = std::max(0, x0); x <= std::min(lines.width - 1, x1); ++x) {
+      if (!(lines.At(x, y) == TRgb{255, 255, 255})) ++ink;
+    }
+  }
+  return ink;
 }
 
 }  // namespace zelvanor

@@ -72,6 +72,9 @@ std::vector<TTextPage> TextLayout(const std::string& pdf);
 TImage RenderWithoutText(const std::string& pdf, int page, int dpi);
 // Pages first..last (from 1) so, in order.
 std::vector<TImage> RenderPagesWithoutText(const std::string& pdf, int first, int last, int dpi);
+// The pixels of `lines` (a page rendered at `dpi` without its text) that
+// are not white and whose centres lie inside the box.
+int InkUnder(const TImage& lines, const TTextBox& box, int dpi);
 
 // A point in mm from the page's top-left corner, y down.
 struct TPagePoint {

@@ -76,7 +76,7 @@ struct TExport {
   const char* file;
 };
 constexpr TExport kExports[] = {
-    {"--pdf", "chamber.pdf"}, {"--svg", "parts.svg"},         {"--dxf", "parts.dxf"},
+    {"--pdf", "chamber.pdf"},  {"--svg", "parts.svg"},         {"--dxf", "parts.dxf"},
     {"--mesh", "chamber.stl"}, {"--cut-list", "cut-list.csv"}, {"--geometry", "geometry.json"},
 };
 
@@ -183,7 +183,8 @@ QString WorkshopEndToEndTest::Tool(const QString& program, const QStringList& ar
 void WorkshopEndToEndTest::Keys(const QStringList& keys) const {
   // A pause after each, as a hand leaves between keys: a menu opens on the
   // event loop's next turn.
-  Tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150")} + keys);
+  Tool(QStringLiteral("xdotool"),
+       QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150")} + keys);
 }
 
 QString WorkshopEndToEndTest::Translated(const char* text) const {
@@ -194,9 +195,9 @@ QString WorkshopEndToEndTest::Translated(const char* text) const {
 QStringList WorkshopEndToEndTest::Dialogs() const {
   const QString main = MainWindow();
   QStringList dialogs;
-  const QStringList ids = Tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                          QStringLiteral("--pid"), QString::number(program_->processId()),
-                                                          QStringLiteral("--name"), QStringLiteral(".")})
+  const QStringList ids = Tool(QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                QString::number(program_->processId()), QStringLiteral("--name"), QStringLiteral(".")})
                               .split(u'\n', Qt::SkipEmptyParts);
   for (const QString& id : ids) {
     if (id != main) dialogs << id;
@@ -206,9 +207,9 @@ QStringList WorkshopEndToEndTest::Dialogs() const {
 
 QString WorkshopEndToEndTest::MainWindow() const {
   const QString title = Translated("%1[*] — Zelvanor Workshop").section(QStringLiteral("[*]"), 1);
-  const QStringList ids = Tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                          QStringLiteral("--pid"), QString::number(program_->processId()),
-                                                          QStringLiteral("--name"), QStringLiteral(".")})
+  const QStringList ids = Tool(QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                QString::number(program_->processId()), QStringLiteral("--name"), QStringLiteral(".")})
                               .split(u'\n', Qt::SkipEmptyParts);
   for (const QString& id : ids) {
     if (Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed().endsWith(title)) return id;
@@ -349,7 +350,10 @@ void WorkshopEndToEndTest::buildsExportsPrintsAndKeepsTheDesign() {
            "the printed PDF was not finished");
   QCOMPARE(PageTexts(printed.toStdString()).size(),
            PageTexts(work_dir_->FilePath("window-chamber.pdf").toStdString()).size());
-  const std::vector<TMeasuredBars> pages = MeasureTrueScalePages(printed.toStdString(), 2);
+  // Printed pages speak the window's language.
+  const std::string true_scale =
+      QLocale::system().language() == QLocale::Hungarian ? "valódi méret 1:1" : "true scale 1:1";
+  const std::vector<TMeasuredBars> pages = MeasureTrueScalePages(printed.toStdString(), 2, true_scale);
   QCOMPARE(pages.size(), std::size_t{2});
   for (const TMeasuredBars& bars : pages) {
     QVERIFY(bars.across && bars.along);
@@ -400,8 +404,8 @@ void WorkshopEndToEndTest::buildsExportsPrintsAndKeepsTheDesign() {
   QVERIFY2(program_->waitForFinished(kWindowTimeoutMs), "the program did not end");
   QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
   QCOMPARE(program_->exitCode(), 0);
-  const QJsonObject kept = QJsonDocument::fromJson(QByteArray::fromStdString(ReadWholeFile(design_file.toStdString())))
-                               .object();
+  const QJsonObject kept =
+      QJsonDocument::fromJson(QByteArray::fromStdString(ReadWholeFile(design_file.toStdString()))).object();
   QCOMPARE(kept.value("inputs").toObject().value("ford").toString(), QStringLiteral("9000"));
   QCOMPARE(kept.value("route").toArray().size(), 1);
   QCOMPARE(kept.value("route").toArray().at(0).toObject().value("position_mm").toDouble(), 150.0);

@@ -27,6 +27,7 @@
 #include "workshop/chamber_view.h"
 #include "workshop/options_dock.h"
 #include "workshop/pages_view.h"
+#include "workshop/part_names.h"
 #include "workshop/parts_view.h"
 #include "workshop/route_dock.h"
 #include "workshop/zoom_view.h"
@@ -49,11 +50,8 @@ Q_DECLARE_METATYPE(TDesignSetup)
 
 namespace {
 
-const std::vector<TRouteRowTexts> kFiveBends{{"150", "30", ""},
-                                            {"450", "13", "90"},
-                                            {"800", "25", ""},
-                                            {"1050", "20", "45"},
-                                            {"1280", "15", ""}};
+const std::vector<TRouteRowTexts> kFiveBends{
+    {"150", "30", ""}, {"450", "13", "90"}, {"800", "25", ""}, {"1050", "20", "45"}, {"1280", "15", ""}};
 const std::vector<std::pair<TOptionIndex, QString>> kEveryBuilderOption{
     {kThicknessOption, "1,5"}, {kSeamOption, "5"}, {kMaxPartOption, "300x300"}, {kStockOption, "1250x625"}};
 
@@ -82,8 +80,9 @@ constexpr TOutputFlag kOutputs[] = {
 std::vector<QString> ListedPageRanges(const std::string& first_page_text) {
   std::vector<QString> ranges;
   const QString text = QString::fromStdString(first_page_text);
-  static const QRegularExpression line(QStringLiteral("^\\s*(\\d+(?:\u2013\\d+)?): .*(?:one page|tiles?|print)\\s*$"),
-                                       QRegularExpression::MultilineOption);
+  static const QRegularExpression line(
+      QStringLiteral("^\\s*(\\d+(?:\u2013\\d+)?): .*(?:one page|tiles?|print|egy oldalon|lap|nyomtatáshoz)\\s*$"),
+      QRegularExpression::MultilineOption);
   for (auto match = line.globalMatch(text); match.hasNext();) ranges.push_back(match.next().captured(1));
   return ranges;
 }
@@ -94,8 +93,8 @@ std::vector<QString> ListedPageRanges(const std::string& first_page_text) {
 double InkDifference(const QImage& a, const QImage& b) {
   constexpr int kBlock = 5;
   const QImage one = a.convertToFormat(QImage::Format_Grayscale8);
-  const QImage two = b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_Grayscale8);
+  const QImage two =
+      b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
   double apart = 0, ink = 0;
   for (int y = 0; y + kBlock <= one.height(); y += kBlock) {
     for (int x = 0; x + kBlock <= one.width(); x += kBlock) {
@@ -159,6 +158,8 @@ class WorkshopViewsTest : public TWorkshopWindowTest {
   void partsListGivesThePagesOfThePdf();
   void pagesTabDrawsThePdfsPagesWhenSeen();
   void printsEveryPageAtTrueScale();
+  void printedPatternTextsCrossNoLine_data();
+  void printedPatternTextsCrossNoLine();
   void chamberViewZoomsAndPans();
 };
 
@@ -177,12 +178,15 @@ void WorkshopViewsTest::exportsAreTheCommandLinesBytes_data() {
   // The window's texts are read with its decimal comma, the command line's with a point.
   QTest::newRow("straight default") << TDesignSetup{} << std::vector<std::string>{"--separator", "."};
   QTest::newRow("bent") << TDesignSetup{{}, kFiveBends}
-                        << std::vector<std::string>{"--separator", ".", "--bend", "150:30",  "--bend", "450:13:90", "--bend",
-                                                    "800:25", "--bend",  "1050:20:45", "--bend", "1280:15"};
-  QTest::newRow("every builder option")
-      << TDesignSetup{kEveryBuilderOption, {}}
-      << std::vector<std::string>{"--separator", ".", "--sheet", "1.5", "--seam", "5", "--max-part", "300x300", "--stock", "1250x625"};
-  QTest::newRow("inches") << TDesignSetup{{{kUnitsOption, "in"}}, {}} << std::vector<std::string>{"--separator", ".", "--units", "in"};
+                        << std::vector<std::string>{"--separator", ".",          "--bend", "150:30",
+                                                    "--bend",      "450:13:90",  "--bend", "800:25",
+                                                    "--bend",      "1050:20:45", "--bend", "1280:15"};
+  QTest::newRow("every builder option") << TDesignSetup{kEveryBuilderOption, {}}
+                                        << std::vector<std::string>{"--separator", ".",       "--sheet",    "1.5",
+                                                                    "--seam",      "5",       "--max-part", "300x300",
+                                                                    "--stock",     "1250x625"};
+  QTest::newRow("inches") << TDesignSetup{{{kUnitsOption, "in"}}, {}}
+                          << std::vector<std::string>{"--separator", ".", "--units", "in"};
   // Both name the design after the report's file.
   QTest::newRow("report") << TDesignSetup{{}, {}, true}
                           << std::vector<std::string>{"--from-report", Fixture("worked_report.txt").toStdString()};
@@ -280,7 +284,8 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
     if (refusal.beside_the_bend) {
       // The message names the bend; the dock says which row it is about.
       const QString reason = window_->DrawingsProblem().section(QStringLiteral("): "), 1);
-      QVERIFY2(window_->DrawingsProblem().startsWith(QStringLiteral("bend 1 (")), qPrintable(window_->DrawingsProblem()));
+      QVERIFY2(window_->DrawingsProblem().startsWith(QStringLiteral("bend 1 (")),
+               qPrintable(window_->DrawingsProblem()));
       QVERIFY(!reason.isEmpty());
       QVERIFY(route_message->isVisibleTo(window_.get()));
       QVERIFY2(route_message->text().contains(QStringLiteral("1")) && route_message->text().endsWith(reason),
@@ -314,10 +319,15 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
   }
 }
 
+// The list gives the pages the window shows and prints, which are in its
+// language and so may be laid out otherwise than the exported PDF's.
 void WorkshopViewsTest::partsListGivesThePagesOfThePdf() {
   SetUp({kEveryBuilderOption, kFiveBends});
-  const QString pdf = File("chamber.pdf");
-  QVERIFY(window_->Export(TModelOutput::Pdf, pdf));
+  const QString pdf = File("printed.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  QVERIFY(window_->Print(printer));
   const std::vector<std::string> texts = PageTexts(pdf.toStdString());
   QVERIFY(!texts.empty());
   const std::vector<QString> ranges = ListedPageRanges(texts.front());
@@ -334,8 +344,8 @@ void WorkshopViewsTest::partsListGivesThePagesOfThePdf() {
   for (int row = 0; row < list->rowCount(); ++row) {
     const int first = list->item(row, 3)->text().section(QChar(0x2013), 0, 0).toInt();
     QVERIFY(first >= 2 && first <= static_cast<int>(texts.size()));
-    QVERIFY2(texts[static_cast<std::size_t>(first - 1)].find(PartName(parts[static_cast<std::size_t>(row)])) !=
-                 std::string::npos,
+    QVERIFY2(texts[static_cast<std::size_t>(first - 1)].find(
+                 WindowPartName(parts[static_cast<std::size_t>(row)]).toStdString()) != std::string::npos,
              qPrintable(list->item(row, 0)->text()));
   }
 }
@@ -360,8 +370,9 @@ void WorkshopViewsTest::pagesTabDrawsThePdfsPagesWhenSeen() {
     const QImage& ours = pages->Thumbnail(page);
     const double same = InkDifference(ours, ImageOf(rendered[static_cast<std::size_t>(page)]));
     const double next = InkDifference(ours, ImageOf(rendered[static_cast<std::size_t>((page + 1) % count)]));
-    QVERIFY2(same < 0.4 && same < next,
-             qPrintable(QStringLiteral("page %1: %2 from its own, %3 from the next").arg(page + 1).arg(same).arg(next)));
+    QVERIFY2(
+        same < 0.4 && same < next,
+        qPrintable(QStringLiteral("page %1: %2 from its own, %3 from the next").arg(page + 1).arg(same).arg(next)));
     if (page > 0) QVERIFY(InkDifference(pages->Thumbnail(0), ImageOf(rendered[static_cast<std::size_t>(page)])) > 0.5);
   }
 }
@@ -376,7 +387,8 @@ void WorkshopViewsTest::printsEveryPageAtTrueScale() {
 
   QCOMPARE(PageTexts(path.toStdString()).size(), window_->Drawn()->Book().pages.size());
   int measured = 0;
-  for (const TMeasuredBars& bars : MeasureTrueScalePages(path.toStdString(), 2)) {
+  // Printed in the window's language.
+  for (const TMeasuredBars& bars : MeasureTrueScalePages(path.toStdString(), 2, "valódi méret 1:1")) {
     QVERIFY(bars.across && bars.along);
     for (const TMeasuredRuler* ruler : {&*bars.across, &*bars.along}) {
       QCOMPARE(ruler->reaching_1.size(), std::size_t{101});
@@ -388,6 +400,48 @@ void WorkshopViewsTest::printsEveryPageAtTrueScale() {
   }
   QCOMPARE(measured, 2);
   QVERIFY(window_->FileMessage().isEmpty());
+}
+
+void WorkshopViewsTest::printedPatternTextsCrossNoLine_data() {
+  QTest::addColumn<TDesignSetup>("setup");
+  QTest::newRow("straight default") << TDesignSetup{};
+  QTest::newRow("bent, every builder option") << TDesignSetup{kEveryBuilderOption, kFiveBends};
+}
+
+// The window's Hungarian texts are longer than the files' English ones; on
+// the true-scale pages it prints they still stand clear of every line, as
+// the files' do.
+void WorkshopViewsTest::printedPatternTextsCrossNoLine() {
+  QFETCH(TDesignSetup, setup);
+  SetUp(setup);
+  constexpr int kDpi = 200;  // a pixel is an eighth of a millimetre
+  const QString path = File("printed.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  QVERIFY(window_->Print(printer));
+  const std::vector<TTextPage> pages = TextLayout(path.toStdString());
+  const int last = static_cast<int>(pages.size());
+  const std::vector<TImage> lines = RenderPagesWithoutText(path.toStdString(), 2, last, kDpi);
+  int checked = 0;
+  for (int number = 2; number <= last; ++number) {
+    const TTextPage& page = pages.at(static_cast<std::size_t>(number - 1));
+    const bool true_scale = std::any_of(page.lines.begin(), page.lines.end(), [](const TTextLine& line) {
+      return line.text.find(" \u2014 valódi méret 1:1 \u2014 ") != std::string::npos;
+    });
+    if (!true_scale) continue;
+    ++checked;
+    const TImage& image = lines.at(static_cast<std::size_t>(number - 2));
+    for (const TTextLine& line : page.lines) {
+      for (const TTextWord& word : line.words) {
+        QVERIFY2(InkUnder(image, word.box, kDpi) == 0,
+                 qPrintable(QStringLiteral("page %1: a line runs through \"%2\" of \"%3\"")
+                                .arg(number)
+                                .arg(QString::fromStdString(word.text), QString::fromStdString(line.text))));
+      }
+    }
+  }
+  QVERIFY(checked > 0);
 }
 
 void WorkshopViewsTest::chamberViewZoomsAndPans() {
@@ -408,8 +462,8 @@ void WorkshopViewsTest::chamberViewZoomsAndPans() {
   // The wheel zooms about the point under the pointer.
   const QPointF pointer(view->width() * 0.3, view->height() * 0.6);
   const QPointF under = view->SceneAt(pointer);
-  QWheelEvent wheel(pointer, view->mapToGlobal(pointer), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
+  QWheelEvent wheel(pointer, view->mapToGlobal(pointer), {}, {0, 240}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
   QCoreApplication::sendEvent(view, &wheel);
   QVERIFY(view->PixelsPerMm() > fitted * 1.5);
   QVERIFY((view->SceneAt(pointer) - under).manhattanLength() < 1e-6 * scene.width());

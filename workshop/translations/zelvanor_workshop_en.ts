@@ -202,6 +202,231 @@
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>seam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>circumference = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inside Ø %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inside Ø %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, length %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, slant radii %1 and %2, sweep %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first straight edge is green, the seam side teal, its wide end red, its narrow end blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first straight edge is green, the seam side teal, arc a red, arc b blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first side is green, the seam side teal, its port-side end blue, its far end red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>joint %1, meets %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square joint, meets %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the open end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, too large to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, on one page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, map and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cut list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, nested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stock sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stock sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true scale 1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole pattern on this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page row %1, column %2 (of %3 × %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not printed at true scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map of its %1 (this page is not to scale)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true-scale page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true-scale pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its cell is printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all %1 cells are printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the 1 cell that the pattern reaches is printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the %1 cells that the pattern reaches are printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neighbouring pages share %1. Trim a page along its dashed join line, lay it over its neighbour so that the magenta crosses meet, and tape.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each cell shows the number of its page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages by cell (row,column):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,%2
+p. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At true scale this pattern would need more than %1 pages of %2. Cut it from the DXF or the SVG sheet instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r%1 c%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both bars must measure 100 mm, across and along the page.
+If they do not, print again at actual size (100 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port-side end (%1): %2; far end (%3): %4. The printed face is the outside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid of %1 and %2; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On paper the pattern is turned by %1°; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PartName</name>
     <message>
         <source>Header</source>

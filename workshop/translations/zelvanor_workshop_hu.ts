@@ -202,6 +202,233 @@
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>seam</source>
+        <translation>varrat</translation>
+    </message>
+    <message>
+        <source>circumference = %1</source>
+        <translation>kerület = %1</translation>
+    </message>
+    <message>
+        <source>length = %1</source>
+        <translation>hossz = %1</translation>
+    </message>
+    <message>
+        <source>inside Ø %1</source>
+        <translation>belső Ø %1</translation>
+    </message>
+    <message>
+        <source>inside Ø %1 to %2</source>
+        <translation>belső Ø %1 – %2</translation>
+    </message>
+    <message>
+        <source>, length %1</source>
+        <translation>, hossz %1</translation>
+    </message>
+    <message>
+        <source>, slant radii %1 and %2, sweep %3</source>
+        <translation>, kiterítési sugarak %1 és %2, középponti szög %3</translation>
+    </message>
+    <message>
+        <source>its first straight edge is green, the seam side teal, its wide end red, its narrow end blue</source>
+        <translation>első egyenes éle zöld, a varrat oldala türkiz, széles vége piros, keskeny vége kék</translation>
+    </message>
+    <message>
+        <source>its first straight edge is green, the seam side teal, arc a red, arc b blue</source>
+        <translation>első egyenes éle zöld, a varrat oldala türkiz, az a ív piros, a b ív kék</translation>
+    </message>
+    <message>
+        <source>its first side is green, the seam side teal, its port-side end blue, its far end red</source>
+        <translation>első oldala zöld, a varrat oldala türkiz, a kipufogónyílás felőli vége kék, a túlsó vége piros</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Outline: %1.</source>
+        <translation>Körvonal: %1.</translation>
+    </message>
+    <message>
+        <source>Inputs: %1</source>
+        <translation>Adatok: %1</translation>
+    </message>
+    <message>
+        <source>joint %1, meets %2</source>
+        <translation>%1. illesztés, csatlakozik: %2</translation>
+    </message>
+    <message>
+        <source>square joint, meets %1</source>
+        <translation>derékszögű illesztés, csatlakozik: %1</translation>
+    </message>
+    <message>
+        <source>the port</source>
+        <translation>a kipufogónyílás</translation>
+    </message>
+    <message>
+        <source>the open end</source>
+        <translation>a nyitott vég</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>kék</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>piros</translation>
+    </message>
+    <message>
+        <source>%1: %2, too large to print</source>
+        <translation>%1: %2, túl nagy a nyomtatáshoz</translation>
+    </message>
+    <message>
+        <source>%1: %2, on one page</source>
+        <translation>%1: %2, egy oldalon</translation>
+    </message>
+    <message>
+        <source>%1: %2, map and %3</source>
+        <translation>%1: %2, térkép és %3</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>lap</translation>
+    </message>
+    <message>
+        <source>tiles</source>
+        <translation>lap</translation>
+    </message>
+    <message>
+        <source>%1: cut list</source>
+        <translation>%1: vágási lista</translation>
+    </message>
+    <message>
+        <source>%1: %2, nested</source>
+        <translation>%1: %2, a darabok elrendezésével</translation>
+    </message>
+    <message>
+        <source>stock sheet</source>
+        <translation>táblalemez</translation>
+    </message>
+    <message>
+        <source>stock sheets</source>
+        <translation>táblalemez</translation>
+    </message>
+    <message>
+        <source>true scale 1:1</source>
+        <translation>valódi méret 1:1</translation>
+    </message>
+    <message>
+        <source>whole pattern on this page</source>
+        <translation>a teljes minta ezen az oldalon</translation>
+    </message>
+    <message>
+        <source>page row %1, column %2 (of %3 × %4)</source>
+        <translation>oldal: %1. sor, %2. oszlop (%3 × %4 közül)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>next to %1</source>
+        <translation>szomszédai: %1</translation>
+    </message>
+    <message>
+        <source>not printed at true scale</source>
+        <translation>nincs valódi méretben nyomtatva</translation>
+    </message>
+    <message>
+        <source>map of its %1 (this page is not to scale)</source>
+        <translation>%1 térképe (ez az oldal nem méretarányos)</translation>
+    </message>
+    <message>
+        <source>true-scale page</source>
+        <translation>valódi méretű oldal</translation>
+    </message>
+    <message>
+        <source>true-scale pages</source>
+        <translation>valódi méretű oldal</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>sor</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>sor</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>oszlop</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>oszlop</translation>
+    </message>
+    <message>
+        <source>its cell is printed.</source>
+        <translation>egyetlen cellája nyomtatásra kerül.</translation>
+    </message>
+    <message>
+        <source>all %1 cells are printed.</source>
+        <translation>mindegyik cella nyomtatásra kerül (%1 db).</translation>
+    </message>
+    <message>
+        <source>only the 1 cell that the pattern reaches is printed.</source>
+        <translation>csak a minta által érintett 1 cella kerül nyomtatásra.</translation>
+    </message>
+    <message>
+        <source>only the %1 cells that the pattern reaches are printed.</source>
+        <translation>csak a minta által érintett %1 cella kerül nyomtatásra.</translation>
+    </message>
+    <message>
+        <source>Neighbouring pages share %1. Trim a page along its dashed join line, lay it over its neighbour so that the magenta crosses meet, and tape.</source>
+        <translation>A szomszédos oldalak %1 szélességben fedik egymást. Vágd le az oldalt a szaggatott illesztővonala mentén, fektesd a szomszédjára úgy, hogy a bíbor keresztek egymásra essenek, és ragaszd össze.</translation>
+    </message>
+    <message>
+        <source>Each cell shows the number of its page.</source>
+        <translation>Minden cellában az oldalának száma áll.</translation>
+    </message>
+    <message>
+        <source>Pages by cell (row,column):</source>
+        <translation>Oldalak cellánként (sor,oszlop):</translation>
+    </message>
+    <message>
+        <source>%1,%2
+p. %3</source>
+        <translation>%1,%2
+%3. o.</translation>
+    </message>
+    <message>
+        <source>At true scale this pattern would need more than %1 pages of %2. Cut it from the DXF or the SVG sheet instead.</source>
+        <translation>Valódi méretben ez a minta %1 %2 méretű oldalnál többet igényelne. Vágd ki inkább a DXF-ből vagy az SVG lapról.</translation>
+    </message>
+    <message>
+        <source>r%1 c%2</source>
+        <translation>s%1 o%2</translation>
+    </message>
+    <message>
+        <source>Both bars must measure 100 mm, across and along the page.
+If they do not, print again at actual size (100 %).</source>
+        <translation>Mindkét vonalzónak 100 mm-esnek kell lennie, az oldal szélességében és hosszában is.
+Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
+    </message>
+    <message>
+        <source>Port-side end (%1): %2; far end (%3): %4. The printed face is the outside.</source>
+        <translation>A kipufogónyílás felőli vég (%1): %2; a túlsó vég (%3): %4. A nyomtatott oldal a külső.</translation>
+    </message>
+    <message>
+        <source>Grid of %1 and %2; </source>
+        <translation>Rács: %1 és %2; </translation>
+    </message>
+    <message>
+        <source>On paper the pattern is turned by %1°; %2.</source>
+        <translation>A minta a papíron %1°-kal el van forgatva; %2.</translation>
+    </message>
+</context>
+<context>
     <name>PartName</name>
     <message>
         <source>Header</source>
