@@ -13,6 +13,7 @@
 #include "cli/raw_arguments.h"
 #include "cli/separator_option.h"
 #include "cli/sweep.h"
+#include "cli/sweep_request.h"
 #include "cli/terminal_window.h"
 #include "cli/workshop_arguments.h"
 #include "drawing/path_text.h"
@@ -30,7 +31,6 @@ constexpr int kSmallestPlot = 200;
 constexpr int kLargestPlot = 10000;
 // Curves of a grid's plot, one per outer value: as many as have a colour and
 // line style of their own.
-constexpr long long kMostGridCurves = 30;
 constexpr std::string_view kMapDefaultValue = "er";
 
 // Every option that takes a value; file names among them pass on byte for
@@ -295,20 +295,16 @@ void ReadBatchOptions(const QCommandLineParser& parser, int argc, char** argv, T
 // The plot's file: its name's ending says the format.
 void ReadPlotFile(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
   const std::string bytes = FileNameBytes(parser, argc, argv, kPlot);
-  const QString lower = QString::fromLocal8Bit(bytes).toLower();
-  if (!lower.endsWith(".svg") && !lower.endsWith(".pdf") && !lower.endsWith(".png")) {
-    throw TUsageProblem{"--plot needs a file name ending in .svg, .pdf or .png, not " + Value(parser, kPlot)};
-  }
+  const QString problem = FigureFileProblem(false, QString::fromLocal8Bit(bytes), Value(parser, kPlot));
+  if (!problem.isEmpty()) throw TUsageProblem{problem};
   command.drawing.plot = PathText(bytes);
 }
 
 // A grid's map: PNG or SVG by its name's ending.
 void ReadMapFile(const QCommandLineParser& parser, int argc, char** argv, TCommandLine& command) {
   const std::string bytes = FileNameBytes(parser, argc, argv, kMap);
-  const QString lower = QString::fromLocal8Bit(bytes).toLower();
-  if (!lower.endsWith(".svg") && !lower.endsWith(".png")) {
-    throw TUsageProblem{"--map needs a file name ending in .png or .svg, not " + Value(parser, kMap)};
-  }
+  const QString problem = FigureFileProblem(true, QString::fromLocal8Bit(bytes), Value(parser, kMap));
+  if (!problem.isEmpty()) throw TUsageProblem{problem};
   command.drawing.map = PathText(bytes);
 }
 
@@ -319,23 +315,9 @@ void ReadPlotValues(const QCommandLineParser& parser, TCommandLine& command) {
         IsSet(parser, kPlot) ? DefaultPlotValues() : std::vector<std::string>{std::string(kMapDefaultValue)};
     return;
   }
-  std::optional<std::string_view> unit;
   for (const QString& value : Value(parser, kPlotValues).split(',')) {
-    const std::string name = value.trimmed().toStdString();
-    const auto field =
-        std::find_if(kResultFields.begin(), kResultFields.end(), [&](const TResultField& f) { return f.name == name; });
-    if (field == kResultFields.end()) {
-      throw TUsageProblem{QString("--plot-values needs result fields such as el2, er or ebetad, not %1").arg(value)};
-    }
-    std::vector<std::string>& values = command.drawing.plot_values;
-    if (std::find(values.begin(), values.end(), name) != values.end()) {
-      throw TUsageProblem{QString("--plot-values names %1 twice").arg(value)};
-    }
-    if (unit && *unit != field->unit) {
-      throw TUsageProblem{"--plot-values mixes lengths in mm with angles in degrees: plot them apart"};
-    }
-    unit = field->unit;
-    values.push_back(name);
+    const QString problem = AddPlotValue(value, command);
+    if (!problem.isEmpty()) throw TUsageProblem{problem};
   }
 }
 
@@ -361,40 +343,9 @@ void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, T
   if (!IsSet(parser, kSweep)) return;
   const QStringList texts = parser.values(Named(kSweep));
   if (texts.size() > 2) throw TUsageProblem{"--sweep is given at most twice: one input, or two for a grid"};
-  long long designs = 1;
   for (const QString& text : texts) {
-    TSweepAxis axis;
-    const QString problem = ReadSweepAxis(text, command.separator, axis);
+    const QString problem = AddSweepAxis(text, IsSet(parser, kEgt), command);
     if (!problem.isEmpty()) throw TUsageProblem{problem};
-    const QString name = ToQString(axis.name);
-    for (const TSweepAxis& other : command.sweep) {
-      if (other.name == axis.name) throw TUsageProblem{QString("%1 is swept twice").arg(name)};
-    }
-    for (const auto& [given, value] : command.assignments) {
-      if (given == axis.name) {
-        throw TUsageProblem{QString("%1 is swept and takes no text: not with %1=%2").arg(name, ToQString(value))};
-      }
-    }
-    if (axis.name == "seb" && IsSet(parser, kEgt)) throw TUsageProblem{"--egt sets seb, so seb is not swept"};
-    if (axis.name == "egt") {
-      if (IsSet(parser, kEgt)) throw TUsageProblem{"egt is swept, so not with --egt"};
-      for (const auto& [given, value] : command.assignments) {
-        if (given == "seb") throw TUsageProblem{"egt sets seb, so not with seb=" + ToQString(value)};
-      }
-      if (!(axis.from + kZeroCelsius > 0)) {
-        throw TUsageProblem{QString("--sweep %1: egt must be above absolute zero, -273.15 \u00B0C").arg(text)};
-      }
-    }
-    for (const TSweepAxis& other : command.sweep) {
-      if ((other.name == "egt" && axis.name == "seb") || (other.name == "seb" && axis.name == "egt")) {
-        throw TUsageProblem{"egt sets seb, so seb and egt are not both swept"};
-      }
-    }
-    designs *= axis.count;
-    if (designs > kMostSweepPoints) {
-      throw TUsageProblem{QString("the sweep makes more than %1 designs").arg(kMostSweepPoints)};
-    }
-    command.sweep.push_back(axis);
   }
   const bool plot = IsSet(parser, kPlot);
   const bool map = IsSet(parser, kMap);
@@ -403,26 +354,8 @@ void ReadSweepOptions(const QCommandLineParser& parser, int argc, char** argv, T
   if (map) ReadMapFile(parser, argc, argv, command);
   ReadPlotValues(parser, command);
   ReadPlotSize(parser, command);
-  if (map && command.sweep.size() < 2) {
-    throw TUsageProblem{"--map draws one result over a grid: give --sweep twice"};
-  }
-  if (map && command.drawing.plot_values.size() != 1) {
-    throw TUsageProblem{"--map draws one result: give --plot-values with one"};
-  }
-  if (plot && command.sweep.size() > 1) {
-    // A grid is drawn as a curve of one result for each outer value.
-    if (!IsSet(parser, kPlotValues) || command.drawing.plot_values.size() != 1) {
-      throw TUsageProblem{
-          "--plot of a grid draws one result for each value of the outer input: give --plot-values "
-          "with one result, or --map"};
-    }
-    if (command.sweep.front().count > kMostGridCurves) {
-      throw TUsageProblem{QString("--plot of a grid draws a curve for each value of %1, at most %2, not %3")
-                              .arg(ToQString(command.sweep.front().name))
-                              .arg(kMostGridCurves)
-                              .arg(command.sweep.front().count)};
-    }
-  }
+  const QString problem = SweepFiguresProblem(command, plot, map, IsSet(parser, kPlotValues));
+  if (!problem.isEmpty()) throw TUsageProblem{problem};
 }
 
 // A number of an exhaust gas option, read as the window reads a text.

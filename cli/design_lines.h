@@ -7,24 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "cli/design_line.h"
 #include "cli/exhaust_temperature.h"
-#include "cli/terminal_window.h"
-#include "engine/design_state.h"
 #include "output/output_target.h"
 
 namespace zelvanor {
-
-// The window and the state that one design starts from.
-struct TDesign {
-  TTerminalWindow window;
-  TDesignState state;
-};
-
-// Runs the Calculate of `design` as the window does and appends its line,
-// numbered `line`, to `out`: CSV, or with `json` a JSON line; the design's
-// status (cli/exit_codes.h). `exhaust` as for TDesignLines.
-int AppendDesignLine(std::string& out, TDesign& design, long long line, bool json, char32_t separator,
-                     const TExhaustGas* exhaust = nullptr);
 
 class TDesignLines {
  public:

@@ -3,15 +3,13 @@
 #include <cstdio>
 
 #include "cli/exit_codes.h"
-#include "cli/terminal_window.h"
 #include "cli/wave_plots.h"
-#include "engine/calculate_command.h"
-#include "engine/compute_chamber.h"
-#include "engine/error_box_text.h"
-#include "engine/errors.h"
+#include "cli/wave_simulation.h"
+#include "engine/number_text.h"
 #include "output/output_target.h"
 #include "waves/verification_cases.h"
 #include "waves/wave_csv.h"
+#include "waves/number_format.h"
 #include "waves/wave_error.h"
 
 namespace zelvanor {
@@ -24,14 +22,6 @@ int WriteText(const std::string& name, const std::string& text, TPreparedOutputs
   return OutputFailed(outputs.Prepare(Target(name), text));
 }
 
-// The notes first, as comment lines, so that no reader of the numbers
-// misses what the model leaves out.
-std::string Commented(const std::vector<std::string>& notes, const std::string& csv) {
-  std::string text;
-  for (const std::string& note : notes) text += "# " + note + "\n";
-  return text + csv;
-}
-
 // Printed on standard output, or on standard error when a file takes it.
 void Say(const std::vector<std::string>& lines, bool to_error) {
   for (const std::string& line : lines) std::fprintf(to_error ? stderr : stdout, "%s\n", line.c_str());
@@ -42,17 +32,13 @@ int RunCase(const TWaveRequest& request) {
     const TCaseResult result = RunVerificationCase(*request.case_name);
     const bool to_error = *request.case_file == "-";
     std::vector<std::string> lines;
-    char text[256];
-    std::snprintf(text, sizeof text, "%s: %zu cells, t = %.6g s after %lld steps.", result.name.c_str(),
-                  result.flow.cells.size(), result.end_time, result.steps);
-    lines.emplace_back(text);
+    lines.push_back(result.name + ": " + std::to_string(result.flow.cells.size()) + " cells, t = " +
+                    Significant(result.end_time, 6) + " s after " + std::to_string(result.steps) + " steps.");
     if (result.travel > 0) {
-      std::snprintf(text, sizeof text,
-                    "The pulse returned %s to x = %.3f m at t = %.4f ms (2L/a0 = %.4f ms), its change %+.5f of the "
-                    "pressure.",
-                    result.returned_change < 0 ? "inverted" : "upright", result.probe, result.return_time * 1e3,
-                    result.travel / result.sound_speed * 1e3, result.returned_change);
-      lines.emplace_back(text);
+      lines.push_back(std::string("The pulse returned ") + (result.returned_change < 0 ? "inverted" : "upright") +
+                      " to x = " + ExactFixed(result.probe, 3) + " m at t = " + ExactFixed(result.return_time * 1e3, 4) +
+                      " ms (2L/a0 = " + ExactFixed(result.travel / result.sound_speed * 1e3, 4) + " ms), its change " +
+                      SignedFixed(result.returned_change, 5) + " of the pressure.");
     }
     TPreparedOutputs outputs;
     if (const int status = WriteText(*request.case_file, CaseCsv(result), outputs)) return status;
@@ -71,24 +57,16 @@ int RunWaves(const TCommandLine& command, const TWavePlotWriters& writers) {
   const TWaveRequest& request = *command.waves;
   if (request.case_name) return RunCase(request);
 
-  TTerminalWindow window(command.separator);
-  for (const auto& [name, text] : command.assignments) window.SetInputText(name, text);
-  if (command.exhaust) window.SetInputText("seb", WaveSpeedText(*command.exhaust, command.separator));
-  TDesignState state;
-  try {
-    CalculateCommand(window, state, command.separator);
-  } catch (const Exception& fault) {
-    std::fprintf(stderr, "%s\n", ErrorBoxText(fault.Message()).c_str());
+  const TWaveDesign design = WaveDesign(command);
+  if (design.fault) {
+    std::fprintf(stderr, "%s\n", design.fault->c_str());
     return kExitFault;
   }
-  for (const std::string& message : window.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
-  if (!window.Messages().empty()) return kExitMessageShown;
-
-  TDesignResults exact;
-  ComputeChamber(state.inputs, exact);
-  const TFormulaWave formula{static_cast<double>(exact.Lr / 1000), static_cast<double>(state.inputs.seb),
-                             static_cast<double>(state.inputs.ford)};
-  const double open_angle = static_cast<double>(state.inputs.szog);
+  for (const std::string& message : design.messages) std::fprintf(stderr, "%s\n", message.c_str());
+  if (!design.messages.empty()) return kExitMessageShown;
+  const TDesignState& state = design.state;
+  const TFormulaWave& formula = design.formula;
+  const double open_angle = design.open_angle;
   const bool to_error = (request.trace && *request.trace == "-") || (request.speeds_file && *request.speeds_file == "-");
   // Every run is made, and every file prepared, before any file is put in
   // place; the summaries follow the files they tell of.
@@ -105,9 +83,7 @@ int RunWaves(const TCommandLine& command, const TWavePlotWriters& writers) {
       if (request.trace) {
         const int status = IsPlotName(*request.trace)
                                ? writers.plot(TracePlot(run, formula), *request.trace, command.drawing, outputs)
-                               : WriteText(*request.trace,
-                                           Commented(WaveNotes(run, formula.seb, formula.lr * 1000), WaveTraceCsv(run)),
-                                           outputs);
+                               : WriteText(*request.trace, WaveTraceFile(run, formula), outputs);
         if (status != kExitSuccess) return status;
       }
       if (request.diagram) {

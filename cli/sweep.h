@@ -7,6 +7,7 @@
 
 #include <utility>
 #include "cli/command_line.h"
+#include "cli/sweep_designs.h"
 
 #include "drawing/sweep_map_data.h"
 #include "drawing/sweep_plot_data.h"
@@ -31,8 +32,5 @@ struct TSweepPlotter {
 // only when the command asks for a plot, so a program that hands every such
 // command over may pass none.
 int RunSweep(const TCommandLine& command, const TSweepPlotter* plot);
-
-// The results plotted when --plot-values names none: the chamber's lengths.
-std::vector<std::string> DefaultPlotValues();
 
 }  // namespace zelvanor

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_line.h"
-#include "cli/design_lines.h"
+#include "cli/command.h"
+#include "cli/design_line.h"
 #include "cli/exhaust_temperature.h"
 
 namespace zelvanor {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "cli/option_table.h"
 #include "engine/parse_input_number.h"
@@ -21,23 +23,37 @@ constexpr double kLowestSpeed = 100;  // 1/min, as ford's range
 constexpr double kHighestSpeed = 30000;
 
 struct TProblem {
+  TProblem(QString why, std::string_view about = {}) : text(std::move(why)), option(about) {}
   QString text;
+  std::string_view option;  // the setting it is about, if one
 };
 
 QString Named(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
 bool IsSet(const QCommandLineParser& parser, std::string_view name) { return parser.isSet(Named(name)); }
 
-// A number of an option, read as the window reads a text, within its range.
-double RangedNumber(const QCommandLineParser& parser, std::string_view name, double fallback, double low, double high,
-                    char32_t separator) {
-  if (!IsSet(parser, name)) return fallback;
-  const QString text = parser.value(Named(name));
-  const std::optional<long double> value = ParseInputNumber(text.toStdString(), separator);
-  if (!value) throw TProblem{QStringLiteral("--%1 needs a number: %2").arg(Named(name), text)};
+const TWaveSetting& SettingOf(std::string_view option) {
+  for (const TWaveSetting& setting : kWaveSettings) {
+    if (setting.option == option) return setting;
+  }
+  throw TProblem{QStringLiteral("no setting --%1").arg(Named(option))};
+}
+
+// A number of a setting, read as the window reads a text, within its range.
+double RangedNumber(const TWaveSettingTexts& given, std::string_view name, char32_t separator) {
+  const TWaveSetting& setting = SettingOf(name);
+  const std::optional<QString> text = given(name);
+  if (!text) return setting.fallback;
+  const std::optional<long double> value = ParseInputNumber(text->toStdString(), separator);
+  if (!value) throw TProblem{QStringLiteral("--%1 needs a number: %2").arg(Named(name), *text), name};
   const auto number = static_cast<double>(*value);
-  if (!(number >= low && number <= high)) {
-    throw TProblem{QStringLiteral("--%1 must lie from %2 to %3, not %4").arg(Named(name)).arg(low).arg(high).arg(text)};
+  if (!(number >= setting.low && number <= setting.high)) {
+    throw TProblem{QStringLiteral("--%1 must lie from %2 to %3, not %4")
+                       .arg(Named(name))
+                       .arg(setting.low)
+                       .arg(setting.high)
+                       .arg(*text),
+                   name};
   }
   return number;
 }
@@ -119,33 +135,46 @@ TSpeedRange ReadSpeeds(const QString& text, char32_t separator) {
   return range;
 }
 
-void ReadSettings(const QCommandLineParser& parser, char32_t separator, TWaveSettings& s) {
+void ReadSettings(const TWaveSettingTexts& given, const std::function<bool(std::string_view)>& switched,
+                  char32_t separator, TWaveSettings& s) {
+  const auto number = [&](std::string_view name) { return RangedNumber(given, name, separator); };
   TEngine& e = s.engine;
-  e.bore = RangedNumber(parser, kBore, 54, 20, 200, separator) / 1000;
-  e.stroke = RangedNumber(parser, kStroke, 54.5, 20, 200, separator) / 1000;
-  e.rod = RangedNumber(parser, kRod, 110, 30, 600, separator) / 1000;
-  if (!(e.rod > e.stroke / 2)) throw TProblem{"--rod must be longer than half the --stroke"};
-  e.port_width = RangedNumber(parser, kPortWidth, 38, 5, 200, separator) / 1000;
-  if (e.port_width > e.bore) throw TProblem{"--port-width must not be wider than the --bore"};
-  e.compression_ratio = RangedNumber(parser, kCompressionRatio, 12, 4, 25, separator);
-  e.discharge = RangedNumber(parser, kDischarge, 0.75, 0.3, 1, separator);
-  s.release_pressure = RangedNumber(parser, kReleasePressure, 5, 1.5, 30, separator) * kPascalsPerBar;
-  s.release_temperature = RangedNumber(parser, kReleaseTemperature, 925, 200, 2000, separator) + kKelvin;
-  s.ambient.pressure = RangedNumber(parser, kAmbientPressure, 1.01325, 0.5, 1.2, separator) * kPascalsPerBar;
-  s.ambient.temperature = RangedNumber(parser, kAmbientTemperature, 20, -40, 60, separator) + kKelvin;
+  e.bore = number(kBore) / 1000;
+  e.stroke = number(kStroke) / 1000;
+  e.rod = number(kRod) / 1000;
+  if (!(e.rod > e.stroke / 2)) throw TProblem{"--rod must be longer than half the --stroke", kRod};
+  e.port_width = number(kPortWidth) / 1000;
+  if (e.port_width > e.bore) throw TProblem{"--port-width must not be wider than the --bore", kPortWidth};
+  e.compression_ratio = number(kCompressionRatio);
+  e.discharge = number(kDischarge);
+  s.release_pressure = number(kReleasePressure) * kPascalsPerBar;
+  s.release_temperature = number(kReleaseTemperature) + kKelvin;
+  s.ambient.pressure = number(kAmbientPressure) * kPascalsPerBar;
+  s.ambient.temperature = number(kAmbientTemperature) + kKelvin;
   if (!(s.release_pressure > s.ambient.pressure)) {
-    throw TProblem{"--release-pressure must lie above the --ambient-pressure"};
+    throw TProblem{"--release-pressure must lie above the --ambient-pressure", kReleasePressure};
   }
-  s.wall.wall_temperature = RangedNumber(parser, kWallTemperature, 350, 0, 900, separator) + kKelvin;
-  s.wall.friction = !IsSet(parser, kNoFriction);
-  s.wall.heat = !IsSet(parser, kNoHeatTransfer);
-  s.cell_length = RangedNumber(parser, kCellSize, 2, 0.5, 20, separator) / 1000;
-  const double cycles = RangedNumber(parser, kWaveCycles, 60, 1, 200, separator);
-  if (cycles != std::floor(cycles)) throw TProblem{"--wave-cycles needs a whole number"};
+  s.wall.wall_temperature = number(kWallTemperature) + kKelvin;
+  s.wall.friction = !switched(kNoFriction);
+  s.wall.heat = !switched(kNoHeatTransfer);
+  s.cell_length = number(kCellSize) / 1000;
+  const double cycles = number(kWaveCycles);
+  if (cycles != std::floor(cycles)) throw TProblem{"--wave-cycles needs a whole number", kWaveCycles};
   s.most_cycles = static_cast<int>(cycles);
 }
 
 }  // namespace
+
+TWaveSettingsCheck ReadWaveSettings(const TWaveSettingTexts& given,
+                                    const std::function<bool(std::string_view)>& switched, char32_t separator,
+                                    TWaveSettings& settings) {
+  try {
+    ReadSettings(given, switched, separator, settings);
+  } catch (const TProblem& problem) {
+    return {problem.text, problem.option};
+  }
+  return {};
+}
 
 bool IsPlotName(const std::string& name) {
   const QString lower = QString::fromLocal8Bit(name).toLower();
@@ -199,7 +228,11 @@ QString ReadWaveOptions(const QCommandLineParser& parser, int argc, char** argv,
         throw TProblem{"--wave-diagram needs a file name ending in .png, not " + parser.value(Named(kWaveDiagram))};
       }
     }
-    ReadSettings(parser, separator, wave.settings);
+    ReadSettings([&](std::string_view name) -> std::optional<QString> {
+                   if (!IsSet(parser, name)) return std::nullopt;
+                   return parser.value(Named(name));
+                 },
+                 [&](std::string_view name) { return IsSet(parser, name); }, separator, wave.settings);
     if (wave.trace && wave.speeds_file && *wave.trace == *wave.speeds_file) {
       throw TProblem{"--waves and --waves-rpm name the same file"};
     }

@@ -1,19 +1,15 @@
 #include "cli/wave_plots.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
+#include "engine/number_text.h"
+#include "waves/number_format.h"
 #include "waves/wave_csv.h"
 
 namespace zelvanor {
 
 namespace {
-
-std::string Format(const char* format, double a, double b = 0, double c = 0, double d = 0) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, a, b, c, d);
-  return text;
-}
 
 QStringList NotesOf(const TWaveRun& run, const TFormulaWave& formula) {
   QStringList notes;
@@ -33,7 +29,8 @@ std::vector<TWaveMark> CrankMarks(const TWaveRun& run, const TFormulaWave& formu
 
 TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula) {
   TWavePlotData plot;
-  plot.title = QString::fromStdString(Format("Exhaust pulse at %.0f/min, Lr = %.1f mm", run.speed, formula.lr * 1000));
+  plot.title = QString::fromStdString("Exhaust pulse at " + ExactFixed(run.speed, 0) + "/min, Lr = " +
+                                      ExactFixed(formula.lr * 1000, 1) + " mm");
   plot.x_title = QStringLiteral("Crank angle after top centre (degrees)");
   plot.y_title = QStringLiteral("Pressure (kPa, absolute)");
   TWaveCurve port{QStringLiteral("at the port"), run.crank, {}};
@@ -49,7 +46,7 @@ TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula) {
 TWavePlotData SpeedPlot(const std::vector<TSpeedPoint>& points, const std::vector<double>& speeds,
                         const TFormulaWave& formula) {
   TWavePlotData plot;
-  plot.title = QString::fromStdString(Format("Port pressure against engine speed, Lr = %.1f mm", formula.lr * 1000));
+  plot.title = QString::fromStdString("Port pressure against engine speed, Lr = " + ExactFixed(formula.lr * 1000, 1) + " mm");
   plot.x_title = QStringLiteral("Engine speed (1/min)");
   plot.y_title = QStringLiteral("Pressure at the port (kPa, absolute)");
   TWaveCurve closing{QStringLiteral("at port closing (plugging)"), speeds, {}};
@@ -66,8 +63,8 @@ TWavePlotData SpeedPlot(const std::vector<TSpeedPoint>& points, const std::vecto
   plot.curves = {closing, lowest};
   plot.marks = {{formula.ford, QStringLiteral("ford"), true}};
   plot.notes << QString::fromUtf8(kTransferNote);
-  if (unsettled > 0) plot.notes << QString::fromStdString(Format("%.0f speeds did not settle within the cycles allowed.", unsettled));
-  if (failed > 0) plot.notes << QString::fromStdString(Format("%.0f speeds could not be simulated (see the CSV or the messages).", failed));
+  if (unsettled > 0) plot.notes << QString::fromStdString(std::to_string(unsettled) + " speeds did not settle within the cycles allowed.");
+  if (failed > 0) plot.notes << QString::fromStdString(std::to_string(failed) + " speeds could not be simulated (see the CSV or the messages).");
   if (unsettled == 0 && failed == 0) plot.notes << QStringLiteral("Every speed reached periodic state (0.1 % of the peak).");
   return plot;
 }
@@ -75,7 +72,7 @@ TWavePlotData SpeedPlot(const std::vector<TSpeedPoint>& points, const std::vecto
 TWaveDiagramData DiagramOf(const TWaveRun& run, const TChamberShape& shape, const TFormulaWave& formula,
                            double ambient_pressure) {
   TWaveDiagramData d;
-  d.title = QString::fromStdString(Format("Pressure along the chamber at %.0f/min", run.speed));
+  d.title = QString::fromStdString("Pressure along the chamber at " + ExactFixed(run.speed, 0) + "/min");
   for (std::size_t r = 0; r < run.diagram.size(); ++r) {
     d.crank.push_back(static_cast<double>(r));
     std::vector<double> row;
@@ -96,15 +93,15 @@ TWaveDiagramData DiagramOf(const TWaveRun& run, const TChamberShape& shape, cons
 
 std::vector<std::string> RunSummary(const TWaveRun& run, const TFormulaWave& formula) {
   std::vector<std::string> lines = WaveNotes(run, formula.seb, formula.lr * 1000);
-  lines.push_back(Format("Port pressure at closing %.1f kPa, lowest while open %.1f kPa.", run.pressure_at_closing / 1000,
-                         run.lowest_open_pressure / 1000));
-  lines.push_back(Format("Plugging pulse at the port at %.1f degrees after top centre: %+.1f degrees from port closing "
-                         "(%+.3f ms).",
-                         run.plugging_angle, run.plugging_angle - run.closing,
-                         (run.plugging_angle - run.closing) / (6 * run.speed) * 1000));
-  lines.push_back(Format("Lr implies the return at %.1f degrees with seb, at %.1f degrees with the simulated mean sound "
-                         "speed.",
-                         ReturnAngle(run, formula.lr, formula.seb), ReturnAngle(run, formula.lr, run.mean_sound_speed)));
+  lines.push_back("Port pressure at closing " + ExactFixed(run.pressure_at_closing / 1000, 1) +
+                  " kPa, lowest while open " + ExactFixed(run.lowest_open_pressure / 1000, 1) + " kPa.");
+  lines.push_back("Plugging pulse at the port at " + ExactFixed(run.plugging_angle, 1) +
+                  " degrees after top centre: " + SignedFixed(run.plugging_angle - run.closing, 1) +
+                  " degrees from port closing (" +
+                  SignedFixed((run.plugging_angle - run.closing) / (6 * run.speed) * 1000, 3) + " ms).");
+  lines.push_back("Lr implies the return at " + ExactFixed(ReturnAngle(run, formula.lr, formula.seb), 1) +
+                  " degrees with seb, at " + ExactFixed(ReturnAngle(run, formula.lr, run.mean_sound_speed), 1) +
+                  " degrees with the simulated mean sound speed.");
   return lines;
 }
 
@@ -120,10 +117,11 @@ std::vector<std::string> SweepSummary(const std::vector<TSpeedPoint>& points, co
     if (!point.run.settled) ++unsettled;
     if (!best || point.run.pressure_at_closing > best->run.pressure_at_closing) best = &point;
   }
-  if (unsettled > 0) lines.push_back(Format("%.0f speeds did not settle within the cycles allowed.", unsettled));
+  if (unsettled > 0) lines.push_back(std::to_string(unsettled) + " speeds did not settle within the cycles allowed.");
   if (best) {
-    lines.push_back(Format("Best plugging (highest port pressure at closing, %.1f kPa) at %.0f/min; ford = %.0f/min.",
-                           best->run.pressure_at_closing / 1000, best->run.speed, formula.ford));
+    lines.push_back("Best plugging (highest port pressure at closing, " +
+                    ExactFixed(best->run.pressure_at_closing / 1000, 1) + " kPa) at " +
+                    ExactFixed(best->run.speed, 0) + "/min; ford = " + ExactFixed(formula.ford, 0) + "/min.");
   }
   return lines;
 }

@@ -5,6 +5,7 @@
 // outlined, the fixed inputs and the design given marked, drawn into a PNG
 // or an SVG.
 
+#include <QByteArray>
 #include <QString>
 
 #include "drawing/plot_axes.h"

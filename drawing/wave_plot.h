@@ -6,6 +6,7 @@
 // diagram, position along the chamber against crank angle with the pressure
 // in colour, as PNG.
 
+#include <QByteArray>
 #include <QString>
 
 #include "drawing/paper_name.h"

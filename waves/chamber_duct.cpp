@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/compute_chamber.h"
+#include "engine/number_text.h"
 #include "waves/wave_error.h"
 
 namespace zelvanor {
@@ -26,7 +27,7 @@ TChamberShape ChamberShape(const TDesignState& state) {
   for (int i = 0; i < 5; ++i) {
     const double metres = static_cast<double>(lengths[i] / 1000);
     if (!std::isfinite(metres) || metres < 0 || (i != 2 && metres == 0)) {
-      throw EWaveError("the design's " + std::string(names[i]) + " is " + std::to_string(static_cast<double>(lengths[i])) +
+      throw EWaveError("the design's " + std::string(names[i]) + " is " + ExactFixed(static_cast<double>(lengths[i]), 6) +
                        " mm: no chamber to simulate");
     }
     shape.length[static_cast<std::size_t>(i)] = metres;

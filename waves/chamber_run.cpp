@@ -2,21 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "engine/number_text.h"
 #include "waves/duct_flow.h"
 #include "waves/wave_error.h"
 
 namespace zelvanor {
 
 namespace {
-
-std::string Number(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 struct TSample {
   double crank;
@@ -175,9 +169,9 @@ TWaveRun RunChamber(const TChamberShape& shape, double speed, double open_angle,
       }
       if (const std::optional<std::size_t> bad = AdvanceDuct(duct, flow, dt, port_end, tail_end, settings.wall, scratch)) {
         throw EWaveError("the flow left physical bounds (no positive density or pressure) " +
-                         Number(duct.x[*bad] * 1000, 1) + " mm from the port at " + Number(crank, 2) +
+                         ExactFixed(duct.x[*bad] * 1000, 1) + " mm from the port at " + ExactFixed(crank, 2) +
                          " degrees after top centre in cycle " + std::to_string(cycle) + " at " +
-                         Number(speed, 0) + "/min");
+                         ExactFixed(speed, 0) + "/min");
       }
       if (open) {
         const double v0 = CylinderVolume(settings.engine, crank);
@@ -186,9 +180,9 @@ TWaveRun RunChamber(const TChamberShape& shape, double speed, double open_angle,
         const double energy = cylinder.mass * cv * cylinder.temperature - port.energy * dt - p * (v1 - v0);
         cylinder.mass -= port.mass * dt;
         if (!(cylinder.mass > 0) || !(energy > 0)) {
-          throw EWaveError("the cylinder emptied (no positive mass or energy) at " + Number(crank, 2) +
+          throw EWaveError("the cylinder emptied (no positive mass or energy) at " + ExactFixed(crank, 2) +
                            " degrees after top centre in cycle " + std::to_string(cycle) + " at " +
-                           Number(speed, 0) + "/min");
+                           ExactFixed(speed, 0) + "/min");
         }
         cylinder.temperature = energy / (cylinder.mass * cv);
       }
@@ -197,7 +191,7 @@ TWaveRun RunChamber(const TChamberShape& shape, double speed, double open_angle,
       while (next_degree <= 360 && crank >= next_degree - 1e-9) snapshot(next_degree++);
       run.cell_updates += static_cast<long long>(n);
       if (++steps > kMostStepsPerCycle) {
-        throw EWaveError("one revolution at " + Number(speed, 0) + "/min would take more than " +
+        throw EWaveError("one revolution at " + ExactFixed(speed, 0) + "/min would take more than " +
                          std::to_string(kMostStepsPerCycle) + " steps: use longer cells or a higher speed");
       }
     }

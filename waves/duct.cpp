@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/number_text.h"
 #include "waves/wave_error.h"
 
 namespace zelvanor {
@@ -13,8 +14,8 @@ TDuct MakeDuct(double length, double cell_length, const TAreaLaw& area) {
   if (!(cell_length > 0) || !std::isfinite(cell_length)) throw EWaveError("the cell length must be above 0");
   const double cells = std::ceil(length / cell_length * (1 - 1e-12));
   if (cells > static_cast<double>(kMostCells)) {
-    throw EWaveError("the duct of " + std::to_string(length * 1000) + " mm would need " +
-                     std::to_string(static_cast<long long>(cells)) + " cells of " + std::to_string(cell_length * 1000) +
+    throw EWaveError("the duct of " + ExactFixed(length * 1000, 6) + " mm would need " +
+                     std::to_string(static_cast<long long>(cells)) + " cells of " + ExactFixed(cell_length * 1000, 6) +
                      " mm, more than " + std::to_string(kMostCells) + ": use longer cells");
   }
   TDuct duct;
@@ -40,7 +41,7 @@ TDuct MakeDuct(double length, double cell_length, const TAreaLaw& area) {
   }
   for (std::size_t i = 0; i <= n; ++i) {
     if (!(duct.face_area[i] > 0) || !std::isfinite(duct.face_area[i])) {
-      throw EWaveError("the duct's area at " + std::to_string(duct.dx * static_cast<double>(i) * 1000) +
+      throw EWaveError("the duct's area at " + ExactFixed(duct.dx * static_cast<double>(i) * 1000, 6) +
                        " mm is not above 0");
     }
   }

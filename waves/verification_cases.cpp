@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "engine/number_text.h"
+#include "waves/number_format.h"
 #include "waves/wave_error.h"
 
 namespace zelvanor {
@@ -36,7 +37,7 @@ long long RunTo(const TDuct& duct, TDuctFlow& flow, const TRunEnds& ends, double
     if (time + dt > end_time) dt = end_time - time;
     if (const std::optional<std::size_t> bad = AdvanceDuct(duct, flow, dt, ends.left, ends.right, none, scratch)) {
       throw EWaveError("the verification problem left physical bounds in cell " + std::to_string(*bad) + " at t = " +
-                       std::to_string(time));
+                       ExactFixed(time, 6));
     }
     time += dt;
     ++steps;
@@ -177,13 +178,13 @@ TCaseResult RunVerificationCase(std::string_view name, std::size_t cells) {
 
 std::string CaseCsv(const TCaseResult& result) {
   std::string csv = "x,area,density,velocity,pressure,mach\n";
-  char line[256];
   for (std::size_t i = 0; i < result.flow.cells.size(); ++i) {
     const TPrimitive w = ToPrimitive(result.flow.cells[i], result.flow.gas);
     const double area = result.duct.volume[i] / result.duct.dx;
     const double mach = w.u / std::sqrt(result.flow.gas.gamma * w.p / w.rho);
-    std::snprintf(line, sizeof line, "%.9g,%.9g,%.9g,%.9g,%.9g,%.9g\n", result.duct.x[i], area, w.rho, w.u, w.p, mach);
-    csv += line;
+    const double values[] = {result.duct.x[i], area, w.rho, w.u, w.p, mach};
+    for (const double value : values) csv += Significant(value, 9) + ",";
+    csv.back() = '\n';
   }
   return csv;
 }

@@ -1,18 +1,9 @@
 #include "waves/wave_csv.h"
 
-#include <cstdio>
+#include "engine/number_text.h"
+#include "waves/number_format.h"
 
 namespace zelvanor {
-
-namespace {
-
-std::string Format(const char* format, double a, double b = 0, double c = 0) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, a, b, c);
-  return text;
-}
-
-}  // namespace
 
 double ReturnAngle(const TWaveRun& run, double lr_m, double wave_speed) {
   return run.opening + 2 * lr_m / wave_speed * 6 * run.speed;
@@ -23,22 +14,23 @@ std::vector<std::string> WaveNotes(const TWaveRun& run, double seb, double lr_mm
   notes.push_back(kTransferNote);
   if (run.settled) {
     notes.push_back("Periodic after " + std::to_string(run.cycles) + " cycles (the port's pressure repeats within " +
-                    Format("%.3f", run.last_change * 100) + " % of its peak).");
+                    ExactFixed(run.last_change * 100, 3) + " % of its peak).");
   } else {
     notes.push_back("Not settled: after " + std::to_string(run.cycles) + " cycles the port's pressure still moves by " +
-                    Format("%.3f", run.last_change * 100) + " % of its peak in a cycle.");
+                    ExactFixed(run.last_change * 100, 3) + " % of its peak in a cycle.");
   }
-  notes.push_back(Format("Simulated mean sound speed in the chamber %.1f m/s beside seb = %.1f m/s.",
-                         run.mean_sound_speed, seb));
-  notes.push_back(Format("Port open %.1f to %.1f degrees after top centre; Lr = %.1f mm.", run.opening, run.closing,
-                         lr_mm));
+  notes.push_back("Simulated mean sound speed in the chamber " + ExactFixed(run.mean_sound_speed, 1) +
+                  " m/s beside seb = " + ExactFixed(seb, 1) + " m/s.");
+  notes.push_back("Port open " + ExactFixed(run.opening, 1) + " to " + ExactFixed(run.closing, 1) +
+                  " degrees after top centre; Lr = " + ExactFixed(lr_mm, 1) + " mm.");
   return notes;
 }
 
 std::string WaveTraceCsv(const TWaveRun& run) {
   std::string csv = "crank_deg,port_kpa,belly_kpa\n";
   for (std::size_t j = 0; j < run.crank.size(); ++j) {
-    csv += Format("%.1f,%.4f,%.4f\n", run.crank[j], run.port_pressure[j] / 1000, run.belly_pressure[j] / 1000);
+    csv += ExactFixed(run.crank[j], 1) + "," + ExactFixed(run.port_pressure[j] / 1000, 4) + "," +
+           ExactFixed(run.belly_pressure[j] / 1000, 4) + "\n";
   }
   return csv;
 }
@@ -50,12 +42,13 @@ std::string SpeedSweepCsv(const std::vector<TSpeedPoint>& points, const std::vec
     if (!point.error.empty()) {
       std::string quoted = "\"";
       for (const char c : point.error) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-      csv += Format("%.10g,,,,,,,", speeds[i]) + quoted + "\"\n";
+      csv += Significant(speeds[i], 10) + ",,,,,,," + quoted + "\"\n";
       continue;
     }
     const TWaveRun& run = point.run;
-    csv += Format("%.10g,%.4f,%.4f,", run.speed, run.pressure_at_closing / 1000, run.lowest_open_pressure / 1000);
-    csv += Format("%.1f,%.2f,", run.plugging_angle, run.mean_sound_speed);
+    csv += Significant(run.speed, 10) + "," + ExactFixed(run.pressure_at_closing / 1000, 4) + "," +
+           ExactFixed(run.lowest_open_pressure / 1000, 4) + ",";
+    csv += ExactFixed(run.plugging_angle, 1) + "," + ExactFixed(run.mean_sound_speed, 2) + ",";
     csv += std::to_string(run.cycles) + "," + (run.settled ? "yes" : "no") + ",\n";
   }
   return csv;

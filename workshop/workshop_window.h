@@ -32,12 +32,15 @@ namespace zelvanor {
 
 class TChamberView;
 class TDesignDock;
+class TExploreView;
+class TLazyTab;
 class TOptionsDock;
 class TPagesView;
 class TPartsView;
 class TResultsDock;
 class TRouteDock;
 class TView3dTab;
+class TWavesView;
 
 class TWorkshopWindow : public QMainWindow {
   Q_OBJECT
@@ -89,6 +92,10 @@ class TWorkshopWindow : public QMainWindow {
   TChamberView* ChamberView() const { return chamber_view_; }
   TPartsView* PartsView() const { return parts_view_; }
   TPagesView* PagesView() const { return pages_view_; }
+  // The sweeps and solves, and the simulated waves, of the current design
+  // (workshop_window_explore.cpp); each made when first shown or asked for.
+  TExploreView* ExploreView() const;
+  TWavesView* WavesView() const;
   // Prints every page at true scale on a printer already chosen; false
   // after a refusal, whose reason the window shows.
   bool Print(QPrinter& printer);
@@ -109,6 +116,7 @@ class TWorkshopWindow : public QMainWindow {
   void BuildTabOrder();
   void RestoreSettings();
   void Build3dView();
+  void BuildExploreViews();
   // Wiring.
   void Wire();
   // Handlers.
@@ -176,6 +184,8 @@ class TWorkshopWindow : public QMainWindow {
   TChamberView* chamber_view_ = nullptr;
   TPartsView* parts_view_ = nullptr;
   TPagesView* pages_view_ = nullptr;
+  TLazyTab* explore_tab_ = nullptr;
+  TLazyTab* waves_tab_ = nullptr;
 };
 
 }  // namespace zelvanor

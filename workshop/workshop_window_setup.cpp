@@ -54,6 +54,7 @@ TWorkshopWindow::TWorkshopWindow(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   BuildViews();
   Build3dView();
+  BuildExploreViews();
   BuildViewMenu();
   BuildTabOrder();
   Wire();

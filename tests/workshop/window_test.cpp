@@ -4,6 +4,7 @@
 // in and out of files, and closing with changes asks.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +32,11 @@
 #include "tests/support/whole_file.h"
 #include "tests/workshop/window_fixture.h"
 #include "workshop/design_dock.h"
+#include "workshop/explore_view.h"
 #include "workshop/options_dock.h"
 #include "workshop/results_dock.h"
 #include "workshop/route_dock.h"
+#include "workshop/waves_view.h"
 
 using namespace zelvanor;
 
@@ -482,6 +485,10 @@ void WorkshopWindowTest::viewMenuBringsEveryDockAndViewToTheKeyboard() {
     return !window_->RouteDock()->Table()->visibleRegion().isEmpty() && window_->RouteDock()->Table()->hasFocus();
   }));
 
+  // The Explore and Waves tabs are made when first shown, not at the start.
+  QVERIFY(window_->findChild<TExploreView*>() == nullptr);
+  QVERIFY(window_->findChild<TWavesView*>() == nullptr);
+
   // Every view of the central tabs has its entry, as the menu opens.
   emit menu->aboutToShow();
   QTabWidget* views = window_->Views();
@@ -491,6 +498,18 @@ void WorkshopWindowTest::viewMenuBringsEveryDockAndViewToTheKeyboard() {
     QCOMPARE(QString(action->text()).remove(QLatin1Char('&')), QString(views->tabText(i)).remove(QLatin1Char('&')));
     action->trigger();
     QCOMPARE(views->currentIndex(), i);
+  }
+  // Shown from the menu, each was made inside its tab and took the focus.
+  QWidget* const made[] = {window_->findChild<TExploreView*>(), window_->findChild<TWavesView*>()};
+  for (QWidget* view : made) {
+    QVERIFY(view != nullptr);
+    const int tab = views->indexOf(view->parentWidget());
+    QVERIFY(tab >= 0);
+    menu->findChild<QAction*>(QStringLiteral("viewTab%1").arg(tab))->trigger();
+    QVERIFY(QTest::qWaitFor([&] {
+      QWidget* focus = QApplication::focusWidget();
+      return view->isVisible() && focus && (focus == view || view->isAncestorOf(focus));
+    }));
   }
 }
 

@@ -503,6 +503,184 @@ If they do not, print again at actual size (100 %).</source>
     </message>
 </context>
 <context>
+    <name>zelvanor::TExploreTable</name>
+    <message>
+        <source>valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TExploreView</name>
+    <message>
+        <source>Sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid of two inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a grid as a map of one result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map of the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export p&amp;lot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the plot or the values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweep: message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result to meet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve: answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot of the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the inputs to sweep and press Sweep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values of the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale: the plot and the table show the last sweep that ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to export: no sweep has run yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf);;Values (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuser %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baffle cone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A grid: sweep a second input too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first input is the outer one: a curve, or a row of the map, for each of its values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designs swept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TOptionsDock</name>
     <message>
         <source>%1: unit</source>
@@ -720,6 +898,153 @@ If they do not, print again at actual size (100 %).</source>
     </message>
     <message>
         <source>The 3-D view could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TWavesView</name>
+    <message>
+        <source>Bore (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stroke (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting rod, centre to centre (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust port width (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port discharge coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cylinder pressure at release (bar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cylinder gas temperature at release (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient pressure (bar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solver cell length (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most revolutions simulated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine and solver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave out the wall friction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave out the heat transfer to the wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;un the simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation: message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the simulation found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure at the port and in the belly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Run to simulate the exhaust pulse through the design at ford.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled; the plots show the last run that finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished in %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulated mean sound speed %1 m/s, beside seb %2 m/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe returns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the simulation leaves out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1163,6 +1488,14 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>3-D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explo&amp;re</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Waves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

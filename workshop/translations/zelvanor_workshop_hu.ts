@@ -505,6 +505,184 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
 </context>
 <context>
+    <name>zelvanor::TExploreTable</name>
+    <message>
+        <source>valid</source>
+        <translation>érvényes</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>üzenet</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>hiba</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Állapot</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TExploreView</name>
+    <message>
+        <source>Sweep</source>
+        <translation>Végigfuttatás</translation>
+    </message>
+    <message>
+        <source>First input</source>
+        <translation>Első bemenet</translation>
+    </message>
+    <message>
+        <source>Second input</source>
+        <translation>Második bemenet</translation>
+    </message>
+    <message>
+        <source>Grid of two inputs</source>
+        <translation>Két bemenet rácsa</translation>
+    </message>
+    <message>
+        <source>%1: input</source>
+        <translation>%1: bemenet</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>ettől</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>eddig</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>lépés</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: message</source>
+        <translation>%1: üzenet</translation>
+    </message>
+    <message>
+        <source>Draw a grid as a map of one result</source>
+        <translation>A rács egy eredmény térképeként</translation>
+    </message>
+    <message>
+        <source>Map of the grid</source>
+        <translation>A rács térképe</translation>
+    </message>
+    <message>
+        <source>Results to show</source>
+        <translation>Megmutatott eredmények</translation>
+    </message>
+    <message>
+        <source>&amp;Sweep</source>
+        <translation>&amp;Végigfuttatás</translation>
+    </message>
+    <message>
+        <source>Export p&amp;lot…</source>
+        <translation>&amp;Grafikon exportja…</translation>
+    </message>
+    <message>
+        <source>Export the plot or the values</source>
+        <translation>A grafikon vagy az értékek exportja</translation>
+    </message>
+    <message>
+        <source>Sweep: message</source>
+        <translation>Végigfuttatás: üzenet</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Megoldás</translation>
+    </message>
+    <message>
+        <source>Input to find</source>
+        <translation>Keresett bemenet</translation>
+    </message>
+    <message>
+        <source>Result to meet</source>
+        <translation>Elérendő eredmény</translation>
+    </message>
+    <message>
+        <source>Target value</source>
+        <translation>Célérték</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Eredmény</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>&amp;Megoldás</translation>
+    </message>
+    <message>
+        <source>Solve: answer</source>
+        <translation>Megoldás: válasz</translation>
+    </message>
+    <message>
+        <source>Plot state</source>
+        <translation>A grafikon állapota</translation>
+    </message>
+    <message>
+        <source>Plot of the sweep</source>
+        <translation>A végigfuttatás grafikonja</translation>
+    </message>
+    <message>
+        <source>Choose the inputs to sweep and press Sweep.</source>
+        <translation>Válaszd ki a végigfuttatott bemeneteket, és nyomd meg a Végigfuttatás gombot.</translation>
+    </message>
+    <message>
+        <source>Values of the sweep</source>
+        <translation>A végigfuttatás értékei</translation>
+    </message>
+    <message>
+        <source>Stale: the plot and the table show the last sweep that ran.</source>
+        <translation>Elavult: a grafikon és a táblázat az utolsó lefutott végigfuttatást mutatja.</translation>
+    </message>
+    <message>
+        <source>Nothing to export: no sweep has run yet.</source>
+        <translation>Nincs mit exportálni: még nem futott végigfuttatás.</translation>
+    </message>
+    <message>
+        <source>Export the sweep</source>
+        <translation>A végigfuttatás exportja</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf);;Values (*.csv)</source>
+        <translation>PNG kép (*.png);;SVG rajz (*.svg);;PDF (*.pdf);;Értékek (*.csv)</translation>
+    </message>
+    <message>
+        <source>Diffuser %1</source>
+        <translation>Diffúzor %1</translation>
+    </message>
+    <message>
+        <source>Baffle cone %1</source>
+        <translation>Konfúzor %1</translation>
+    </message>
+    <message>
+        <source>A grid: sweep a second input too</source>
+        <translation>Rács: egy második bemenet is</translation>
+    </message>
+    <message>
+        <source>The first input is the outer one: a curve, or a row of the map, for each of its values.</source>
+        <translation>Az első bemenet a külső: minden értékéhez egy görbe, vagy a térkép egy sora tartozik.</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Leállítás</translation>
+    </message>
+    <message>
+        <source>Stop the sweep</source>
+        <translation>A végigfuttatás leállítása</translation>
+    </message>
+    <message>
+        <source>Designs swept</source>
+        <translation>Végigfuttatott tervek</translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TOptionsDock</name>
     <message>
         <source>%1: unit</source>
@@ -723,6 +901,153 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     <message>
         <source>The 3-D view could not be loaded: %1</source>
         <translation>A térbeli nézet nem tölthető be: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelvanor::TWavesView</name>
+    <message>
+        <source>Bore (mm)</source>
+        <translation>Furat (mm)</translation>
+    </message>
+    <message>
+        <source>Stroke (mm)</source>
+        <translation>Löket (mm)</translation>
+    </message>
+    <message>
+        <source>Connecting rod, centre to centre (mm)</source>
+        <translation>Hajtórúd, furattávolság (mm)</translation>
+    </message>
+    <message>
+        <source>Exhaust port width (mm)</source>
+        <translation>Kipufogócsatorna szélessége (mm)</translation>
+    </message>
+    <message>
+        <source>Compression ratio</source>
+        <translation>Sűrítési viszony</translation>
+    </message>
+    <message>
+        <source>Port discharge coefficient</source>
+        <translation>A csatorna átfolyási tényezője</translation>
+    </message>
+    <message>
+        <source>Cylinder pressure at release (bar)</source>
+        <translation>Hengernyomás a nyitáskor (bar)</translation>
+    </message>
+    <message>
+        <source>Cylinder gas temperature at release (°C)</source>
+        <translation>Hengergáz hőmérséklete a nyitáskor (°C)</translation>
+    </message>
+    <message>
+        <source>Ambient pressure (bar)</source>
+        <translation>Környezeti nyomás (bar)</translation>
+    </message>
+    <message>
+        <source>Ambient temperature (°C)</source>
+        <translation>Környezeti hőmérséklet (°C)</translation>
+    </message>
+    <message>
+        <source>Wall temperature (°C)</source>
+        <translation>Falhőmérséklet (°C)</translation>
+    </message>
+    <message>
+        <source>Solver cell length (mm)</source>
+        <translation>A számítás cellahossza (mm)</translation>
+    </message>
+    <message>
+        <source>Most revolutions simulated</source>
+        <translation>Legfeljebb ennyi fordulat</translation>
+    </message>
+    <message>
+        <source>Engine and solver</source>
+        <translation>Motor és számítás</translation>
+    </message>
+    <message>
+        <source>%1: message</source>
+        <translation>%1: üzenet</translation>
+    </message>
+    <message>
+        <source>Leave out the wall friction</source>
+        <translation>Falsúrlódás nélkül</translation>
+    </message>
+    <message>
+        <source>Leave out the heat transfer to the wall</source>
+        <translation>A falnak átadott hő nélkül</translation>
+    </message>
+    <message>
+        <source>R&amp;un the simulation</source>
+        <translation>A szimuláció &amp;indítása</translation>
+    </message>
+    <message>
+        <source>Run the simulation</source>
+        <translation>A szimuláció futtatása</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>&amp;Leállítás</translation>
+    </message>
+    <message>
+        <source>Cancel the simulation</source>
+        <translation>A szimuláció leállítása</translation>
+    </message>
+    <message>
+        <source>Simulation running</source>
+        <translation>A szimuláció fut</translation>
+    </message>
+    <message>
+        <source>Simulation state</source>
+        <translation>A szimuláció állapota</translation>
+    </message>
+    <message>
+        <source>Simulation: message</source>
+        <translation>Szimuláció: üzenet</translation>
+    </message>
+    <message>
+        <source>Sound speed</source>
+        <translation>Hangsebesség</translation>
+    </message>
+    <message>
+        <source>What the simulation found</source>
+        <translation>A szimuláció eredménye</translation>
+    </message>
+    <message>
+        <source>Pressure at the port and in the belly</source>
+        <translation>Nyomás a csatornánál és a hasban</translation>
+    </message>
+    <message>
+        <source>Press Run to simulate the exhaust pulse through the design at ford.</source>
+        <translation>Az indítás gomb a kipufogó-nyomáshullámot szimulálja a terven, ford fordulatszámon.</translation>
+    </message>
+    <message>
+        <source>Wave diagram</source>
+        <translation>Hullámdiagram</translation>
+    </message>
+    <message>
+        <source>Running: %1 s</source>
+        <translation>Fut: %1 s</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>Fut…</translation>
+    </message>
+    <message>
+        <source>Cancelled; the plots show the last run that finished.</source>
+        <translation>Leállítva; a grafikonok az utolsó befejezett futást mutatják.</translation>
+    </message>
+    <message>
+        <source>Finished in %1 s.</source>
+        <translation>Elkészült %1 s alatt.</translation>
+    </message>
+    <message>
+        <source>Simulated mean sound speed %1 m/s, beside seb %2 m/s.</source>
+        <translation>Szimulált átlagos hangsebesség %1 m/s, a seb %2 m/s mellett.</translation>
+    </message>
+    <message>
+        <source>The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe returns.</source>
+        <translation>A töltőcsatornák nincsenek a modellben: a henger csak kifúj a csőbe, és visszaveszi, amit a cső visszaad.</translation>
+    </message>
+    <message>
+        <source>What the simulation leaves out</source>
+        <translation>Amit a szimuláció kihagy</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1495,14 @@ GPL-3.0-or-later</translation>
     <message>
         <source>3-D</source>
         <translation>3D</translation>
+    </message>
+    <message>
+        <source>Explo&amp;re</source>
+        <translation>Felf&amp;edezés</translation>
+    </message>
+    <message>
+        <source>&amp;Waves</source>
+        <translation>&amp;Hullámok</translation>
     </message>
     <message>
         <source>There is no valid design to show yet.</source>
