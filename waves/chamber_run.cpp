@@ -137,6 +137,7 @@ TWaveRun RunChamber(const TChamberShape& shape, double speed, double open_angle,
     };
     snapshot(next_degree++);
     while (crank < 360) {
+      if (settings.stop && settings.stop->load(std::memory_order_relaxed)) throw EWaveStopped();
       double dt = scratch.fastest > 0 ? NextTimeStep(duct, scratch, settings.cfl) : StableTimeStep(duct, flow, settings.cfl);
       double event = 360;
       for (const double e : events) {

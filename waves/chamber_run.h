@@ -5,6 +5,7 @@
 // port opens, the port's flow into the header, the tailpipe open to the
 // atmosphere, the port a closed end while it is shut.
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct TWaveSettings {
   int most_cycles = 40;
   double cfl = 0.9;
   bool keep_diagram = false;  // the pressure in every cell at every degree of the last cycle
+  // Looked at once a step: when it holds true, the run ends at once with
+  // EWaveStopped. The caller keeps it alive while the run goes.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 struct TWaveRun {
@@ -59,7 +63,8 @@ struct TWaveRun {
 };
 
 // Refuses, with EWaveError, settings the engine cannot have (a rod not
-// longer than the crank, a port that opens below bottom centre's reach).
+// longer than the crank, a port that opens below bottom centre's reach);
+// ends with EWaveStopped once settings.stop holds true.
 TWaveRun RunChamber(const TChamberShape& shape, double speed, double open_angle, const TWaveSettings& settings);
 
 }  // namespace zelvanor

@@ -11,4 +11,10 @@ class EWaveError : public Exception {
   using Exception::Exception;
 };
 
+// A run its caller stopped before it ended.
+class EWaveStopped : public EWaveError {
+ public:
+  EWaveStopped() : EWaveError("the simulation was stopped") {}
+};
+
 }  // namespace zelvanor

@@ -192,7 +192,10 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
 
 // A run still going holds only its own copies, but the program must not
 // end under it.
-TWavesView::~TWavesView() { WaitForBackgroundRuns(); }
+TWavesView::~TWavesView() {
+  if (stop_) stop_->store(true);
+  WaitForBackgroundRuns();
+}
 
 QWidget* TWavesView::FirstField() const { return settings_.front(); }
 QWidget* TWavesView::LastField() const { return cancel_; }
@@ -211,7 +214,7 @@ void TWavesView::Run() {
   if (running_) return;
   for (QLabel* message : messages_) ShowMessage(message, QString());
   ShowMessage(problem_, QString());
-  const TWavesStart start = StartWaves(Ask());
+  TWavesStart start = StartWaves(Ask());
   if (!start.problem.isEmpty()) {
     QLabel* beside = problem_;
     for (std::size_t i = 0; i < kWaveSettings.size(); ++i) {
@@ -222,9 +225,11 @@ void TWavesView::Run() {
     return;
   }
   auto outcome = std::make_shared<TWavesOutcome>();
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  start.settings.stop = stop_.get();
   const int run = ++runs_;
   running_ = true;
-  StartBackgroundRun([start, outcome] { *outcome = RunWaves(start); }, this, [this, run, outcome] {
+  StartBackgroundRun([start, outcome, stop = stop_] { *outcome = RunWaves(start); }, this, [this, run, outcome] {
     if (!running_ || run != runs_) return;  // cancelled
     running_ = false;
     Idle();
@@ -240,6 +245,8 @@ void TWavesView::Run() {
 
 void TWavesView::Cancel() {
   if (!running_) return;
+  // The solver looks at the flag once a step, so the thread ends at once.
+  stop_->store(true);
   running_ = false;
   Idle();
   elapsed_->setText(tr("Cancelled; the plots show the last run that finished."));

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,6 +92,7 @@ class TWavesView : public QWidget {
   QElapsedTimer clock_;
   bool running_ = false;
   int runs_ = 0;  // the runs started; only the last one's outcome is taken
+  std::shared_ptr<std::atomic<bool>> stop_;  // the running one's, which Cancel sets
   std::optional<TWavesOutcome> shown_;
   QByteArray trace_png_;
   QByteArray diagram_png_;

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <thread>
 
 #include "engine/compute_chamber.h"
 #include "tests/support/design_for.h"
@@ -97,6 +101,23 @@ TEST(ChamberRun, StopsAtTheMostCyclesAndSaysItDidNotSettle) {
   const TWaveRun run = RunChamber(shape, 6000, 142, settings);
   EXPECT_EQ(run.cycles, 2);
   EXPECT_FALSE(run.settled);
+}
+
+// A run on fine cells takes minutes; its stop ends it within the step the
+// flag is seen in, and a stop set before the start ends it before a step.
+TEST(ChamberRun, EndsWhenItsStopIsSet) {
+  const TChamberShape shape = ChamberShape(DesignFor({}));
+  TWaveSettings settings;
+  settings.cell_length = 0.0005;
+  std::atomic<bool> stop{true};
+  settings.stop = &stop;
+  EXPECT_THROW(RunChamber(shape, 6000, 142, settings), EWaveStopped);
+
+  stop = false;
+  std::future<void> run = std::async(std::launch::async, [&] { (void)RunChamber(shape, 6000, 142, settings); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  stop = true;
+  EXPECT_THROW(run.get(), EWaveStopped);
 }
 
 TEST(ChamberRun, RefusesARodNoLongerThanTheCrank) {
