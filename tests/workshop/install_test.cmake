@@ -4,7 +4,7 @@
 # its translations, and a desktop entry and AppStream file that their
 # validators accept.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=...
-#         -DUPDATE_MIME_DATABASE=... -DGIO=... -DREPORT=... -DLIBDIR=... -P install_test.cmake
+#         -DUPDATE_MIME_DATABASE=... -DGIO=... -DREPORT=... -DLIBEXECDIR=... -P install_test.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -20,7 +20,7 @@ foreach(path IN ITEMS "${program}" "${PREFIX}/bin/zelvanor" "${entry}" "${metain
                       "${PREFIX}/share/zelvanor/translations/zelvanor_workshop_hu.qm"
                       "${PREFIX}/share/zelvanor/translations/zelvanor_workshop_en.qm"
                       "${PREFIX}/share/icons/hicolor/scalable/apps/zelvanor.svg"
-                      "${PREFIX}/${LIBDIR}/zelvanor/libzelvanor_view_3d.so")
+                      "${PREFIX}/${LIBEXECDIR}/zelvanor/libzelvanor_view_3d.so")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
