@@ -10,7 +10,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickView>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -104,7 +104,7 @@ void TView3d::FitCamera() {
   SetCamera(FitOrbit(low_, high_, QSizeF(size())));
 }
 
-QImage TView3d::GrabFrame() { return quick_ && root_ ? quick_->grabFramebuffer() : QImage(); }
+QImage TView3d::GrabFrame() { return quick_ && root_ ? quick_->grabWindow() : QImage(); }
 
 void TView3d::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -146,14 +146,14 @@ void TView3d::MakeScene() {
     return;
   }
   RegisterTypes();
-  quick_ = new QQuickWidget(this);
+  quick_ = new QQuickView();
   quick_->setObjectName(QStringLiteral("view3dScene"));
-  quick_->setResizeMode(QQuickWidget::SizeRootObjectToView);
-  quick_->setFocusPolicy(Qt::StrongFocus);
+  quick_->setResizeMode(QQuickView::SizeRootObjectToView);
+  quick_->setColor(QColor(0xee, 0xf0, 0xf3));
   quick_->installEventFilter(this);
   quick_->setSource(QUrl(QStringLiteral("qrc:/zelvanor/workshop/view_3d.qml")));
   root_ = quick_->rootObject();
-  if (quick_->status() != QQuickWidget::Ready || !root_) {
+  if (quick_->status() != QQuickView::Ready || !root_) {
     QStringList errors;
     for (const QQmlError& error : quick_->errors()) errors << error.toString();
     delete quick_;
@@ -162,7 +162,10 @@ void TView3d::MakeScene() {
     refuse(tr("The 3-D view could not be made: %1").arg(errors.join(QLatin1Char('\n'))));
     return;
   }
-  layout()->addWidget(quick_);
+  container_ = QWidget::createWindowContainer(quick_, this);
+  container_->setObjectName(QStringLiteral("view3dSceneWidget"));
+  container_->setFocusPolicy(Qt::StrongFocus);
+  layout()->addWidget(container_);
   root_->setProperty("fieldOfView", kFieldOfView);
   ShowTexts();
   ShowCamera();
@@ -230,7 +233,7 @@ bool TView3d::TakeMouse(QEvent* event) {
       auto* mouse = static_cast<QMouseEvent*>(event);
       drag_from_ = mouse->position();
       drag_moves_ = mouse->button() != Qt::LeftButton || (mouse->modifiers() & Qt::ShiftModifier);
-      quick_->setFocus(Qt::MouseFocusReason);
+      container_->setFocus(Qt::MouseFocusReason);
       return true;
     }
     case QEvent::MouseMove: {

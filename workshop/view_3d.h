@@ -6,7 +6,10 @@
 // right or middle button (or Shift) to move it, the wheel to zoom; the
 // arrows turn, Shift and the arrows move, + and - zoom, Home shows it whole.
 //
-// Qt Quick 3D draws it in a QQuickWidget, made when the view is first shown;
+// Qt Quick 3D draws it in a QQuickView held in a window container, made when
+// the view is first shown: the scene draws straight into a window of its
+// own, and the main window's other widgets keep drawing without OpenGL,
+// where a QQuickWidget would turn the whole window into OpenGL textures;
 // the window reaches it as a TView3dScene in the module zelvanor_view_3d.
 
 #include <QImage>
@@ -20,7 +23,7 @@
 #include "workshop/orbit_camera.h"
 #include "workshop/view_3d_scene.h"
 
-class QQuickWidget;
+class QQuickView;
 class QQuickItem;
 
 namespace zelvanor {
@@ -49,7 +52,7 @@ class TView3d : public QWidget, public TView3dScene {
   QImage GrabFrame();
   // Milliseconds the last scene took to make from its model.
   double LastRebuildMilliseconds() const { return rebuild_ms_; }
-  QQuickWidget* Quick() const { return quick_; }
+  QQuickView* Quick() const { return quick_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -66,7 +69,8 @@ class TView3d : public QWidget, public TView3dScene {
   bool TakeMouse(QEvent* event);
   bool TakeKey(QEvent* event);
 
-  QQuickWidget* quick_ = nullptr;
+  QQuickView* quick_ = nullptr;  // owned by container_
+  QWidget* container_ = nullptr;
   QQuickItem* root_ = nullptr;
   TMeshMaker pending_;
   std::optional<TViewMesh> mesh_;

@@ -28,6 +28,7 @@ Item {
         id: view
         anchors.fill: parent
         camera: camera
+        renderMode: View3D.Underlay
         // No multisampling: it would cost more memory than the rest of the
         // scene under a software renderer.
         environment: SceneEnvironment {

@@ -115,9 +115,13 @@ TEST(InkHint, AnswersAsTheWalkThroughEveryStrokeDoes) {
         for (const TPoint& mark : figure.marks) {
           for (const TPoint& c : corners) nearest = std::min(nearest, std::hypot(c.x - mark.x, c.y - mark.y) - 2 * kMarkReach);
         }
-        if (on_line) EXPECT_TRUE(plain) << "box on a line at " << at.x << ", " << at.y;
+        if (on_line) {
+          EXPECT_TRUE(plain) << "box on a line at " << at.x << ", " << at.y;
+        }
         // Beyond the box's own size from every stroke, nothing can reach in.
-        if (nearest > 20) EXPECT_FALSE(plain) << "box far from the ink at " << at.x << ", " << at.y;
+        if (nearest > 20) {
+          EXPECT_FALSE(plain) << "box far from the ink at " << at.x << ", " << at.y;
+        }
       }
       // The walk must have seen both answers to have tested anything.
       EXPECT_GT(met, asked / 20) << "turn " << turn;

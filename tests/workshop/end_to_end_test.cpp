@@ -96,7 +96,8 @@ class WorkshopEndToEndTest : public QObject {
   QString Tool(const QString& program, const QStringList& arguments) const;
   void Keys(const QStringList& keys) const;
   QString Translated(const char* text) const;
-  // The program's visible windows other than the main one.
+  // The program's visible top-level windows, and those other than the main one.
+  QStringList TopWindows() const;
   QStringList Dialogs() const;
   QString MainWindow() const;
   void FocusMain() const;
@@ -192,13 +193,20 @@ QString WorkshopEndToEndTest::Translated(const char* text) const {
   return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
+QStringList WorkshopEndToEndTest::TopWindows() const {
+  // The root's own children: the 3-D view's scene is a window inside the
+  // main window's.
+  return Tool(QStringLiteral("xdotool"),
+              {QStringLiteral("search"), QStringLiteral("--maxdepth"), QStringLiteral("1"), QStringLiteral("--onlyvisible"),
+               QStringLiteral("--pid"), QString::number(program_->processId()), QStringLiteral("--name"),
+               QStringLiteral(".")})
+      .split(u'\n', Qt::SkipEmptyParts);
+}
+
 QStringList WorkshopEndToEndTest::Dialogs() const {
   const QString main = MainWindow();
   QStringList dialogs;
-  const QStringList ids = Tool(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                QString::number(program_->processId()), QStringLiteral("--name"), QStringLiteral(".")})
-                              .split(u'\n', Qt::SkipEmptyParts);
+  const QStringList ids = TopWindows();
   for (const QString& id : ids) {
     if (id != main) dialogs << id;
   }
@@ -207,10 +215,7 @@ QStringList WorkshopEndToEndTest::Dialogs() const {
 
 QString WorkshopEndToEndTest::MainWindow() const {
   const QString title = Translated("%1[*] — Zelvanor Workshop").section(QStringLiteral("[*]"), 1);
-  const QStringList ids = Tool(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                QString::number(program_->processId()), QStringLiteral("--name"), QStringLiteral(".")})
-                              .split(u'\n', Qt::SkipEmptyParts);
+  const QStringList ids = TopWindows();
   for (const QString& id : ids) {
     if (Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed().endsWith(title)) return id;
   }

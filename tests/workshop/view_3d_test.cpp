@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickView>
 #include <QTabWidget>
 #include <QTest>
 
@@ -170,11 +170,11 @@ void View3dTest::namesThePortAndTheTailpipesEnd() {
 void View3dTest::theCameraFollowsTheMouseAndTheKeys() {
   TView3d* view = OpenTab();
   QVERIFY(view);
-  QWidget* scene = view->Quick();
+  QWindow* scene = view->Quick();
   const TOrbit fitted = view->Camera();
   const QImage before = view->GrabFrame();
 
-  const QPoint centre = scene->rect().center();
+  const QPoint centre = QRect(QPoint(), scene->size()).center();
   QTest::mousePress(scene, Qt::LeftButton, {}, centre);
   QTest::mouseMove(scene, centre + QPoint(40, 0));
   QTest::mouseRelease(scene, Qt::LeftButton, {}, centre + QPoint(40, 0));
