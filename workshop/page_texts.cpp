@@ -6,6 +6,25 @@
 
 namespace zelvanor {
 
+namespace {
+
+// In the order of TSection: the letter of a section's segments in the route
+// views (distinct in each language), and the section in running text.
+constexpr std::array<std::array<const char*, 2>, 5> kSectionTags{{
+    {QT_TRANSLATE_NOOP3("PageText", "H", "tag of the header's segments")},
+    {QT_TRANSLATE_NOOP3("PageText", "D", "tag of the diffuser's segments")},
+    {QT_TRANSLATE_NOOP3("PageText", "B", "tag of the belly's segments")},
+    {QT_TRANSLATE_NOOP3("PageText", "K", "tag of the baffle cone's segments")},
+    {QT_TRANSLATE_NOOP3("PageText", "T", "tag of the tailpipe's segments")},
+}};
+constexpr std::array<const char*, 5> kSectionTexts{
+    QT_TRANSLATE_NOOP("PageText", "header"),   QT_TRANSLATE_NOOP("PageText", "diffuser"),
+    QT_TRANSLATE_NOOP("PageText", "belly"),    QT_TRANSLATE_NOOP("PageText", "konfuzor"),
+    QT_TRANSLATE_NOOP("PageText", "tailpipe"),
+};
+
+}  // namespace
+
 TPageTexts WindowPageTexts() {
   TPageTexts texts;
   texts.part_name = WindowPartName;
@@ -73,6 +92,75 @@ TPageTexts WindowPageTexts() {
       "PageText",
       "At true scale this pattern would need more than %1 pages of %2. Cut it from the DXF or the SVG sheet instead.");
   texts.neighbour = QCoreApplication::translate("PageText", "r%1 c%2");
+  for (std::size_t i = 0; i < kSectionNames.size(); ++i) {
+    TFlatPart section;
+    section.section = kSectionNames[i].section;
+    texts.section_names[i] = WindowPartName(section);
+    texts.section_tags[i] = QCoreApplication::translate("PageText", kSectionTags[i][0], kSectionTags[i][1]);
+    texts.section_texts[i] = QCoreApplication::translate("PageText", kSectionTexts[i]);
+  }
+  texts.chamber_title =
+      QCoreApplication::translate("PageText", "%1 — expansion chamber — %2, scale 1:%3 — dimensions in %4");
+  texts.side_view = QCoreApplication::translate("PageText", "side view");
+  texts.plan_and_elevation = QCoreApplication::translate("PageText", "plan and elevation");
+  texts.millimetres = QCoreApplication::translate("PageText", "mm", "dimensions in …");
+  texts.inches = QCoreApplication::translate("PageText", "inches", "dimensions in …");
+  texts.inputs_title = QCoreApplication::translate("PageText", "Inputs");
+  texts.input_rows = {QCoreApplication::translate("PageText", "Engine speed (ford)"),
+                      QCoreApplication::translate("PageText", "Exhaust open angle (szog)"),
+                      QCoreApplication::translate("PageText", "Wave velocity (seb)"),
+                      QCoreApplication::translate("PageText", "D1 (d1)"),
+                      QCoreApplication::translate("PageText", "D3 = D1 × (d3)"),
+                      QCoreApplication::translate("PageText", "D5 = D1 × (d5)"),
+                      QCoreApplication::translate("PageText", "L1 = D1 × (l1)"),
+                      QCoreApplication::translate("PageText", "L5 = D5 × (l5)"),
+                      QCoreApplication::translate("PageText", "Diffuser half-cone (dsz)"),
+                      QCoreApplication::translate("PageText", "Konfuzor half-cone (ksz)")};
+  texts.chamber_table = QCoreApplication::translate("PageText", "Chamber, %1");
+  texts.cone_table = QCoreApplication::translate("PageText", "Cone patterns");
+  texts.cone_table_inside = QCoreApplication::translate("PageText", "Cone patterns, inside");
+  texts.pages_table = QCoreApplication::translate("PageText", "Pages");
+  texts.and_more = QCoreApplication::translate("PageText", "… and %1 more");
+  texts.seam_allowance =
+      QCoreApplication::translate("PageText", "a seam allowance of %1 along each part's seam edge (bend line dashed)");
+  texts.no_seam_allowance = QCoreApplication::translate("PageText", "no seam allowance (a butt weld)");
+  texts.rolling_lines = QCoreApplication::translate("PageText", "rolling lines every %1°");
+  texts.no_rolling_lines = QCoreApplication::translate("PageText", "no rolling lines");
+  texts.sheet_conventions = QCoreApplication::translate(
+      "PageText",
+      "Sheet thickness %1, %2; etch marks in amber: match marks at the quarter points of each end, centre marks, %3.");
+  texts.developed_conventions = QCoreApplication::translate(
+      "PageText",
+      "Diameters are inside (gas side). Each part is developed on the sheet's mid-surface: a cylinder at D + s, a cone of half-angle α at D + s/cos α at each end (sweep unchanged).");
+  texts.true_scale_footer = QCoreApplication::translate(
+      "PageText",
+      "The parts on the following pages are at true scale; check both 100 mm bars on each of them before cutting.");
+  texts.lr_dimension = QCoreApplication::translate("PageText", "Lr = %1 (from the port to the middle of the konfuzor)");
+  texts.plan = QCoreApplication::translate("PageText", "Plan");
+  texts.elevation = QCoreApplication::translate("PageText", "Elevation");
+  texts.roll = QCoreApplication::translate("PageText", ", roll %1");
+  texts.joints_title = QCoreApplication::translate("PageText", "Joints along the centreline");
+  texts.joint_line = QCoreApplication::translate("PageText", "%1:  %2 from the port, %3");
+  texts.segments_title = QCoreApplication::translate("PageText", "Segments from the port");
+  texts.tag_line = QCoreApplication::translate("PageText", "%1 = %2");
+  texts.tag_example = QCoreApplication::translate("PageText", "%1 = %2 2/2, and so on");
+  texts.belly_warning_first = QCoreApplication::translate("PageText", "L3 is negative (%1): the two cones overlap,");
+  texts.belly_warning_second =
+      QCoreApplication::translate("PageText", "and this chamber cannot be built as calculated.");
+  texts.cut_list = QCoreApplication::translate("PageText", "cut list");
+  texts.cut_list_page = QCoreApplication::translate("PageText", " (page %1 of %2)");
+  texts.part_column = QCoreApplication::translate("PageText", "Part");
+  texts.flat_size_column = QCoreApplication::translate("PageText", "Flat size (bounding box)");
+  texts.outline_column = QCoreApplication::translate("PageText", "Outline (cut)");
+  texts.area_column = QCoreApplication::translate("PageText", "Area");
+  texts.total_area = QCoreApplication::translate("PageText", "Total sheet area");
+  texts.cut_list_note = QCoreApplication::translate(
+      "PageText", "Sheet thickness %1; each part developed on the sheet's mid-surface, its seam strip included.");
+  texts.stock_sheet_of = QCoreApplication::translate("PageText", "stock sheet %1 of %2");
+  texts.scale = QCoreApplication::translate("PageText", "scale 1:%1");
+  texts.stock_sheet_note = QCoreApplication::translate(
+      "PageText",
+      "Drawn to scale 1:%1, not for cutting: each part turned and placed as the nesting lays it out, its name in its middle. Cut the parts from the DXF.");
   texts.calibration = QCoreApplication::translate(
       "PageText",
       "Both bars must measure 100 mm, across and along the page.\nIf they do not, print again at actual size (100 %).");

@@ -195,12 +195,15 @@ QByteArray Painted(const TChamberModel& model, const TPdfBook& book, std::size_t
   return {picture.data(), static_cast<qsizetype>(picture.size())};
 }
 
-// With the files' part names, the English window's pages are the files'
-// pages, stroke for stroke; the Hungarian window's pattern pages are not.
+// With the files' part and section names, the English window's pages are
+// the files' pages, stroke for stroke; the Hungarian window's pages are not.
 void WorkshopTranslationsTest::englishPagesAreTheFilesPages() {
   const TDrawnDesign& drawn = *window_->Drawn();
   TPageTexts texts = WindowPageTexts();
-  texts.part_name = TPageTexts{}.part_name;
+  const TPageTexts files_texts;
+  texts.part_name = files_texts.part_name;
+  texts.section_names = files_texts.section_names;
+  texts.section_tags = files_texts.section_tags;
   const TPdfBook files = PlanBook(drawn.model, drawn.paper);
   const TPdfBook window = PlanBook(drawn.model, drawn.paper, {}, texts);
   QCOMPARE(window.pages.size(), files.pages.size());
