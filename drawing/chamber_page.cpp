@@ -43,14 +43,15 @@ struct TRow {
   QString value;
 };
 
-// A titled two-column list; returns its bottom.
-double Table(TPageCanvas& canvas, QPointF at, double width, const QString& title, const std::vector<TRow>& rows) {
+// A titled two-column list, its rows' text `em` high; returns its bottom.
+double Table(TPageCanvas& canvas, QPointF at, double width, const QString& title, const std::vector<TRow>& rows,
+             double em = kTextEm) {
   const QColor color = InkColor(TInk::Annotation);
   canvas.Text(at, title, kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
   double y = at.y() + kRowHeight * 1.4;
   for (const TRow& row : rows) {
-    canvas.Text({at.x(), y}, row.label, kTextEm, Qt::AlignLeft | Qt::AlignTop, color);
-    canvas.Text({at.x() + width, y}, row.value, kTextEm, Qt::AlignRight | Qt::AlignTop, color);
+    canvas.Text({at.x(), y}, row.label, em, Qt::AlignLeft | Qt::AlignTop, color);
+    canvas.Text({at.x() + width, y}, row.value, em, Qt::AlignRight | Qt::AlignTop, color);
     y += kRowHeight;
   }
   return y;
@@ -240,13 +241,20 @@ void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPag
     }
   }
 
-  const double contents_x = x_of(3) + column * 0.1;
+  // The list of pages ends within the content: a long line moves it left,
+  // as far as the cone table leaves room, and past that its text shrinks.
   const int contents_rows = static_cast<int>((content.bottom() - y) / kRowHeight - 1.4);
+  const QStringList listed = Shortened(contents, contents_rows, texts);
+  double widest = canvas.TextSize(texts.pages_table, kTextEm * 1.15).x;
+  for (const QString& line : listed) widest = std::max(widest, canvas.TextSize(line, kTextEm).x);
+  const double cones_right = cones_x + column * column_ends.back();
+  const double contents_x = std::max(cones_right + gap, std::min(x_of(3) + column * 0.1, content.right() - widest));
+  const double contents_em = kTextEm * std::min(1.0, (content.right() - contents_x) / widest);
   Table(canvas, {contents_x, y}, column * 0.9, texts.pages_table, [&] {
     std::vector<TRow> rows;
-    for (const QString& line : Shortened(contents, contents_rows, texts)) rows.push_back({line, {}});
+    for (const QString& line : listed) rows.push_back({line, {}});
     return rows;
-  }());
+  }(), contents_em);
   canvas.Text({zones.footer.left(), zones.footer.top() + kFooterGap}, Conventions(options, texts).join('\n'), kFooterEm,
               Qt::AlignLeft | Qt::AlignTop, InkColor(TInk::Annotation));
   canvas.Text({zones.footer.left(), zones.footer.bottom()}, texts.true_scale_footer, kTextEm * 0.9, Qt::AlignLeft | Qt::AlignBottom, PageTextColor());

@@ -636,7 +636,7 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
     <message>
         <source> (page %1 of %2)</source>
-        <translation> (%1. oldal / %2)</translation>
+        <translation> (%1. oldal, összesen %2)</translation>
     </message>
     <message>
         <source>Part</source>
@@ -664,7 +664,7 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
     <message>
         <source>stock sheet %1 of %2</source>
-        <translation>%1. táblalemez / %2</translation>
+        <translation>%1. táblalemez, összesen %2</translation>
     </message>
     <message>
         <source>scale 1:%1</source>
