@@ -23,6 +23,28 @@ constexpr std::array<const char*, 5> kSectionTexts{
     QT_TRANSLATE_NOOP("PageText", "tailpipe"),
 };
 
+// In the order of kInputAxes.
+constexpr std::array<const char*, kInputAxes.size()> kInputAxisCaptions{
+    QT_TRANSLATE_NOOP("PlotText", "Engine speed ford (1/min)"),
+    QT_TRANSLATE_NOOP("PlotText", "Exhaust open angle szog (°)"),
+    QT_TRANSLATE_NOOP("PlotText", "Wave velocity seb (m/s)"),
+    QT_TRANSLATE_NOOP("PlotText", "Header diameter D1, d1 (mm)"),
+    QT_TRANSLATE_NOOP("PlotText", "Belly factor d3 (D3 = D1 × d3)"),
+    QT_TRANSLATE_NOOP("PlotText", "Tailpipe factor d5 (D5 = D1 × d5)"),
+    QT_TRANSLATE_NOOP("PlotText", "Header length factor l1 (L1 = D1 × l1)"),
+    QT_TRANSLATE_NOOP("PlotText", "Tailpipe length factor l5 (L5 = D5 × l5)"),
+    QT_TRANSLATE_NOOP("PlotText", "Diffuser half-cone dsz (°)"),
+    QT_TRANSLATE_NOOP("PlotText", "Konfuzor half-cone ksz (°)"),
+    QT_TRANSLATE_NOOP("PlotText", "Exhaust gas temperature egt (°C)"),
+};
+
+// A section's name as the window's parts give it.
+QString WindowSectionName(TSection section) {
+  TFlatPart part;
+  part.section = section;
+  return WindowPartName(part);
+}
+
 }  // namespace
 
 TPageTexts WindowPageTexts() {
@@ -93,9 +115,7 @@ TPageTexts WindowPageTexts() {
       "At true scale this pattern would need more than %1 pages of %2. Cut it from the DXF or the SVG sheet instead.");
   texts.neighbour = QCoreApplication::translate("PageText", "r%1 c%2");
   for (std::size_t i = 0; i < kSectionNames.size(); ++i) {
-    TFlatPart section;
-    section.section = kSectionNames[i].section;
-    texts.section_names[i] = WindowPartName(section);
+    texts.section_names[i] = WindowSectionName(kSectionNames[i].section);
     texts.section_tags[i] = QCoreApplication::translate("PageText", kSectionTags[i][0], kSectionTags[i][1]);
     texts.section_texts[i] = QCoreApplication::translate("PageText", kSectionTexts[i]);
   }
@@ -164,6 +184,39 @@ TPageTexts WindowPageTexts() {
   texts.calibration = QCoreApplication::translate(
       "PageText",
       "Both bars must measure 100 mm, across and along the page.\nIf they do not, print again at actual size (100 %).");
+  return texts;
+}
+
+TPlotTexts WindowPlotTexts() {
+  TPlotTexts texts;
+  for (std::size_t i = 0; i < kInputAxes.size(); ++i) {
+    texts.input_axes[i] = QCoreApplication::translate("PlotText", kInputAxisCaptions[i]);
+  }
+  texts.cones = {WindowSectionName(TSection::Diffuzor), WindowSectionName(TSection::Konfuzor)};
+  texts.plot_title = QCoreApplication::translate("PlotText", "Expansion chamber: %1 against %2");
+  texts.grid_plot_title = QCoreApplication::translate("PlotText", "Expansion chamber: %1 against %2 for each %3");
+  texts.map_title = QCoreApplication::translate("PlotText", "Expansion chamber: %1 over %2 and %3");
+  texts.angle_axis = QCoreApplication::translate("PlotText", "Angle (°)");
+  texts.length_axis = QCoreApplication::translate("PlotText", "Length (mm)");
+  texts.given_design = QCoreApplication::translate("PlotText", "Given design: %1");
+  texts.fixed_inputs = QCoreApplication::translate("PlotText", "Fixed inputs: %1");
+  texts.no_result = QCoreApplication::translate("PlotText", "No valid result (message or fault)");
+  texts.negative_belly = QCoreApplication::translate("PlotText", "Negative belly length (L3 < 0)");
+  texts.nothing_to_plot =
+      QCoreApplication::translate("PlotText", "No design of this sweep has valid results: nothing to plot");
+  texts.nothing_to_map =
+      QCoreApplication::translate("PlotText", "No design of this sweep has valid results: nothing to map");
+  texts.pulse_title = QCoreApplication::translate("PlotText", "Exhaust pulse at %1/min, Lr = %2 mm");
+  texts.crank_axis = QCoreApplication::translate("PlotText", "Crank angle after top centre (degrees)");
+  texts.pressure_axis = QCoreApplication::translate("PlotText", "Pressure (kPa, absolute)");
+  texts.at_port = QCoreApplication::translate("PlotText", "at the port");
+  texts.in_belly = QCoreApplication::translate("PlotText", "in the middle of the belly");
+  texts.port_opens = QCoreApplication::translate("PlotText", "port opens");
+  texts.port_closes = QCoreApplication::translate("PlotText", "port closes");
+  texts.formula_return = QCoreApplication::translate("PlotText", "return after 2 Lr / seb");
+  texts.simulated_return = QCoreApplication::translate("PlotText", "return after 2 Lr / simulated mean c");
+  texts.diagram_title = QCoreApplication::translate("PlotText", "Pressure along the chamber at %1/min");
+  texts.position_axis = QCoreApplication::translate("PlotText", "Position from the port (mm)");
   return texts;
 }
 

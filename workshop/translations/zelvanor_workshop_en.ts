@@ -701,6 +701,141 @@ If they do not, print again at actual size (100 %).</source>
     </message>
 </context>
 <context>
+    <name>PlotText</name>
+    <message>
+        <source>Engine speed ford (1/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust open angle szog (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave velocity seb (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header diameter D1, d1 (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belly factor d3 (D3 = D1 × d3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailpipe factor d5 (D5 = D1 × d5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header length factor l1 (L1 = D1 × l1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailpipe length factor l5 (L5 = D5 × l5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuser half-cone dsz (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfuzor half-cone ksz (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust gas temperature egt (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 against %2 for each %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 over %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given design: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed inputs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid result (message or fault)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative belly length (L3 &lt; 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No design of this sweep has valid results: nothing to plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No design of this sweep has valid results: nothing to map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust pulse at %1/min, Lr = %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crank angle after top centre (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure (kPa, absolute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the middle of the belly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port opens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>return after 2 Lr / seb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>return after 2 Lr / simulated mean c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure along the chamber at %1/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position from the port (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintArea</name>
     <message>
         <source>The printer&apos;s paper (%1 × %2 mm) is smaller than the design&apos;s %3 (%4 × %5 mm): the pages would print cut off. Choose %3 paper in the print dialog.</source>

@@ -703,6 +703,141 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
 </context>
 <context>
+    <name>PlotText</name>
+    <message>
+        <source>Engine speed ford (1/min)</source>
+        <translation>Fordulatszám ford (1/min)</translation>
+    </message>
+    <message>
+        <source>Exhaust open angle szog (°)</source>
+        <translation>Főtengely elfordulás szog (°)</translation>
+    </message>
+    <message>
+        <source>Wave velocity seb (m/s)</source>
+        <translation>Gázsebesség seb (m/s)</translation>
+    </message>
+    <message>
+        <source>Header diameter D1, d1 (mm)</source>
+        <translation>Leömlő átmérő D1, d1 (mm)</translation>
+    </message>
+    <message>
+        <source>Belly factor d3 (D3 = D1 × d3)</source>
+        <translation>Középrész szorzója d3 (D3 = D1 × d3)</translation>
+    </message>
+    <message>
+        <source>Tailpipe factor d5 (D5 = D1 × d5)</source>
+        <translation>Kifolyócső szorzója d5 (D5 = D1 × d5)</translation>
+    </message>
+    <message>
+        <source>Header length factor l1 (L1 = D1 × l1)</source>
+        <translation>Leömlő hossz szorzója l1 (L1 = D1 × l1)</translation>
+    </message>
+    <message>
+        <source>Tailpipe length factor l5 (L5 = D5 × l5)</source>
+        <translation>Kifolyócső hossz szorzója l5 (L5 = D5 × l5)</translation>
+    </message>
+    <message>
+        <source>Diffuser half-cone dsz (°)</source>
+        <translation>Diffúzor félkúpszög dsz (°)</translation>
+    </message>
+    <message>
+        <source>Konfuzor half-cone ksz (°)</source>
+        <translation>Konfúzor félkúpszög ksz (°)</translation>
+    </message>
+    <message>
+        <source>Exhaust gas temperature egt (°C)</source>
+        <translation>Kipufogógáz-hőmérséklet egt (°C)</translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 against %2</source>
+        <translation>Rezonátor: %1, %2 függvényében</translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 against %2 for each %3</source>
+        <translation>Rezonátor: %1, %2 függvényében, minden %3 értékre</translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 over %2 and %3</source>
+        <translation>Rezonátor: %1, %2 és %3 szerint</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Szög (°)</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>Hossz (mm)</translation>
+    </message>
+    <message>
+        <source>Given design: %1</source>
+        <translation>Megadott terv: %1</translation>
+    </message>
+    <message>
+        <source>Fixed inputs: %1</source>
+        <translation>Rögzített adatok: %1</translation>
+    </message>
+    <message>
+        <source>No valid result (message or fault)</source>
+        <translation>Nincs érvényes eredmény (üzenet vagy hiba)</translation>
+    </message>
+    <message>
+        <source>Negative belly length (L3 &lt; 0)</source>
+        <translation>Negatív középrész-hossz (L3 &lt; 0)</translation>
+    </message>
+    <message>
+        <source>No design of this sweep has valid results: nothing to plot</source>
+        <translation>A sorozat egyetlen tervének sincs érvényes eredménye: nincs mit ábrázolni</translation>
+    </message>
+    <message>
+        <source>No design of this sweep has valid results: nothing to map</source>
+        <translation>A sorozat egyetlen tervének sincs érvényes eredménye: nincs miből térképet rajzolni</translation>
+    </message>
+    <message>
+        <source>Exhaust pulse at %1/min, Lr = %2 mm</source>
+        <translation>Kipufogó-nyomáshullám %1/min fordulatszámon, Lr = %2 mm</translation>
+    </message>
+    <message>
+        <source>Crank angle after top centre (degrees)</source>
+        <translation>Főtengelyszög a felső holtpont után (fok)</translation>
+    </message>
+    <message>
+        <source>Pressure (kPa, absolute)</source>
+        <translation>Nyomás (kPa, abszolút)</translation>
+    </message>
+    <message>
+        <source>at the port</source>
+        <translation>a kipufogónyílásnál</translation>
+    </message>
+    <message>
+        <source>in the middle of the belly</source>
+        <translation>a középrész közepén</translation>
+    </message>
+    <message>
+        <source>port opens</source>
+        <translation>a kipufogónyílás nyit</translation>
+    </message>
+    <message>
+        <source>port closes</source>
+        <translation>a kipufogónyílás zár</translation>
+    </message>
+    <message>
+        <source>return after 2 Lr / seb</source>
+        <translation>visszaérés 2 Lr / seb után</translation>
+    </message>
+    <message>
+        <source>return after 2 Lr / simulated mean c</source>
+        <translation>visszaérés 2 Lr / szimulált átlagos c után</translation>
+    </message>
+    <message>
+        <source>Pressure along the chamber at %1/min</source>
+        <translation>Nyomás a rezonátor mentén %1/min fordulatszámon</translation>
+    </message>
+    <message>
+        <source>Position from the port (mm)</source>
+        <translation>Távolság a kipufogónyílástól (mm)</translation>
+    </message>
+</context>
+<context>
     <name>PrintArea</name>
     <message>
         <source>The printer&apos;s paper (%1 × %2 mm) is smaller than the design&apos;s %3 (%4 × %5 mm): the pages would print cut off. Choose %3 paper in the print dialog.</source>
@@ -1081,7 +1216,7 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
     <message>
         <source>Angle (°)</source>
-        <translation>Szög (fok)</translation>
+        <translation>Szög (°)</translation>
     </message>
     <message>
         <source>Roll (°)</source>
