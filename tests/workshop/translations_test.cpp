@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -18,10 +20,14 @@
 #include "engine/messages.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/workshop/window_fixture.h"
+#include "drawing/wave_plot.h"
 #include "workshop/drawn_design.h"
+#include "workshop/explore_sweep.h"
+#include "workshop/explore_view.h"
 #include "workshop/page_texts.h"
 #include "workshop/pages_view.h"
 #include "workshop/parts_view.h"
+#include "workshop/waves_view.h"
 #include "workshop/zoom_view.h"
 
 using namespace zelvanor;
@@ -59,6 +65,8 @@ class WorkshopTranslationsTest : public TWorkshopWindowTest {
   void everyKindOfPageSpeaksTheWindowsLanguage_data();
   void everyKindOfPageSpeaksTheWindowsLanguage();
   void englishPagesAreTheFilesPages();
+  void shownPlotsSpeakTheWindowsLanguage_data();
+  void shownPlotsSpeakTheWindowsLanguage();
 
  private:
   // What the view paints, printed into a PDF and read back by poppler.
@@ -325,6 +333,65 @@ void WorkshopTranslationsTest::englishPagesAreTheFilesPages() {
     QVERIFY2(Painted(drawn.model, window, in_window) != Painted(drawn.model, files, in_files),
              qPrintable(QStringLiteral("page kind %1").arg(static_cast<int>(kind))));
   }
+}
+
+void WorkshopTranslationsTest::shownPlotsSpeakTheWindowsLanguage_data() {
+  QTest::addColumn<bool>("waves");  // else the Explore tab's sweep
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("hungarian");
+  const auto row = [](const char* name, bool waves, const char* english, const char* hungarian) {
+    QTest::newRow(name) << waves << QString::fromUtf8(english) << QString::fromUtf8(hungarian);
+  };
+  row("sweep's title", false, "Expansion chamber: L1, L2, L3, L4, L5, L, Lr against ford",
+      "Rezonátor: L1, L2, L3, L4, L5, L, Lr, ford függvényében");
+  row("sweep's axes", false, "Engine speed ford (1/min)", "Fordulatszám ford (1/min)");
+  row("sweep's result axis", false, "Length (mm)", "Hossz (mm)");
+  row("sweep's fixed inputs", false, "Fixed inputs: szog=142", "Rögzített adatok: szog=142");
+  row("sweep's design given", false, "Given design: ford=6000", "Megadott terv: ford=6000");
+  row("pulse's title", true, "Exhaust pulse at 6000/min, Lr = ", "Kipufogó-nyomáshullám 6000/min fordulatszámon, Lr = ");
+  row("pulse's axes", true, "Crank angle after top centre (degrees)", "Főtengelyszög a felső holtpont után (fok)");
+  row("pulse's pressure", true, "Pressure (kPa, absolute)", "Nyomás (kPa, abszolút)");
+  row("pulse's curves", true, "in the middle of the belly", "a középrész közepén");
+  row("pulse's marks", true, "port closes", "a kipufogónyílás zár");
+}
+
+// The Explore tab's plot and the Waves tab's pulse as the window draws them,
+// from the data it shows through the painter it shows them with, into a PDF
+// read back by poppler: the window's language, and none of the other. The
+// numbers keep the files' decimal point.
+void WorkshopTranslationsTest::shownPlotsSpeakTheWindowsLanguage() {
+  QFETCH(bool, waves);
+  QFETCH(QString, english);
+  QFETCH(QString, hungarian);
+  const QString path = QString::fromStdString(files_->File("plot.pdf"));
+  if (waves) {
+    TWavesView* view = window_->WavesView();
+    window_->Views()->setCurrentWidget(view);
+    // A coarse, short run.
+    Retype(view->findChild<QLineEdit*>(QStringLiteral("cell-size")), QStringLiteral("8"));
+    Retype(view->findChild<QLineEdit*>(QStringLiteral("wave-cycles")), QStringLiteral("3"));
+    QSignalSpy finished(view, &TWavesView::Finished);
+    QTest::mouseClick(view->RunButton(), Qt::LeftButton);
+    if (view->Running()) QVERIFY(finished.wait(120000));
+    QVERIFY(view->Shown().has_value());
+    QVERIFY2(view->Shown()->problem.isEmpty(), qPrintable(view->Shown()->problem));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(WavePlotBytes(view->Shown()->trace, path, TPaper::A4, {1200, 800}));
+  } else {
+    TExploreView* view = window_->ExploreView();
+    window_->Views()->setCurrentWidget(view);
+    QSignalSpy finished(view, &TExploreView::Finished);
+    QTest::mouseClick(view->SweepButton(), Qt::LeftButton);
+    if (finished.isEmpty()) QVERIFY(finished.wait(120000));
+    QVERIFY(view->Shown() != nullptr && view->Shown()->plot.has_value());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ExploreFigureBytes(*view->Shown(), path));
+  }
+  const std::vector<std::string> pages = PageTexts(path.toStdString());
+  QCOMPARE(pages.size(), std::size_t{1});
+  ExpectLanguage(QString::fromStdString(pages[0]), english, hungarian);
 }
 
 QTEST_MAIN(WorkshopTranslationsTest)
