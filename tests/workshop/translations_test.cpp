@@ -352,7 +352,7 @@ void WorkshopTranslationsTest::shownPlotsSpeakTheWindowsLanguage_data() {
   row("pulse's axes", true, "Crank angle after top centre (degrees)", "Főtengelyszög a felső holtpont után (fok)");
   row("pulse's pressure", true, "Pressure (kPa, absolute)", "Nyomás (kPa, abszolút)");
   row("pulse's curves", true, "in the middle of the belly", "a középrész közepén");
-  row("pulse's marks", true, "port closes", "a kipufogónyílás zár");
+  row("pulse's marks", true, "port closes", "a kipufogócsatorna zár");
 }
 
 // The Explore tab's plot and the Waves tab's pulse as the window draws them,

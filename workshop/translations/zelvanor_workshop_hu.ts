@@ -786,11 +786,11 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
     <message>
         <source>No design of this sweep has valid results: nothing to plot</source>
-        <translation>A sorozat egyetlen tervének sincs érvényes eredménye: nincs mit ábrázolni</translation>
+        <translation>A végigfuttatás egyetlen tervének sincs érvényes eredménye: nincs mit ábrázolni</translation>
     </message>
     <message>
         <source>No design of this sweep has valid results: nothing to map</source>
-        <translation>A sorozat egyetlen tervének sincs érvényes eredménye: nincs miből térképet rajzolni</translation>
+        <translation>A végigfuttatás egyetlen tervének sincs érvényes eredménye: nincs miből térképet rajzolni</translation>
     </message>
     <message>
         <source>Exhaust pulse at %1/min, Lr = %2 mm</source>
@@ -806,7 +806,7 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
     <message>
         <source>at the port</source>
-        <translation>a kipufogónyílásnál</translation>
+        <translation>a kipufogócsatornánál</translation>
     </message>
     <message>
         <source>in the middle of the belly</source>
@@ -814,11 +814,11 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
     <message>
         <source>port opens</source>
-        <translation>a kipufogónyílás nyit</translation>
+        <translation>a kipufogócsatorna nyit</translation>
     </message>
     <message>
         <source>port closes</source>
-        <translation>a kipufogónyílás zár</translation>
+        <translation>a kipufogócsatorna zár</translation>
     </message>
     <message>
         <source>return after 2 Lr / seb</source>
@@ -834,7 +834,7 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
     <message>
         <source>Position from the port (mm)</source>
-        <translation>Távolság a kipufogónyílástól (mm)</translation>
+        <translation>Távolság a kipufogócsatornától (mm)</translation>
     </message>
 </context>
 <context>
