@@ -18,26 +18,6 @@ namespace zelvanor {
 
 namespace {
 
-// How a swept input is named on the plot's axis.
-struct TInputAxis {
-  std::string_view name;
-  const char* caption;
-};
-
-constexpr std::array<TInputAxis, 11> kInputAxes{{
-    {"ford", "Engine speed ford (1/min)"},
-    {"szog", "Exhaust open angle szog (\u00B0)"},
-    {"seb", "Wave velocity seb (m/s)"},
-    {"d1", "Header diameter D1, d1 (mm)"},
-    {"d3", "Belly factor d3 (D3 = D1 \u00D7 d3)"},
-    {"d5", "Tailpipe factor d5 (D5 = D1 \u00D7 d5)"},
-    {"l1", "Header length factor l1 (L1 = D1 \u00D7 l1)"},
-    {"l5", "Tailpipe length factor l5 (L5 = D5 \u00D7 l5)"},
-    {"dsz", "Diffuser half-cone dsz (\u00B0)"},
-    {"ksz", "Konfuzor half-cone ksz (\u00B0)"},
-    {"egt", "Exhaust gas temperature egt (\u00B0C)"},
-}};
-
 const TResultField& ResultNamed(std::string_view name) {
   return *std::find_if(kResultFields.begin(), kResultFields.end(),
                        [&](const TResultField& f) { return f.name == name; });
@@ -46,15 +26,19 @@ const TResultField& ResultNamed(std::string_view name) {
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // L3, or Diffúzor t: a cone value's letter alone would not say which cone.
-QString Symbol(const TResultField& field) {
-  return field.cone ? Utf8(field.cone->caption) + ' ' + Utf8(field.symbol) : Utf8(field.symbol);
+QString Symbol(const TResultField& field, const TPlotTexts& texts) {
+  if (!field.cone) return Utf8(field.symbol);
+  return texts.cones.at(static_cast<std::size_t>(field.cone - kCones.data())) + ' ' + Utf8(field.symbol);
 }
 
-QString CurveLabel(const TResultField& field) { return Symbol(field) + " (" + Utf8(field.name) + ")"; }
+QString CurveLabel(const TResultField& field, const TPlotTexts& texts) {
+  return Symbol(field, texts) + " (" + Utf8(field.name) + ")";
+}
 
-QString AxisCaption(const std::string& name) {
-  return QString::fromUtf8(
-      std::find_if(kInputAxes.begin(), kInputAxes.end(), [&](const TInputAxis& a) { return a.name == name; })->caption);
+QString AxisCaption(const std::string& name, const TPlotTexts& texts) {
+  const auto axis =
+      std::find_if(kInputAxes.begin(), kInputAxes.end(), [&](const TInputAxis& a) { return a.name == name; });
+  return texts.input_axes.at(static_cast<std::size_t>(axis - kInputAxes.begin()));
 }
 
 double Value(const std::string& text, char32_t separator) {
@@ -65,42 +49,44 @@ double Value(const std::string& text, char32_t separator) {
 // results named, or over a grid the one result named, a curve for each
 // value of the outer input against the inner one.
 TSweepPlotData StartPlot(const TCommandLine& command, const std::vector<const TResultField*>& fields,
-                         const TDesign& given) {
+                         const TDesign& given, const TPlotTexts& texts) {
   TSweepPlotData plot;
+  plot.texts = texts;
   const bool grid = command.sweep.size() > 1;
   const TSweepAxis& along = command.sweep.back();
-  plot.x_title = AxisCaption(along.name);
-  plot.y_title = fields.front()->unit == "fok" ? QStringLiteral("Angle (\u00B0)") : QStringLiteral("Length (mm)");
+  plot.x_title = AxisCaption(along.name, texts);
+  plot.y_title = fields.front()->unit == "fok" ? texts.angle_axis : texts.length_axis;
   QStringList symbols;
   if (grid) {
     const TSweepAxis& outer = command.sweep.front();
     for (long long i = 0; i < outer.count; ++i) {
-      plot.curves.push_back({CurveLabel(*fields.front()) + ", " + QString::fromStdString(outer.name) + "=" +
+      plot.curves.push_back({CurveLabel(*fields.front(), texts) + ", " + QString::fromStdString(outer.name) + "=" +
                                  QString::fromStdString(SweepText(outer, i, command.separator)),
                              {}});
     }
-    plot.title = "Expansion chamber: " + Symbol(*fields.front()) + " against " + QString::fromStdString(along.name) +
-                 " for each " + QString::fromStdString(outer.name);
+    plot.title = texts.grid_plot_title.arg(Symbol(*fields.front(), texts), QString::fromStdString(along.name),
+                                           QString::fromStdString(outer.name));
   } else {
     for (const TResultField* field : fields) {
-      symbols << Symbol(*field);
-      plot.curves.push_back({CurveLabel(*field), {}});
+      symbols << Symbol(*field, texts);
+      plot.curves.push_back({CurveLabel(*field, texts), {}});
     }
-    plot.title = "Expansion chamber: " + symbols.join(", ") + " against " + QString::fromStdString(along.name);
+    plot.title = texts.plot_title.arg(symbols.join(", "), QString::fromStdString(along.name));
   }
   plot.separator = QChar(static_cast<char16_t>(command.separator <= 0xFFFF ? command.separator : U'.'));
   for (const std::string& input : FixedInputs(command, given)) plot.fixed_inputs << QString::fromStdString(input);
   if (const std::optional<std::string> text = GivenValueText(command, given, along.name)) {
     plot.current = Value(*text, command.separator);
-    plot.current_label = "Given design: " + QString::fromStdString(along.name) + "=" + QString::fromStdString(*text);
+    plot.current_label =
+        texts.given_design.arg(QString::fromStdString(along.name) + "=" + QString::fromStdString(*text));
     if (!std::isfinite(*plot.current)) plot.current.reset();
   }
   return plot;
 }
 
-TMapAxis MapAxis(const TCommandLine& command, const TSweepAxis& axis, const TDesign& given) {
+TMapAxis MapAxis(const TCommandLine& command, const TSweepAxis& axis, const TDesign& given, const TPlotTexts& texts) {
   TMapAxis map_axis;
-  map_axis.title = AxisCaption(axis.name);
+  map_axis.title = AxisCaption(axis.name, texts);
   map_axis.low = Value(SweepText(axis, 0, command.separator), command.separator);
   map_axis.high = Value(SweepText(axis, axis.count - 1, command.separator), command.separator);
   map_axis.count = axis.count;
@@ -113,22 +99,25 @@ TMapAxis MapAxis(const TCommandLine& command, const TSweepAxis& axis, const TDes
 
 // The map's frame before its cells: the result over the inner input across
 // and the outer one up.
-TSweepMapData StartMap(const TCommandLine& command, const TResultField& field, const TDesign& given) {
+TSweepMapData StartMap(const TCommandLine& command, const TResultField& field, const TDesign& given,
+                       const TPlotTexts& texts) {
   TSweepMapData map;
+  map.texts = texts;
   const TSweepAxis& outer = command.sweep.front();
   const TSweepAxis& inner = command.sweep.back();
-  map.title = "Expansion chamber: " + Symbol(field) + " over " + QString::fromStdString(inner.name) + " and " +
-              QString::fromStdString(outer.name);
-  map.value_label = CurveLabel(field) + (field.unit == "fok" ? QStringLiteral(", \u00B0") : QStringLiteral(", mm"));
+  map.title = texts.map_title.arg(Symbol(field, texts), QString::fromStdString(inner.name),
+                                  QString::fromStdString(outer.name));
+  map.value_label =
+      CurveLabel(field, texts) + (field.unit == "fok" ? QStringLiteral(", \u00B0") : QStringLiteral(", mm"));
   map.separator = QChar(static_cast<char16_t>(command.separator <= 0xFFFF ? command.separator : U'.'));
   for (const std::string& input : FixedInputs(command, given)) map.fixed_inputs << QString::fromStdString(input);
-  map.x = MapAxis(command, inner, given);
-  map.y = MapAxis(command, outer, given);
+  map.x = MapAxis(command, inner, given, texts);
+  map.y = MapAxis(command, outer, given, texts);
   const auto text = [&](const TSweepAxis& axis) {
     return QString::fromStdString(axis.name) + "=" +
            QString::fromStdString(GivenValueText(command, given, axis.name).value_or("?"));
   };
-  map.given_label = "Given design: " + text(inner) + ", " + text(outer);
+  map.given_label = texts.given_design.arg(text(inner) + ", " + text(outer));
   return map;
 }
 
@@ -163,7 +152,7 @@ TPointKind KindOf(const TDesign& design, int status) {
 
 TSweepFigures SweepDesigns(const TCommandLine& command, const TSweepFrames* frames,
                            const std::function<int(TSweptDesign& point)>& calculate,
-                           const std::function<bool()>& go_on) {
+                           const std::function<bool()>& go_on, const TPlotTexts& texts) {
   const TDesign fresh = SweepStart(command);
   const TSweepAxis& outer = command.sweep.front();
   const TSweepAxis* inner = command.sweep.size() > 1 ? &command.sweep[1] : nullptr;
@@ -172,14 +161,14 @@ TSweepFigures SweepDesigns(const TCommandLine& command, const TSweepFrames* fram
   TSweepFigures figures;
   std::optional<TSweepPlotData>& plot = figures.plot;
   if (command.drawing.plot && frames) {
-    plot = StartPlot(command, fields, fresh);
+    plot = StartPlot(command, fields, fresh, texts);
     StartPlotColumns(*plot, Value(SweepText(along, 0, command.separator), command.separator),
                      Value(SweepText(along, along.count - 1, command.separator), command.separator),
                      frames->plot_columns(*plot));
   }
   std::optional<TSweepMapData>& map = figures.map;
   if (command.drawing.map && frames && inner) {
-    map = StartMap(command, *fields.front(), fresh);
+    map = StartMap(command, *fields.front(), fresh, texts);
     const auto [width, height] = frames->map_pixels(*map);
     StartMapCells(*map, width, height);
   }

@@ -60,9 +60,10 @@ TPointKind KindOf(const TDesign& design, int status);
 // Runs the sweep: `calculate` runs each design's Calculate as the window
 // does and gives its status (cli/exit_codes.h); `go_on`, asked after each,
 // stops the sweep when false. The plot is gathered when the command asks
-// for one and `frames` is given, the map likewise for a grid.
+// for one and `frames` is given, the map likewise for a grid, both in the
+// words of `texts`.
 TSweepFigures SweepDesigns(const TCommandLine& command, const TSweepFrames* frames,
                            const std::function<int(TSweptDesign& point)>& calculate,
-                           const std::function<bool()>& go_on);
+                           const std::function<bool()>& go_on, const TPlotTexts& texts = {});
 
 }  // namespace zelvanor

@@ -17,28 +17,27 @@ QStringList NotesOf(const TWaveRun& run, const TFormulaWave& formula) {
   return notes;
 }
 
-std::vector<TWaveMark> CrankMarks(const TWaveRun& run, const TFormulaWave& formula) {
-  return {{run.opening, QStringLiteral("port opens"), false},
-          {run.closing, QStringLiteral("port closes"), false},
-          {ReturnAngle(run, formula.lr, formula.seb), QStringLiteral("return after 2 Lr / seb"), true},
-          {ReturnAngle(run, formula.lr, run.mean_sound_speed), QStringLiteral("return after 2 Lr / simulated mean c"),
-           true}};
+std::vector<TWaveMark> CrankMarks(const TWaveRun& run, const TFormulaWave& formula, const TPlotTexts& texts) {
+  return {{run.opening, texts.port_opens, false},
+          {run.closing, texts.port_closes, false},
+          {ReturnAngle(run, formula.lr, formula.seb), texts.formula_return, true},
+          {ReturnAngle(run, formula.lr, run.mean_sound_speed), texts.simulated_return, true}};
 }
 
 }  // namespace
 
-TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula) {
+TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula, const TPlotTexts& texts) {
   TWavePlotData plot;
-  plot.title = QString::fromStdString("Exhaust pulse at " + ExactFixed(run.speed, 0) + "/min, Lr = " +
-                                      ExactFixed(formula.lr * 1000, 1) + " mm");
-  plot.x_title = QStringLiteral("Crank angle after top centre (degrees)");
-  plot.y_title = QStringLiteral("Pressure (kPa, absolute)");
-  TWaveCurve port{QStringLiteral("at the port"), run.crank, {}};
-  TWaveCurve belly{QStringLiteral("in the middle of the belly"), run.crank, {}};
+  plot.title = texts.pulse_title.arg(QString::fromStdString(ExactFixed(run.speed, 0)),
+                                     QString::fromStdString(ExactFixed(formula.lr * 1000, 1)));
+  plot.x_title = texts.crank_axis;
+  plot.y_title = texts.pressure_axis;
+  TWaveCurve port{texts.at_port, run.crank, {}};
+  TWaveCurve belly{texts.in_belly, run.crank, {}};
   for (const double p : run.port_pressure) port.y.push_back(p / 1000);
   for (const double p : run.belly_pressure) belly.y.push_back(p / 1000);
   plot.curves = {port, belly};
-  plot.marks = CrankMarks(run, formula);
+  plot.marks = CrankMarks(run, formula, texts);
   plot.notes = NotesOf(run, formula);
   return plot;
 }
@@ -70,9 +69,10 @@ TWavePlotData SpeedPlot(const std::vector<TSpeedPoint>& points, const std::vecto
 }
 
 TWaveDiagramData DiagramOf(const TWaveRun& run, const TChamberShape& shape, const TFormulaWave& formula,
-                           double ambient_pressure) {
+                           double ambient_pressure, const TPlotTexts& texts) {
   TWaveDiagramData d;
-  d.title = QString::fromStdString("Pressure along the chamber at " + ExactFixed(run.speed, 0) + "/min");
+  d.texts = texts;
+  d.title = texts.diagram_title.arg(QString::fromStdString(ExactFixed(run.speed, 0)));
   for (std::size_t r = 0; r < run.diagram.size(); ++r) {
     d.crank.push_back(static_cast<double>(r));
     std::vector<double> row;
@@ -85,7 +85,7 @@ TWaveDiagramData DiagramOf(const TWaveRun& run, const TChamberShape& shape, cons
     end += shape.length[i];
     d.section_ends.push_back(end * 1000);
   }
-  d.marks = CrankMarks(run, formula);
+  d.marks = CrankMarks(run, formula, texts);
   d.notes = NotesOf(run, formula);
   d.white_at = ambient_pressure / 1000;
   return d;

@@ -20,11 +20,12 @@ struct TFormulaWave {
   double ford = 0;
 };
 
-TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula);
+// In the words of `texts`, the files' English by default.
+TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula, const TPlotTexts& texts = {});
 TWavePlotData SpeedPlot(const std::vector<TSpeedPoint>& points, const std::vector<double>& speeds,
                         const TFormulaWave& formula);
 TWaveDiagramData DiagramOf(const TWaveRun& run, const TChamberShape& shape, const TFormulaWave& formula,
-                           double ambient_pressure);
+                           double ambient_pressure, const TPlotTexts& texts = {});
 
 // The lines printed after a run at ford: the notes, the plugging pulse's
 // arrival against port closing.

@@ -35,29 +35,33 @@ constexpr double kFooterGap = 0.4;
 
 const QColor kLineColor(0, 0, 0);
 
+// The cones' columns of the cone table, in the order of kCones.
+constexpr std::array<TSection, kCones.size()> kConeSections{TSection::Diffuzor, TSection::Konfuzor};
+
 struct TRow {
   QString label;
   QString value;
 };
 
-// A titled two-column list; returns its bottom.
-double Table(TPageCanvas& canvas, QPointF at, double width, const QString& title, const std::vector<TRow>& rows) {
+// A titled two-column list, its rows' text `em` high; returns its bottom.
+double Table(TPageCanvas& canvas, QPointF at, double width, const QString& title, const std::vector<TRow>& rows,
+             double em = kTextEm) {
   const QColor color = InkColor(TInk::Annotation);
   canvas.Text(at, title, kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
   double y = at.y() + kRowHeight * 1.4;
   for (const TRow& row : rows) {
-    canvas.Text({at.x(), y}, row.label, kTextEm, Qt::AlignLeft | Qt::AlignTop, color);
-    canvas.Text({at.x() + width, y}, row.value, kTextEm, Qt::AlignRight | Qt::AlignTop, color);
+    canvas.Text({at.x(), y}, row.label, em, Qt::AlignLeft | Qt::AlignTop, color);
+    canvas.Text({at.x() + width, y}, row.value, em, Qt::AlignRight | Qt::AlignTop, color);
     y += kRowHeight;
   }
   return y;
 }
 
 // The list of pages, shortened to `rows` with a last line that counts the rest.
-QStringList Shortened(const QStringList& contents, int rows) {
+QStringList Shortened(const QStringList& contents, int rows, const TPageTexts& texts) {
   if (contents.size() <= rows || rows < 1) return contents;
   QStringList shown = contents.mid(0, rows - 1);
-  shown << QStringLiteral("… and %1 more").arg(contents.size() - shown.size());
+  shown << texts.and_more.arg(contents.size() - shown.size());
   return shown;
 }
 
@@ -88,25 +92,18 @@ double SideViewScale(double length, double diameter, double width, double height
   }
 }
 
-QStringList Conventions(const TWorkshopOptions& options) {
+QStringList Conventions(const TWorkshopOptions& options, const TPageTexts& texts) {
   const TUnits units = options.units;
-  const QString seam = options.seam > 0
-                           ? QStringLiteral("a seam allowance of %1 along each part's seam edge (bend line dashed)")
-                                 .arg(LengthWithUnit(options.seam, units))
-                           : QStringLiteral("no seam allowance (a butt weld)");
-  const QString rolling = options.rolling_lines > 0
-                              ? QStringLiteral("rolling lines every %1\u00B0").arg(FixedText(options.rolling_lines, 1))
-                              : QStringLiteral("no rolling lines");
-  return {QStringLiteral("Sheet thickness %1, %2; etch marks in amber: match marks at the quarter points of each "
-                         "end, centre marks, %3.")
-              .arg(LengthWithUnit(options.thickness, units), seam, rolling),
-          QStringLiteral("Diameters are inside (gas side). Each part is developed on the sheet's mid-surface: a "
-                         "cylinder at D + s, a cone of half-angle \u03B1 at D + s/cos \u03B1 at each end (sweep "
-                         "unchanged).")};
+  const QString seam = options.seam > 0 ? texts.seam_allowance.arg(LengthWithUnit(options.seam, units))
+                                        : texts.no_seam_allowance;
+  const QString rolling =
+      options.rolling_lines > 0 ? texts.rolling_lines.arg(FixedText(options.rolling_lines, 1)) : texts.no_rolling_lines;
+  return {texts.sheet_conventions.arg(LengthWithUnit(options.thickness, units), seam, rolling),
+          texts.developed_conventions};
 }
 
 TChamberFigureDrawn DrawChamberFigure(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
-                                      int note_lines) {
+                                      int note_lines, const TPageTexts& texts) {
   const TDesignState& state = model.state;
   const TWorkshopOptions& options = model.options;
   const TDesignInputs& in = state.inputs;
@@ -135,7 +132,7 @@ TChamberFigureDrawn DrawChamberFigure(TPageCanvas& canvas, const TChamberModel& 
   double n = SideViewScale(x_max - x_min, diameter, area.width(), area.height() - 4 * kDimRow);
   const auto lay_out = [&](double scale) {
     return LayOutSideView(state, scale, content.left() - area.left(), content.right() - area.left(), measure,
-                          options.units);
+                          options.units, texts);
   };
   TSideView view = lay_out(n);
   const double first_n = n;
@@ -155,7 +152,7 @@ TChamberFigureDrawn DrawChamberFigure(TPageCanvas& canvas, const TChamberModel& 
   // A bent chamber shows its plan and elevation in the side view's place.
   if (!options.route.empty()) {
     const TRouteViewsDrawn routed = DrawRouteViews(canvas, RouteChamber(model), options.route,
-                                                   QRectF(area.topLeft(), QSizeF(area.width(), room)), options.units);
+                                                   QRectF(area.topLeft(), QSizeF(area.width(), room)), options.units, texts);
     return {routed.scale, true, routed.bottom,
             QRectF(area.left(), area.top(), routed.right - area.left(), routed.bottom - area.top())};
   }
@@ -165,27 +162,26 @@ TChamberFigureDrawn DrawChamberFigure(TPageCanvas& canvas, const TChamberModel& 
 }
 
 void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
-                     const QStringList& contents, const QStringList& wave_speed_note) {
+                     const QStringList& contents, const QStringList& wave_speed_note, const TPageTexts& texts) {
   const TDesignState& state = model.state;
   const TWorkshopOptions& options = model.options;
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   const QRectF& content = zones.content;
-  const TChamberFigureDrawn figure = DrawChamberFigure(canvas, model, zones, static_cast<int>(wave_speed_note.size()));
+  const TChamberFigureDrawn figure = DrawChamberFigure(canvas, model, zones, static_cast<int>(wave_speed_note.size()), texts);
   const double n = figure.scale;
 
   const TUnits units = options.units;
   canvas.Text(zones.header.topLeft(),
-              QString::fromStdString(DesignName(options)) +
-                  QStringLiteral(" \u2014 expansion chamber \u2014 %1, scale 1:%2 \u2014 dimensions in %3")
-                      .arg(figure.routed ? QStringLiteral("plan and elevation") : QStringLiteral("side view"))
-                      .arg(n)
-                      .arg(units == TUnits::Inches ? QStringLiteral("inches") : QStringLiteral("mm")),
+              texts.chamber_title.arg(QString::fromStdString(DesignName(options)),
+                                      figure.routed ? texts.plan_and_elevation : texts.side_view,
+                                      QStringLiteral("%1").arg(n),
+                                      units == TUnits::Inches ? texts.inches : texts.millimetres),
               kTitleEm, Qt::AlignLeft | Qt::AlignTop, kLineColor);
 
   double y = std::max(FigureArea(content).bottom(), figure.bottom) + kTableGap;
   if (r.L3 < 0) {
-    canvas.Text({content.left(), y}, NegativeBellyWarning(r, units), kTextEm, Qt::AlignLeft | Qt::AlignTop,
+    canvas.Text({content.left(), y}, NegativeBellyWarning(r, units, texts), kTextEm, Qt::AlignLeft | Qt::AlignTop,
                 WarningColor());
     y += kRowHeight * 1.5;
   }
@@ -193,23 +189,24 @@ void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPag
   const double column = (content.width() - 3 * 8) / 4;
   const double gap = 8;
   const auto x_of = [&](int i) { return content.left() + i * (column + gap); };
-  const double inputs_bottom = Table(canvas, {x_of(0), y}, column, QStringLiteral("Inputs"),
-                                     {{"Engine speed (ford)", FixedText(in.ford, 1) + " 1/min"},
-                                      {"Exhaust open angle (szog)", FixedText(in.szog, 1) + QChar(0x00B0)},
-                                      {"Wave velocity (seb)", FixedText(in.seb, 1) + " m/s"},
-                                      {"D1 (d1)", LengthWithUnit(in.d1, units)},
-                                      {"D3 = D1 \u00D7 (d3)", FixedText(in.d3, 2)},
-                                      {"D5 = D1 \u00D7 (d5)", FixedText(in.d5, 2)},
-                                      {"L1 = D1 \u00D7 (l1)", FixedText(in.l1, 2)},
-                                      {"L5 = D5 \u00D7 (l5)", FixedText(in.l5, 2)},
-                                      {"Diffuser half-cone (dsz)", FixedText(in.dsz, 1) + QChar(0x00B0)},
-                                      {"Konfuzor half-cone (ksz)", FixedText(in.ksz, 1) + QChar(0x00B0)}});
+  const std::array<QString, 10>& input = texts.input_rows;
+  const double inputs_bottom = Table(canvas, {x_of(0), y}, column, texts.inputs_title,
+                                     {{input[0], FixedText(in.ford, 1) + " 1/min"},
+                                      {input[1], FixedText(in.szog, 1) + QChar(0x00B0)},
+                                      {input[2], FixedText(in.seb, 1) + " m/s"},
+                                      {input[3], LengthWithUnit(in.d1, units)},
+                                      {input[4], FixedText(in.d3, 2)},
+                                      {input[5], FixedText(in.d5, 2)},
+                                      {input[6], FixedText(in.l1, 2)},
+                                      {input[7], FixedText(in.l5, 2)},
+                                      {input[8], FixedText(in.dsz, 1) + QChar(0x00B0)},
+                                      {input[9], FixedText(in.ksz, 1) + QChar(0x00B0)}});
   double note_y = inputs_bottom + kRowHeight * 0.5;
   for (const QString& line : wave_speed_note) {
     canvas.Text({x_of(0), note_y}, line, kTextEm, Qt::AlignLeft | Qt::AlignTop, InkColor(TInk::Annotation));
     note_y += kRowHeight;
   }
-  Table(canvas, {x_of(1), y}, column * 0.8, QStringLiteral("Chamber, ") + UnitName(units), [&] {
+  Table(canvas, {x_of(1), y}, column * 0.8, texts.chamber_table.arg(UnitName(units)), [&] {
     std::vector<TRow> rows;
     for (const TChamberField& field : kChamberFields) {
       rows.push_back({ToQString(field.symbol), LengthNumber(r.*field.value, units)});
@@ -222,15 +219,14 @@ void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPag
   const double cones_x = x_of(2) - column * 0.2;
   // With a sheet thickness the part pages develop the mid-surface, larger
   // than these values of the inside.
-  const QString cones_title =
-      options.thickness > 0 ? QStringLiteral("Cone patterns, inside") : QStringLiteral("Cone patterns");
+  const QString cones_title = options.thickness > 0 ? texts.cone_table_inside : texts.cone_table;
   canvas.Text({cones_x, y}, cones_title, kTextEm * 1.15, Qt::AlignLeft | Qt::AlignTop, color);
   double row_y = y + kRowHeight * 1.4;
   // The cones' columns end at these fractions of a column from the labels.
   const std::array<double, kCones.size()> column_ends{0.6, 1.05};
   for (std::size_t c = 0; c < kCones.size(); ++c) {
-    canvas.Text({cones_x + column * column_ends[c], row_y}, ToQString(kCones[c].caption), kTextEm,
-                Qt::AlignRight | Qt::AlignTop, color);
+    canvas.Text({cones_x + column * column_ends[c], row_y}, texts.section_names[static_cast<std::size_t>(kConeSections[c])],
+                kTextEm, Qt::AlignRight | Qt::AlignTop, color);
   }
   for (const TConeField& field : kConeFields) {
     row_y += kRowHeight;
@@ -245,19 +241,23 @@ void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPag
     }
   }
 
-  const double contents_x = x_of(3) + column * 0.1;
+  // The list of pages ends within the content: a long line moves it left,
+  // as far as the cone table leaves room, and past that its text shrinks.
   const int contents_rows = static_cast<int>((content.bottom() - y) / kRowHeight - 1.4);
-  Table(canvas, {contents_x, y}, column * 0.9, QStringLiteral("Pages"), [&] {
+  const QStringList listed = Shortened(contents, contents_rows, texts);
+  double widest = canvas.TextSize(texts.pages_table, kTextEm * 1.15).x;
+  for (const QString& line : listed) widest = std::max(widest, canvas.TextSize(line, kTextEm).x);
+  const double cones_right = cones_x + column * column_ends.back();
+  const double contents_x = std::max(cones_right + gap, std::min(x_of(3) + column * 0.1, content.right() - widest));
+  const double contents_em = kTextEm * std::min(1.0, (content.right() - contents_x) / widest);
+  Table(canvas, {contents_x, y}, column * 0.9, texts.pages_table, [&] {
     std::vector<TRow> rows;
-    for (const QString& line : Shortened(contents, contents_rows)) rows.push_back({line, {}});
+    for (const QString& line : listed) rows.push_back({line, {}});
     return rows;
-  }());
-  canvas.Text({zones.footer.left(), zones.footer.top() + kFooterGap}, Conventions(options).join('\n'), kFooterEm,
+  }(), contents_em);
+  canvas.Text({zones.footer.left(), zones.footer.top() + kFooterGap}, Conventions(options, texts).join('\n'), kFooterEm,
               Qt::AlignLeft | Qt::AlignTop, InkColor(TInk::Annotation));
-  canvas.Text({zones.footer.left(), zones.footer.bottom()},
-              QStringLiteral("The parts on the following pages are at true scale; check both 100 mm bars on each "
-                             "of them before cutting."),
-              kTextEm * 0.9, Qt::AlignLeft | Qt::AlignBottom, PageTextColor());
+  canvas.Text({zones.footer.left(), zones.footer.bottom()}, texts.true_scale_footer, kTextEm * 0.9, Qt::AlignLeft | Qt::AlignBottom, PageTextColor());
 }
 
 }  // namespace zelvanor

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "drawing/page_canvas.h"
+#include "drawing/page_texts.h"
 #include "drawing/paper.h"
 #include "parts/chamber_model.h"
 #include "parts/workshop_options.h"
@@ -28,18 +29,19 @@ struct TChamberFigureDrawn {
 // The page's figure alone, where the page draws it: the side view, or the
 // plan and elevation of a bent chamber, with the room under it for the
 // tables and `note_lines` lines of the wave velocity's note. Raises
-// EDrawingError for a chamber too large to draw.
+// EDrawingError for a chamber too large to draw. `texts` are its words.
 TChamberFigureDrawn DrawChamberFigure(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
-                                      int note_lines = 0);
+                                      int note_lines = 0, const TPageTexts& texts = {});
 
 // The page of the model's design and options; a bent chamber shows the
 // model's pie-cut chamber. `wave_speed_note`, when not empty, stands under
 // the inputs: how the wave velocity was worked out and from which values.
 void DrawChamberPage(TPageCanvas& canvas, const TChamberModel& model, const TPageZones& zones,
-                     const QStringList& contents, const QStringList& wave_speed_note = {});
+                     const QStringList& contents, const QStringList& wave_speed_note = {},
+                     const TPageTexts& texts = {});
 
 // What the parts' sizes mean and how they were developed, as the first page
 // says it.
-QStringList Conventions(const TWorkshopOptions& options);
+QStringList Conventions(const TWorkshopOptions& options, const TPageTexts& texts = {});
 
 }  // namespace zelvanor

@@ -65,19 +65,19 @@ int CutListPageCount(const TCutList& list, const TPageZones& zones) {
   return std::max(1, (static_cast<int>(list.rows.size()) + per_page - 1) / per_page);
 }
 
-void DrawCutListPage(TPageCanvas& canvas, const TCutList& list, int page, const TPageZones& zones,
-                     const QString& design, TUnits units, const QString& warning) {
+void DrawCutListPage(TPageCanvas& canvas, const TCutList& list, const std::vector<TFlatPart>& parts, int page,
+                     const TPageZones& zones, const QString& design, TUnits units, const QString& warning,
+                     const TPageTexts& texts) {
   const int pages = CutListPageCount(list, zones);
-  QString title = design + kDash + QStringLiteral("cut list");
-  if (pages > 1) title += QStringLiteral(" (page %1 of %2)").arg(page + 1).arg(pages);
+  QString title = design + kDash + texts.cut_list;
+  if (pages > 1) title += texts.cut_list_page.arg(page + 1).arg(pages);
   canvas.Text(zones.header.topLeft(), title, kTitleEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
   Warning(canvas, zones, warning);
 
   const QRectF& content = zones.content;
   const QColor color = InkColor(TInk::Annotation);
   double y = content.top() + kTableTop;
-  Row(canvas, content, y, QStringLiteral("Part"),
-      {QStringLiteral("Flat size (bounding box)"), QStringLiteral("Outline (cut)"), QStringLiteral("Area")}, color);
+  Row(canvas, content, y, texts.part_column, {texts.flat_size_column, texts.outline_column, texts.area_column}, color);
   y += kRowHeight;
   canvas.Line({content.left(), y - 0.8}, {content.right(), y - 0.8}, {color, kAnnotationWidth});
   const int per_page = CutListRowsPerPage(zones);
@@ -85,20 +85,16 @@ void DrawCutListPage(TPageCanvas& canvas, const TCutList& list, int page, const 
   const std::size_t last = std::min(list.rows.size(), first + static_cast<std::size_t>(per_page));
   for (std::size_t i = first; i < last; ++i) {
     const TCutListRow& row = list.rows[i];
-    Row(canvas, content, y, QString::fromStdString(row.part),
+    const QString name = i < parts.size() ? texts.part_name(parts[i]) : QString::fromStdString(row.part);
+    Row(canvas, content, y, name,
         {SizeText(row.width, row.height, units), LengthWithUnit(row.outline, units), AreaText(row.area, units)}, color);
     y += kRowHeight;
   }
   if (page + 1 < pages) return;
   canvas.Line({content.left(), y - 0.8}, {content.right(), y - 0.8}, {color, kAnnotationWidth});
-  Row(canvas, content, y, QStringLiteral("Total sheet area"), {QString(), QString(), AreaText(list.total_area, units)},
-      color);
+  Row(canvas, content, y, texts.total_area, {QString(), QString(), AreaText(list.total_area, units)}, color);
   y += kRowHeight;
-  canvas.Text({content.left(), y},
-              QStringLiteral("Sheet thickness %1; each part developed on the sheet's mid-surface, its seam strip "
-                             "included.")
-                  .arg(LengthWithUnit(list.thickness, units)),
-              kTextEm, Qt::AlignLeft | Qt::AlignTop, color);
+  canvas.Text({content.left(), y}, texts.cut_list_note.arg(LengthWithUnit(list.thickness, units)), kTextEm, Qt::AlignLeft | Qt::AlignTop, color);
 }
 
 double StockSheetScale(TFlatSize stock, const TPageZones& zones) {
@@ -116,20 +112,16 @@ double StockSheetScale(TFlatSize stock, const TPageZones& zones) {
 
 void DrawStockSheetPage(TPageCanvas& canvas, const std::vector<TFlatPart>& parts, const TStockSheet& stock_sheet,
                         int index, int count, TFlatSize stock, const TPageZones& zones, const QString& design,
-                        TUnits units, const QString& warning) {
+                        TUnits units, const QString& warning, const TPageTexts& texts) {
   const double n = StockSheetScale(stock, zones);
   canvas.Text(zones.header.topLeft(),
-              design + kDash + QStringLiteral("stock sheet %1 of %2").arg(index + 1).arg(count) + kDash +
-                  SizeText(stock.width, stock.height, units) + kDash + QStringLiteral("scale 1:%1").arg(n),
+              design + kDash + texts.stock_sheet_of.arg(index + 1).arg(count) + kDash +
+                  SizeText(stock.width, stock.height, units) + kDash + texts.scale.arg(n),
               kTitleEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
   Warning(canvas, zones, warning);
   const QRectF& content = zones.content;
   const QColor color = InkColor(TInk::Annotation);
-  canvas.Text(content.topLeft(),
-              QStringLiteral("Drawn to scale 1:%1, not for cutting: each part turned and placed as the nesting lays it "
-                             "out, its name in its middle. Cut the parts from the DXF.")
-                  .arg(n),
-              kTextEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
+  canvas.Text(content.topLeft(), texts.stock_sheet_note.arg(n), kTextEm, Qt::AlignLeft | Qt::AlignTop, PageTextColor());
   // The sheet's bottom-left corner on the page; y up on the sheet.
   const QPointF corner(content.left(), content.top() + kNotesHeight + stock.height / n);
   canvas.StrokeRect(QRectF(corner.x(), corner.y() - stock.height / n, stock.width / n, stock.height / n),
@@ -153,7 +145,7 @@ void DrawStockSheetPage(TPageCanvas& canvas, const std::vector<TFlatPart>& parts
     path.closeSubpath();
     canvas.Path(to_page.map(path), {InkColor(TInk::OuterArc), kAnnotationWidth});
     const QRectF box = to_page.map(path).boundingRect();
-    const QString name = QString::fromStdString(PartName(part));
+    const QString name = texts.part_name(part);
     const double fit = kNameEm * std::min(1.0, box.width() / canvas.TextSize(name, kNameEm).x);
     canvas.TextInBox(box, name, std::max(kMinNameEm, fit), color);
   }

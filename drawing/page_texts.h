@@ -1,17 +1,31 @@
 #pragma once
 
-// The words of the PDF's part pages, apart from the code that sets them, so
-// that a window can draw the same pages in its own language. Each text is a
-// template whose %1, %2 … take the numbers and names in the order given;
-// the default is the English of the files zelvanor-cli writes.
+// The words of the PDF's pages, apart from the code that sets them, so that
+// a window can draw the same pages in its own language: the first page with
+// its side view or route views, the part pages, the cut list and the stock
+// sheets. Each text is a template whose %1, %2 … take the numbers and names
+// in the order given; the default is the English of the files zelvanor-cli
+// writes.
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include "parts/flat_part.h"
 
 namespace zelvanor {
+
+// One text per section, in the order of TSection.
+using TSectionWords = std::array<QString, kSectionNames.size()>;
+
+// The files' section names ("Diffúzor"), or their running English
+// ("diffuser").
+inline TSectionWords FilesSectionWords(const char* TSectionNames::*which) {
+  TSectionWords words;
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = QString::fromUtf8(kSectionNames[i].*which);
+  return words;
+}
 
 struct TPageTexts {
   // A part's name, as its pages and the first page's list give it.
@@ -96,6 +110,87 @@ struct TPageTexts {
 
   // A tile's notes towards its neighbours: row and column.
   QString neighbour = QStringLiteral("r%1 c%2");
+
+  // The sections: their names (the cone table's columns, the route views'
+  // key), the tags of their segments in the route views ("D" of "D2"), and
+  // their names on the side view, in running text.
+  TSectionWords section_names = FilesSectionWords(&TSectionNames::name);
+  TSectionWords section_tags = [] {
+    TSectionWords tags = FilesSectionWords(&TSectionNames::name);
+    for (QString& tag : tags) tag = tag.left(1);
+    return tags;
+  }();
+  TSectionWords section_texts = FilesSectionWords(&TSectionNames::text);
+
+  // The first page's title: design, view, scale, units.
+  QString chamber_title = QStringLiteral("%1 \u2014 expansion chamber \u2014 %2, scale 1:%3 \u2014 dimensions in %4");
+  QString side_view = QStringLiteral("side view");
+  QString plan_and_elevation = QStringLiteral("plan and elevation");
+  QString millimetres = QStringLiteral("mm");
+  QString inches = QStringLiteral("inches");
+
+  // Its tables, the ten inputs in the order of kInputFields.
+  QString inputs_title = QStringLiteral("Inputs");
+  std::array<QString, 10> input_rows{
+      QStringLiteral("Engine speed (ford)"),      QStringLiteral("Exhaust open angle (szog)"),
+      QStringLiteral("Wave velocity (seb)"),      QStringLiteral("D1 (d1)"),
+      QStringLiteral("D3 = D1 \u00D7 (d3)"),       QStringLiteral("D5 = D1 \u00D7 (d5)"),
+      QStringLiteral("L1 = D1 \u00D7 (l1)"),       QStringLiteral("L5 = D5 \u00D7 (l5)"),
+      QStringLiteral("Diffuser half-cone (dsz)"), QStringLiteral("Konfuzor half-cone (ksz)")};
+  QString chamber_table = QStringLiteral("Chamber, %1");
+  QString cone_table = QStringLiteral("Cone patterns");
+  QString cone_table_inside = QStringLiteral("Cone patterns, inside");
+  QString pages_table = QStringLiteral("Pages");
+  QString and_more = QStringLiteral("\u2026 and %1 more");
+
+  // Its notes: the conventions the parts are developed by, and the footer.
+  QString seam_allowance = QStringLiteral("a seam allowance of %1 along each part's seam edge (bend line dashed)");
+  QString no_seam_allowance = QStringLiteral("no seam allowance (a butt weld)");
+  QString rolling_lines = QStringLiteral("rolling lines every %1\u00B0");
+  QString no_rolling_lines = QStringLiteral("no rolling lines");
+  QString sheet_conventions = QStringLiteral(
+      "Sheet thickness %1, %2; etch marks in amber: match marks at the quarter points of each end, centre marks, "
+      "%3.");
+  QString developed_conventions = QStringLiteral(
+      "Diameters are inside (gas side). Each part is developed on the sheet's mid-surface: a cylinder at D + s, a "
+      "cone of half-angle \u03B1 at D + s/cos \u03B1 at each end (sweep unchanged).");
+  QString true_scale_footer = QStringLiteral(
+      "The parts on the following pages are at true scale; check both 100 mm bars on each of them before cutting.");
+
+  // The side view's Lr, from the port to the middle of the konfuzor.
+  QString lr_dimension = QStringLiteral("Lr = %1 (from the port to the middle of the konfuzor)");
+
+  // The route views: their names, the bends' rolls, the list beside them.
+  QString plan = QStringLiteral("Plan");
+  QString elevation = QStringLiteral("Elevation");
+  QString roll = QStringLiteral(", roll %1");
+  QString joints_title = QStringLiteral("Joints along the centreline");
+  QString joint_line = QStringLiteral("%1:  %2 from the port, %3");
+  QString segments_title = QStringLiteral("Segments from the port");
+  QString tag_line = QStringLiteral("%1 = %2");
+  QString tag_example = QStringLiteral("%1 = %2 2/2, and so on");  // the diffuser's second segment of two
+
+  // The warning of a negative belly length, in two halves.
+  QString belly_warning_first = QStringLiteral("L3 is negative (%1): the two cones overlap,");
+  QString belly_warning_second = QStringLiteral("and this chamber cannot be built as calculated.");
+
+  // The cut list.
+  QString cut_list = QStringLiteral("cut list");
+  QString cut_list_page = QStringLiteral(" (page %1 of %2)");
+  QString part_column = QStringLiteral("Part");
+  QString flat_size_column = QStringLiteral("Flat size (bounding box)");
+  QString outline_column = QStringLiteral("Outline (cut)");
+  QString area_column = QStringLiteral("Area");
+  QString total_area = QStringLiteral("Total sheet area");
+  QString cut_list_note =
+      QStringLiteral("Sheet thickness %1; each part developed on the sheet's mid-surface, its seam strip included.");
+
+  // A stock sheet's page.
+  QString stock_sheet_of = QStringLiteral("stock sheet %1 of %2");
+  QString scale = QStringLiteral("scale 1:%1");
+  QString stock_sheet_note = QStringLiteral(
+      "Drawn to scale 1:%1, not for cutting: each part turned and placed as the nesting lays it out, its name in its "
+      "middle. Cut the parts from the DXF.");
 
   // Beside the calibration bars.
   QString calibration = QStringLiteral(

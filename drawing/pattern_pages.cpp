@@ -9,6 +9,7 @@
 #include "drawing/ink_colors.h"
 #include "drawing/number_text.h"
 #include "drawing/page_labels.h"
+#include "drawing/wrapped_text.h"
 #include "engine/cone_fields.h"
 
 namespace zelvanor {
@@ -210,8 +211,12 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
           : (count == 1 ? texts.one_reached_cell_printed : texts.reached_cells_printed.arg(count));
   const QString overlap = plan.units == TUnits::Inches ? LengthWithUnit(kTileOverlap, plan.units)
                                                        : QStringLiteral("%1 mm").arg(kTileOverlap);
-  QString text = plan.values_line + "\n" + grid + printed_cells + "\n" + texts.overlap.arg(overlap) + "\n" +
-                 texts.turned.arg(tiling.rotation).arg(plan.colours);
+  // Within the content's width, however long the notes' language makes them.
+  const TTextMeasure measure = [&canvas](const QString& line, double em) { return canvas.TextSize(line, em); };
+  const double width = zones.content.width();
+  QString text = WrappedText(plan.values_line + "\n" + grid + printed_cells + "\n" + texts.overlap.arg(overlap) +
+                                 "\n" + texts.turned.arg(tiling.rotation).arg(plan.colours),
+                             width, kSmallEm, measure);
 
   // The map's scale and its cells' size decide how the cells are named.
   const double notes_height = canvas.TextSize(text + "\n", kSmallEm).y;
@@ -221,7 +226,7 @@ void DrawMapPage(TPageCanvas& canvas, const TPatternPlan& plan, const TPageZones
   const double step_x = tiling.grid.Width() / tiling.columns;
   const double step_y = tiling.grid.Height() / tiling.rows;
   TMapLabelling labelling = MapLabelling(canvas, plan, step_x * scale, step_y * scale);
-  if (labelling.names == TMapNames::PageOnly) text += "\n" + texts.cell_page;
+  if (labelling.names == TMapNames::PageOnly) text += "\n" + WrappedText(texts.cell_page, width, kSmallEm, measure);
   if (labelling.names == TMapNames::Listed) {
     text += "\n" + PageList(canvas, plan, zones.content.width());
     area = zones.content.adjusted(kMapEdgeNumbers, canvas.TextSize(text, kSmallEm).y + kMapGap + kMapEdgeNumbers, 0, 0);
@@ -338,6 +343,10 @@ QString ValuesLine(const TConePattern& p, TUnits units) {
 QStringList Packed(const QStringList& lines, double width, const TTextMeasure& measure) {
   QStringList packed;
   for (const QString& line : lines) {
+    if (measure(line, kHeaderLineEm).x > width) {
+      packed << WrappedText(line, width, kHeaderLineEm, measure).split(QLatin1Char('\n'));
+      continue;
+    }
     const QString joined = packed.isEmpty() ? QString() : packed.back() + QStringLiteral("   ") + line;
     if (!packed.isEmpty() && measure(joined, kHeaderLineEm).x <= width) {
       packed.back() = joined;
@@ -412,7 +421,11 @@ void DrawCalibrationBar(TPageCanvas& canvas, const TPageZones& zones, const TPag
               Qt::AlignLeft | Qt::AlignTop, text);
   canvas.Text({zero.x() - longest - gap, zero.y() - kBarLength - kBarNumberEm}, QStringLiteral("mm"), kBarNumberEm,
               Qt::AlignRight | Qt::AlignBottom, text);
-  canvas.Text({zero.x() + kBarLength + 3 * after_number + 2, zones.footer.center().y()}, texts.calibration, kSmallEm,
+  // Beside the bar across, as far as the footer reaches.
+  const double note_x = zero.x() + kBarLength + 3 * after_number + 2;
+  const TTextMeasure measure = [&canvas](const QString& line, double em) { return canvas.TextSize(line, em); };
+  canvas.Text({note_x, zones.footer.center().y()},
+              WrappedText(texts.calibration, zones.footer.right() - note_x, kSmallEm, measure), kSmallEm,
               Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 

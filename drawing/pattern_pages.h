@@ -50,7 +50,7 @@ TPageZones WithHeaderLines(const TPageZones& zones, int lines);
 
 // The lines, each set after the one before it, three spaces apart, where
 // both fit `width` at kHeaderLineEm: the fewer lines, the more room for
-// the pattern.
+// the pattern. A line wider than `width` alone is broken at spaces.
 QStringList Packed(const QStringList& lines, double width, const TTextMeasure& measure);
 
 int PageCount(const TPatternPlan& plan);

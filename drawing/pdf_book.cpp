@@ -56,7 +56,8 @@ TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& 
   book.paper = paper;
   book.wave_speed_note = wave_speed_note;
   book.design = QString::fromStdString(DesignName(options));
-  book.warning = NegativeBellyWarning(state.results, options.units);
+  book.warning = NegativeBellyWarning(state.results, options.units, texts);
+  book.texts = texts;
   const TPartLabelling labelling{book.design, InputsOnPage(state.inputs, options.units), options.units};
   // A bent chamber's segments say where each of their ends goes.
   const bool bent = !options.route.empty();
@@ -136,20 +137,21 @@ void DrawBookPage(TPageCanvas& canvas, const TChamberModel& model, const TPdfBoo
   switch (which.kind) {
     case TBookPageKind::Chamber:
       DrawChamberPage(canvas, model, PageZones(book.paper, QPageLayout::Landscape), book.contents,
-                      book.wave_speed_note);
+                      book.wave_speed_note, book.texts);
       return;
     case TBookPageKind::Pattern:
       DrawPatternPage(canvas, book.plans.at(static_cast<std::size_t>(which.item)), which.page, book.paper);
       return;
     case TBookPageKind::CutList:
-      DrawCutListPage(canvas, ModelCutList(model), which.item, book.list_zones, book.design, options.units,
-                      book.warning);
+      DrawCutListPage(canvas, ModelCutList(model), ModelParts(model), which.item, book.list_zones, book.design,
+                      options.units, book.warning, book.texts);
       return;
     case TBookPageKind::StockSheet: {
       const std::vector<TStockSheet>& stock_sheets = ModelStockSheets(model);
       DrawStockSheetPage(canvas, ModelParts(model), stock_sheets.at(static_cast<std::size_t>(which.item)), which.item,
                          static_cast<int>(stock_sheets.size()), *options.stock,
-                         PageZones(book.paper, which.orientation), book.design, options.units, book.warning);
+                         PageZones(book.paper, which.orientation), book.design, options.units, book.warning,
+                         book.texts);
       return;
     }
   }

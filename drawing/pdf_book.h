@@ -47,13 +47,14 @@ struct TPdfBook {
   QStringList contents;  // the first page's list of pages
   QStringList wave_speed_note;
   std::vector<TPatternPlan> plans;  // one per part of the model, in its order
+  TPageTexts texts;                 // the words of every page
   TPageZones list_zones;
   std::vector<TBookPage> pages;
 };
 
 // Lays out every page; `measure` is the PDF's (MeasureOn a writer at
 // kPdfDpi). Raises EDrawingError for what cannot be drawn.
-// `texts` are the words of the part pages; their default is the files'.
+// `texts` are the words of the pages; their default is the files'.
 TPdfBook PlanBook(const TChamberModel& model, TPaper paper, const TTextMeasure& measure,
                   const QStringList& wave_speed_note = {}, const TPageTexts& texts = {});
 // The same with a measure of its own, for a book that is not written.

@@ -146,14 +146,14 @@ void DrawAxes(QPainter& painter, const TScale& scale, QChar separator, double em
 }
 
 void DrawTitles(QPainter& painter, const QRectF& area, const QRectF& frame, const QString& title,
-                const QStringList& fixed_inputs, const QString& x_title, const QString& y_title, double em) {
+                const QString& fixed_inputs, const QString& x_title, const QString& y_title, double em) {
   painter.setPen(Qt::black);
   painter.setFont(SizedFont(painter, em, 1.3));
   painter.drawText(QRectF(area.left(), area.top(), area.width(), em * 2.5), Qt::AlignCenter, title);
   // Which design the plot shows: every input it holds fixed.
   painter.setFont(SizedFont(painter, em, 0.8));
   painter.drawText(QRectF(area.left() + em, area.top() + em * 2.4, area.width() - 2 * em, em * 2.2),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, "Fixed inputs: " + fixed_inputs.join("  "));
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, fixed_inputs);
   painter.setFont(SizedFont(painter, em, 1));
   painter.drawText(QRectF(frame.left(), frame.bottom() + em * 2, frame.width(), em * 1.8), Qt::AlignCenter, x_title);
   painter.save();

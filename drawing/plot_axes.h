@@ -55,9 +55,9 @@ double FrameTop(const QRectF& area, double em);
 // The ticks, grid and frame; the x ticks are the swept input's.
 void DrawAxes(QPainter& painter, const TScale& scale, QChar separator, double em);
 
-// The title and, under it, the fixed inputs; the axis titles.
+// The title and, under it, the line of the fixed inputs; the axis titles.
 void DrawTitles(QPainter& painter, const QRectF& area, const QRectF& frame, const QString& title,
-                const QStringList& fixed_inputs, const QString& x_title, const QString& y_title, double em);
+                const QString& fixed_inputs, const QString& x_title, const QString& y_title, double em);
 
 // A font of the painter's family `ems` high.
 QFont SizedFont(const QPainter& painter, double em, double ems);

@@ -73,9 +73,9 @@ QString Degrees(double value) {
   return ToQString(WithoutTrailingZeros(FixedText(value, 1).toStdString())) + QChar(0x00B0);
 }
 
-QString BendText(const TBend& bend) {
+QString BendText(const TBend& bend, const TPageTexts& texts) {
   QString text = Degrees(bend.angle);
-  if (bend.roll != 0) text += QStringLiteral(", roll ") + Degrees(bend.roll);
+  if (bend.roll != 0) text += texts.roll.arg(Degrees(bend.roll));
   return text;
 }
 
@@ -331,38 +331,38 @@ QRectF DrawAxes(TPageCanvas& canvas, QPointF name_top_left, const QString& name,
 }
 
 // "D2": the section's first letter and, when it has several, the segment's number.
-QString Tag(const TPieSegment& segment) {
-  QString tag = QString::fromStdString(SectionName(segment.shape.section)).left(1);
+QString Tag(const TPieSegment& segment, const TPageTexts& texts) {
+  QString tag = texts.section_tags.at(static_cast<std::size_t>(segment.shape.section));
   if (segment.segments > 1) tag += QString::number(segment.segment);
   return tag;
 }
 
 // The joints' positions along the centreline with their bends, and what
 // the segments' tags stand for.
-QStringList JointList(const TPieChamber& chamber, const TRoute& route, TUnits units) {
-  QStringList lines{QStringLiteral("Joints along the centreline")};
+QStringList JointList(const TPieChamber& chamber, const TRoute& route, TUnits units, const TPageTexts& texts) {
+  QStringList lines{texts.joints_title};
   for (std::size_t i = 0; i < route.size(); ++i) {
-    lines << QStringLiteral("%1:  %2 from the port, %3")
-                 .arg(i + 1)
-                 .arg(LengthWithUnit(route[i].position, units), BendText(route[i]));
+    lines << texts.joint_line.arg(QString::number(i + 1), LengthWithUnit(route[i].position, units),
+                                  BendText(route[i], texts));
   }
-  lines << QString() << QStringLiteral("Segments from the port");
+  lines << QString() << texts.segments_title;
   std::vector<TSection> sections;
   for (const TPieSegment& segment : chamber.segments) {
     if (sections.empty() || sections.back() != segment.shape.section) sections.push_back(segment.shape.section);
   }
   for (const TSection section : sections) {
-    const QString name = QString::fromStdString(SectionName(section));
-    lines << name.left(1) + QStringLiteral(" = ") + name;
+    const auto index = static_cast<std::size_t>(section);
+    lines << texts.tag_line.arg(texts.section_tags.at(index), texts.section_names.at(index));
   }
-  lines << QStringLiteral("D2 = Diffúzor 2/2, and so on");
+  const auto diffuser = static_cast<std::size_t>(TSection::Diffuzor);
+  lines << texts.tag_example.arg(texts.section_tags.at(diffuser) + QStringLiteral("2"), texts.section_names.at(diffuser));
   return lines;
 }
 
 }  // namespace
 
 TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber, const TRoute& route,
-                                const QRectF& whole_area, TUnits units) {
+                                const QRectF& whole_area, TUnits units, const TPageTexts& texts) {
   std::vector<TSegmentEdges> edges;
   std::vector<TVec3> centreline;
   std::vector<TJointMark> joints;
@@ -374,18 +374,18 @@ TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber,
     centreline.push_back(Apply(segment.placement, {0, 0, segment.end_centre}));
     const double middle = (segment.start_centre + segment.end_centre) / 2;
     tags.push_back({Apply(segment.placement, {0, 0, middle}), Turn(segment.placement, {0, 0, 1}),
-                    RadiusAt(segment.shape, middle), Tag(segment)});
+                    RadiusAt(segment.shape, middle), Tag(segment, texts)});
     if (segment.end_bend == 0) continue;
     for (const TJoint& joint : chamber.joints) {
       if (joint.bend != segment.end_bend) continue;
       const TBend& bend = route[static_cast<std::size_t>(joint.bend - 1)];
       joints.push_back({joint.centre, joint.axis_before, joint.axis_after, RadiusAt(segment.shape, segment.end_centre),
-                        QString::number(joint.bend), BendText(bend)});
+                        QString::number(joint.bend), BendText(bend, texts)});
     }
   }
 
   // The list stands right of the views, which take the rest of the area.
-  const QStringList list = JointList(chamber, route, units);
+  const QStringList list = JointList(chamber, route, units, texts);
   const TPoint list_size = canvas.TextSize(list.join('\n'), kListEm);
   const QRectF area = whole_area.adjusted(0, 0, -(list_size.x + kListGap), 0);
   const QColor list_color = InkColor(TInk::Annotation);
@@ -394,8 +394,8 @@ TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber,
     canvas.Text({whole_area.right() - list_size.x, list_y}, line, kListEm, Qt::AlignLeft | Qt::AlignTop, list_color);
     list_y += kListRow;
   }
-  const TView plan{QStringLiteral("Plan"), PlanPoint, true, QStringLiteral("x")};
-  const TView elevation{QStringLiteral("Elevation"), ElevationPoint, false, QStringLiteral("y")};
+  const TView plan{texts.plan, PlanPoint, true, QStringLiteral("x")};
+  const TView elevation{texts.elevation, ElevationPoint, false, QStringLiteral("y")};
   const QRectF plan_bounds = ModelBounds(plan.project, edges);
   const QRectF elevation_bounds = ModelBounds(elevation.project, edges);
 

@@ -15,6 +15,7 @@
 #include <QRectF>
 
 #include "drawing/page_canvas.h"
+#include "drawing/page_texts.h"
 #include "parts/pie_cuts.h"
 #include "parts/route.h"
 #include "parts/workshop_options.h"
@@ -31,8 +32,8 @@ struct TRouteViewsDrawn {
 // with their labels in `area`, stacked or side by side, whichever is larger,
 // each with its axes and every segment named; right of them the joints'
 // positions along the centreline (in `units`) and the bends, and what the
-// segments' names stand for.
+// segments' names stand for, in the words of `texts`.
 TRouteViewsDrawn DrawRouteViews(TPageCanvas& canvas, const TPieChamber& chamber, const TRoute& route,
-                                const QRectF& area, TUnits units = TUnits::Millimetres);
+                                const QRectF& area, TUnits units = TUnits::Millimetres, const TPageTexts& texts = {});
 
 }  // namespace zelvanor

@@ -352,7 +352,7 @@ TViewText Measured(const QString& text, const TTextMeasure& measure) {
 }  // namespace
 
 TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure,
-                         TUnits units) {
+                         TUnits units, const TPageTexts& texts) {
   const TDesignInputs& in = state.inputs;
   const TDesignResults& r = state.results;
   TSideView view;
@@ -391,7 +391,7 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   // Section names inside their sections, below the axis, where they fit
   // clear of every line.
   for (std::size_t i = 0; i < kSectionNames.size(); ++i) {
-    TViewText name = Measured(QString::fromUtf8(kSectionNames[i].text), measure);
+    TViewText name = Measured(texts.section_texts[i], measure);
     const double middle = (X(ends[i]) + X(ends[i + 1])) / 2;
     name.box.moveTopLeft({middle - name.box.width() / 2, kNameLift});
     const bool within = name.box.width() < std::abs(X(ends[i + 1]) - X(ends[i])) - 2 &&
@@ -410,7 +410,7 @@ TSideView LayOutSideView(const TDesignState& state, double n, double min_x, doub
   }
   const THorizontal lr_dimension{
       X(0), X(lr),
-      Measured("Lr = " + LengthValue(r.Lr, units) + " (from the port to the middle of the konfuzor)", measure)};
+      Measured(texts.lr_dimension.arg(LengthValue(r.Lr, units)), measure)};
   if (!PlaceAbove(layout, diameters, lr_dimension, top, 0)) {
     layout.Crowded();
     for (const std::vector<TPlacement>& places : diameters) layout.Keep(places.front());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawing/page_canvas.h"
+#include "drawing/page_texts.h"
 #include "parts/workshop_options.h"
 #include "engine/design_state.h"
 
@@ -42,9 +43,10 @@ struct TSideView {
 };
 
 // Texts keep within min_x..max_x, the width the page gives the view. The
-// lengths read in `units`, as the part pages' labels write them.
+// lengths read in `units`, as the part pages' labels write them; the
+// section names and the note of Lr are those of `texts`.
 TSideView LayOutSideView(const TDesignState& state, double n, double min_x, double max_x, const TTextMeasure& measure,
-                         TUnits units = TUnits::Millimetres);
+                         TUnits units = TUnits::Millimetres, const TPageTexts& texts = {});
 
 // Draws the view with its origin (the leftmost point of the axis) at `origin`.
 void DrawSideView(TPageCanvas& canvas, const TSideView& view, QPointF origin);

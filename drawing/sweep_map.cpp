@@ -160,8 +160,8 @@ void DrawMapLegend(QPainter& painter, const QRectF& box, const TSweepMapData& ma
   };
   const bool no_result = std::any_of(map.cells.begin(), map.cells.end(), NoResult);
   const bool belly = std::any_of(map.cells.begin(), map.cells.end(), Belly);
-  if (no_result) entry(QStringLiteral("No valid result (message or fault)"), kNoResultFill, kNoResultOutline);
-  if (belly) entry(QStringLiteral("Negative belly length (L3 < 0)"), Qt::white, kBellyOutline);
+  if (no_result) entry(map.texts.no_result, kNoResultFill, kNoResultOutline);
+  if (belly) entry(map.texts.negative_belly, Qt::white, kBellyOutline);
 }
 
 void DrawMap(QPainter& painter, const QRectF& area, const TSweepMapData& map) {
@@ -192,10 +192,10 @@ void DrawMap(QPainter& painter, const QRectF& area, const TSweepMapData& map) {
   painter.drawRect(frame);
   if (std::all_of(map.cells.begin(), map.cells.end(), NoResult)) {
     painter.setFont(SizedFont(painter, em, 1.2));
-    painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("No design of this sweep has valid results: nothing to map"));
+    painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, map.texts.nothing_to_map);
   }
-  DrawTitles(painter, area, frame, map.title, map.fixed_inputs, map.x.title, map.y.title, em);
+  DrawTitles(painter, area, frame, map.title, map.texts.fixed_inputs.arg(map.fixed_inputs.join("  ")), map.x.title,
+             map.y.title, em);
   const QRectF bar(frame.right() + em * 2, frame.top() + em * 1.8, em * 1.5, frame.height() * 0.6);
   DrawColorScale(painter, bar, values, map.value_label, map.separator, em);
   DrawMapLegend(painter, QRectF(frame.right() + em * 2, bar.bottom() + em * 2, em * 20, em * 6), map, em);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/plot_texts.h"
+
 namespace zelvanor {
 
 // The designs of one cell: the mean of the result over those that have it,
@@ -39,6 +41,7 @@ struct TSweepMapData {
   TMapAxis x;                   // the inner input, across
   TMapAxis y;                   // the outer input, up
   std::vector<TMapCell> cells;  // row by row from the lowest y, x.cells to a row
+  TPlotTexts texts;             // the words its painter adds
 };
 
 }  // namespace zelvanor

@@ -33,14 +33,14 @@ const QColor kCurrentColor(90, 90, 90);
 struct TBand {
   TPointKind kind;
   QColor color;
-  const char* label;
+  QString TPlotTexts::*label;
 };
 
 // In the order they are told: a column with designs of both kinds is shaded
 // as the first.
 const std::array<TBand, 2> kBands{{
-    {TPointKind::NoResult, {215, 215, 215}, "No valid result (message or fault)"},
-    {TPointKind::NegativeBelly, {255, 225, 150}, "Negative belly length (L3 < 0)"},
+    {TPointKind::NoResult, {215, 215, 215}, &TPlotTexts::no_result},
+    {TPointKind::NegativeBelly, {255, 225, 150}, &TPlotTexts::negative_belly},
 }};
 
 bool Holds(const TPlotColumn& column, TPointKind kind) {
@@ -176,7 +176,7 @@ std::vector<TLegendEntry> LegendEntries(const TSweepPlotData& plot, double line_
     entries.push_back({plot.current_label, CurrentPen(line_width), {}});
   }
   for (const TBand& band : kBands) {
-    if (all || HasKind(plot, band.kind)) entries.push_back({QString::fromUtf8(band.label), {}, band.color});
+    if (all || HasKind(plot, band.kind)) entries.push_back({plot.texts.*band.label, {}, band.color});
   }
   return entries;
 }
@@ -241,10 +241,10 @@ void DrawSweepPlot(QPainter& painter, const QRectF& area, const TSweepPlotData& 
     // An empty frame with a legend of curves would look like a plot.
     painter.setPen(Qt::black);
     painter.setFont(SizedFont(painter, em, 1.2));
-    painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("No design of this sweep has valid results: nothing to plot"));
+    painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, plot.texts.nothing_to_plot);
   }
-  DrawTitles(painter, area, frame, plot.title, plot.fixed_inputs, plot.x_title, plot.y_title, em);
+  DrawTitles(painter, area, frame, plot.title, plot.texts.fixed_inputs.arg(plot.fixed_inputs.join("  ")), plot.x_title,
+             plot.y_title, em);
   DrawLegend(painter, QRectF(frame.right() + em, frame.top(), area.right() - frame.right() - em, frame.height()),
              LegendEntries(plot, line_width, false), em);
 }

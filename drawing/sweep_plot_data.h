@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/plot_texts.h"
+
 namespace zelvanor {
 
 enum class TPointKind {
@@ -60,6 +62,7 @@ struct TSweepPlotData {
   double x_high = 1;
   std::vector<TPlotColumn> columns;
   std::vector<TPlotCurve> curves;
+  TPlotTexts texts;  // the words its painter adds
 };
 
 }  // namespace zelvanor

@@ -237,8 +237,7 @@ QImage DiagramImage(const TWaveDiagramData& d, TPlotSize size) {
   DrawMarks(painter, scale, d.marks, em);
   painter.restore();
   DrawAxes(painter, scale, em);
-  DrawTitles(painter, area, frame, d.title, QStringLiteral("Crank angle after top centre (degrees)"),
-             QStringLiteral("Position from the port (mm)"), em);
+  DrawTitles(painter, area, frame, d.title, d.texts.crank_axis, d.texts.position_axis, em);
   // The colour bar.
   const QRectF strip(frame.right() + em * 1.5, frame.top(), em * 1.2, frame.height());
   for (int i = 0; i < 200; ++i) {

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+#include "drawing/plot_texts.h"
+
 namespace zelvanor {
 
 struct TWaveCurve {
@@ -43,6 +45,7 @@ struct TWaveDiagramData {
   std::vector<double> section_ends;  // mm: where the chamber's sections meet
   double white_at = 0;               // kPa drawn white: the atmosphere's
   QStringList notes;
+  TPlotTexts texts;                  // the words its painter adds
 };
 
 }  // namespace zelvanor

@@ -5,6 +5,7 @@
 #include "drawing/chamber_page.h"
 #include "engine/errors.h"
 #include "qt_text/to_qstring.h"
+#include "workshop/page_texts.h"
 #include "workshop/probe_canvas.h"
 #include "workshop/zoom_pane.h"
 #include "workshop/zoom_view.h"
@@ -37,16 +38,20 @@ void TChamberView::Show(const std::shared_ptr<const TDrawnDesign>& drawn, bool s
   }
   // Laid out on the first page's landscape zones, as the PDF lays it out.
   const TPageZones zones = PageZones(drawn_->paper, QPageLayout::Landscape);
+  // In the window's language, as its pages are.
+  const TPageTexts texts = WindowPageTexts();
   QRectF bounds;
   try {
-    OnProbeCanvas([&](TPageCanvas& canvas) { bounds = DrawChamberFigure(canvas, drawn_->model, zones).bounds; });
+    OnProbeCanvas(
+        [&](TPageCanvas& canvas) { bounds = DrawChamberFigure(canvas, drawn_->model, zones, 0, texts).bounds; });
   } catch (const Exception& failure) {
     view_->ShowNothing(tr("The chamber cannot be drawn: %1").arg(ToQString(failure.Message())));
     return;
   }
   const std::shared_ptr<const TDrawnDesign> shown = drawn_;
   view_->Show(bounds.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin),
-              [shown, zones](TPageCanvas& canvas) { DrawChamberFigure(canvas, shown->model, zones); }, same_kind);
+              [shown, zones, texts](TPageCanvas& canvas) { DrawChamberFigure(canvas, shown->model, zones, 0, texts); },
+              same_kind);
 }
 
 }  // namespace zelvanor

@@ -87,7 +87,8 @@ long long SweepDesignCount(const TCommandLine& command) {
   return designs;
 }
 
-TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path, TExploreProgress* progress) {
+TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path, TExploreProgress* progress,
+                              const TPlotTexts& texts) {
   TExploreSweep sweep = ExploreCommand(ask);
   if (!sweep.problem.isEmpty()) return sweep;
   const TCommandLine& command = sweep.command;
@@ -121,7 +122,8 @@ TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path, TExpl
         if (!progress) return true;
         progress->done.store(line, std::memory_order_relaxed);
         return !progress->stop.load(std::memory_order_relaxed);
-      });
+      },
+      texts);
   if (progress && progress->stop.load()) {
     sweep.problem = QStringLiteral("stopped");
     return sweep;

@@ -73,7 +73,10 @@ struct TExploreProgress {
 // Runs the sweep, its figures gathered for a file named `path` (its ending
 // picks the format, as --plot's and --map's do). With `progress`, counts
 // the designs done and ends early, with no figures, once asked to stop.
-TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path, TExploreProgress* progress = nullptr);
+// The plot and the map take the words of `texts`: the window's own for what
+// it shows, the files' (the default) for what it exports.
+TExploreSweep RunExploreSweep(const TExploreAsk& ask, const QString& path, TExploreProgress* progress = nullptr,
+                              const TPlotTexts& texts = {});
 
 // How many designs the command's sweep makes.
 long long SweepDesignCount(const TCommandLine& command);

@@ -23,6 +23,7 @@
 #include "workshop/background_run.h"
 #include "workshop/explore_view.h"
 #include "workshop/message_label.h"
+#include "workshop/page_texts.h"
 #include "workshop/readable_colours.h"
 
 namespace zelvanor {
@@ -89,10 +90,11 @@ void TExploreView::Sweep() {
   sweep_->setEnabled(false);
   stop_->setEnabled(true);
   ticker_->start();
+  // The words are the window's, taken on its thread.
   StartBackgroundRun(
-      [ask, run] {
+      [ask, run, texts = WindowPlotTexts()] {
         try {
-          run->sweep = RunExploreSweep(ask, kShownFormat, &run->progress);
+          run->sweep = RunExploreSweep(ask, kShownFormat, &run->progress, texts);
           if (run->sweep.problem.isEmpty()) run->png = ExploreFigureBytes(run->sweep, kShownFormat);
         } catch (const Exception& failure) {
           run->sweep.problem = ToQString(failure.Message());

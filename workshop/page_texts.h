@@ -1,14 +1,16 @@
 #pragma once
 
-// The words of the part pages in the window's language, for the pages the
-// window shows and prints; the part names are the window's own. An export
-// keeps the files' English (TPageTexts' default), as zelvanor-cli writes
-// it.
+// The words of the pages and the plots in the window's language, for what
+// the window shows and prints; the part and section names are the window's
+// own. An export keeps the files' English (the structs' defaults), as
+// zelvanor-cli writes it.
 
 #include "drawing/page_texts.h"
+#include "drawing/plot_texts.h"
 
 namespace zelvanor {
 
 TPageTexts WindowPageTexts();
+TPlotTexts WindowPlotTexts();
 
 }  // namespace zelvanor

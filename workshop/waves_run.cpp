@@ -4,6 +4,7 @@
 #include "engine/decimal_separator.h"
 #include "qt_text/to_qstring.h"
 #include "workshop/engine_message_text.h"
+#include "workshop/page_texts.h"
 #include "waves/wave_error.h"
 
 namespace zelvanor {
@@ -14,6 +15,7 @@ QString WaveSettingDefault(const TWaveSetting& setting, char32_t separator) {
 
 TWavesStart StartWaves(const TWavesAsk& ask) {
   TWavesStart start;
+  start.texts = WindowPlotTexts();
   const TWaveSettingsCheck check = ReadWaveSettings(
       [&](std::string_view option) -> std::optional<QString> {
         for (std::size_t i = 0; i < kWaveSettings.size(); ++i) {
@@ -65,8 +67,9 @@ TWavesOutcome RunWaves(const TWavesStart& start) {
     outcome.problem = ToQString(failure.Message());
     return outcome;
   }
-  outcome.trace = TracePlot(outcome.run, outcome.formula);
-  outcome.diagram = DiagramOf(outcome.run, start.shape, outcome.formula, start.settings.ambient.pressure);
+  outcome.trace = TracePlot(outcome.run, outcome.formula, start.texts);
+  outcome.diagram =
+      DiagramOf(outcome.run, start.shape, outcome.formula, start.settings.ambient.pressure, start.texts);
   outcome.summary = RunSummary(outcome.run, outcome.formula);
   outcome.csv = WaveTraceFile(outcome.run, outcome.formula);
   return outcome;

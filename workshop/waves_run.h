@@ -37,8 +37,10 @@ struct TWavesStart {
   TWaveDesign design;
   TWaveSettings settings;
   TChamberShape shape;
+  TPlotTexts texts;  // the plots' words, in the window's language
 };
 
+// On the window's thread, which gives the plots' words.
 TWavesStart StartWaves(const TWavesAsk& ask);
 
 // What a run gives: the plots' data as the command line draws them, the

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -18,13 +20,23 @@
 #include "engine/messages.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/workshop/window_fixture.h"
+#include "drawing/wave_plot.h"
 #include "workshop/drawn_design.h"
+#include "workshop/explore_sweep.h"
+#include "workshop/explore_view.h"
 #include "workshop/page_texts.h"
 #include "workshop/pages_view.h"
 #include "workshop/parts_view.h"
+#include "workshop/waves_view.h"
 #include "workshop/zoom_view.h"
 
 using namespace zelvanor;
+
+// The chambers the pages are checked on.
+enum class TShownChamber { Straight, NegativeBelly, BentAndNested };
+
+Q_DECLARE_METATYPE(TShownChamber)
+Q_DECLARE_METATYPE(zelvanor::TBookPageKind)
 
 namespace {
 
@@ -50,8 +62,43 @@ class WorkshopTranslationsTest : public TWorkshopWindowTest {
   void everyTextHasItsTranslation();
   void shownPagesSpeakTheWindowsLanguage_data();
   void shownPagesSpeakTheWindowsLanguage();
+  void everyKindOfPageSpeaksTheWindowsLanguage_data();
+  void everyKindOfPageSpeaksTheWindowsLanguage();
   void englishPagesAreTheFilesPages();
+  void shownPlotsSpeakTheWindowsLanguage_data();
+  void shownPlotsSpeakTheWindowsLanguage();
+
+ private:
+  // What the view paints, printed into a PDF and read back by poppler.
+  QString PaintedText(TZoomView* view);
+  // The painted text holds the window's language's words, and none of the
+  // other's.
+  void ExpectLanguage(const QString& painted, const QString& english, const QString& hungarian);
 };
+
+QString WorkshopTranslationsTest::PaintedText(TZoomView* view) {
+  QTest::qWait(20);
+  const QString path = QString::fromStdString(files_->File("shown.pdf"));
+  {
+    QPdfWriter writer(path);
+    writer.setResolution(96);
+    writer.setPageSize(QPageSize(QSizeF(view->width(), view->height()) * 25.4 / 96, QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF());
+    view->render(&writer);
+  }
+  const std::vector<std::string> pages = PageTexts(path.toStdString());
+  if (pages.size() != 1) return {};
+  return QString::fromStdString(pages[0]);
+}
+
+void WorkshopTranslationsTest::ExpectLanguage(const QString& painted, const QString& english,
+                                              const QString& hungarian) {
+  const QString squeezed = Squeezed(painted);
+  const QString wanted = Squeezed(Hungarian() ? hungarian : english);
+  const QString other = Squeezed(Hungarian() ? english : hungarian);
+  QVERIFY2(squeezed.contains(wanted), qPrintable(painted));
+  QVERIFY2(!squeezed.contains(other), qPrintable(painted));
+}
 
 void WorkshopTranslationsTest::engineMessagesSpeakTheWindowsLanguage_data() {
   QTest::addColumn<QString>("field");
@@ -167,22 +214,78 @@ void WorkshopTranslationsTest::shownPagesSpeakTheWindowsLanguage() {
     window_->PartsView()->SelectPart(item);
     view = window_->PartsView()->View();
   }
-  QTest::qWait(20);
-  const QString path = QString::fromStdString(files_->File("shown.pdf"));
-  {
-    QPdfWriter writer(path);
-    writer.setResolution(96);
-    writer.setPageSize(QPageSize(QSizeF(view->width(), view->height()) * 25.4 / 96, QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF());
-    view->render(&writer);
-  }
-  const std::vector<std::string> pages = PageTexts(path.toStdString());
-  QCOMPARE(pages.size(), std::size_t{1});
-  const QString painted = Squeezed(QString::fromStdString(pages[0]));
-  const QString wanted = Squeezed(Hungarian() ? hungarian : english);
-  const QString other = Squeezed(Hungarian() ? english : hungarian);
-  QVERIFY2(painted.contains(wanted), qPrintable(QString::fromStdString(pages[0])));
-  QVERIFY2(!painted.contains(other), qPrintable(QString::fromStdString(pages[0])));
+  ExpectLanguage(PaintedText(view), english, hungarian);
+}
+
+void WorkshopTranslationsTest::everyKindOfPageSpeaksTheWindowsLanguage_data() {
+  QTest::addColumn<TShownChamber>("chamber");
+  QTest::addColumn<TBookPageKind>("kind");  // the first page of this kind is shown
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("hungarian");
+  const auto row = [](const char* name, TShownChamber chamber, TBookPageKind kind, const char* english,
+                      const char* hungarian) {
+    QTest::newRow(name) << chamber << kind << QString::fromUtf8(english) << QString::fromUtf8(hungarian);
+  };
+  using enum TShownChamber;
+  using enum TBookPageKind;
+  row("first page's title", Straight, Chamber, "expansion chamber — side view, scale 1:10 — dimensions in mm",
+      "rezonátor — oldalnézet, méretarány 1:10 — méretek mm-ben");
+  row("inputs table", Straight, Chamber, "Engine speed (ford)", "Fordulatszám (ford)");
+  row("inputs table's cone angle", Straight, Chamber, "Konfuzor half-cone (ksz)", "Konfúzor félkúpszög (ksz)");
+  row("chamber table", Straight, Chamber, "Chamber, mm", "Rezonátor, mm");
+  row("cone table", Straight, Chamber, "Cone patterns", "Kúpok kiterítése");
+  row("cone table's column", Straight, Chamber, "Baffle cone", "Konfúzor");
+  row("list of pages", Straight, Chamber, "2–4: Header, map and 2 tiles", "2–4: Leömlőcső, térkép és 2 lap");
+  row("side view's Lr", Straight, Chamber, "(from the port to the middle of the konfuzor)",
+      "(a kipufogónyílástól a konfúzor közepéig)");
+  row("conventions", Straight, Chamber, "Sheet thickness 0.0 mm, no seam allowance (a butt weld)",
+      "Lemezvastagság 0.0 mm, varratráhagyás nélkül (tompavarrat)");
+  row("footer", Straight, Chamber, "check both 100 mm bars on each of them before cutting",
+      "vágás előtt mindegyiken ellenőrizd mindkét 100 mm-es vonalzót");
+  row("negative belly's warning", NegativeBelly, Chamber, "L3 is negative (", "Az L3 negatív (");
+  row("bent chamber's title", BentAndNested, Chamber, "— plan and elevation, scale 1:",
+      "— felülnézet és oldalnézet, méretarány 1:");
+  row("route views' names", BentAndNested, Chamber, "Elevation", "Oldalnézet");
+  row("joint list's title", BentAndNested, Chamber, "Joints along the centreline", "Illesztések a középvonal mentén");
+  row("joint list's rolled bend", BentAndNested, Chamber, "2: 450.0 mm from the port, 13°, roll 90°",
+      "2: 450.0 mm a kipufogónyílástól, 13°, elfordítás 90°");
+  row("segments' key", BentAndNested, Chamber, "BC = Baffle cone", "Kf = Kifolyócső");
+  row("segments' key example", BentAndNested, Chamber, "D2 = Diffuser 2/2, and so on",
+      "D2 = Diffúzor 2/2, és így tovább");
+  row("cone table of a sheet's inside", BentAndNested, Chamber, "Cone patterns, inside", "Kúpok kiterítése, belső");
+  row("conventions of a seam", BentAndNested, Chamber, "a seam allowance of 5.0 mm along each part's seam edge",
+      "5.0 mm varratráhagyás minden darab varratélén");
+  row("cut list's title", BentAndNested, CutList, "— cut list", "— vágási lista");
+  row("cut list's columns", BentAndNested, CutList, "Flat size (bounding box) Outline (cut) Area",
+      "Kiterített méret (befoglaló téglalap) Körvonal (vágás) Terület");
+  row("cut list's parts", BentAndNested, CutList, "Baffle cone 1/2", "Konfúzor 1/2");
+  row("cut list's total", BentAndNested, CutList, "Total sheet area", "Teljes lemezterület");
+  row("cut list's note", BentAndNested, CutList, "Sheet thickness 1.5 mm; each part developed",
+      "Lemezvastagság 1.5 mm; minden darab");
+  row("stock sheet's title", BentAndNested, StockSheet, "— stock sheet 1 of 1 — 1250.0 × 625.0 mm — scale 1:5",
+      "— 1. táblalemez, összesen 1 — 1250.0 × 625.0 mm — méretarány 1:5");
+  row("stock sheet's note", BentAndNested, StockSheet, "Drawn to scale 1:5, not for cutting",
+      "1:5 méretarányban rajzolva, nem vágáshoz");
+  row("stock sheet's parts", BentAndNested, StockSheet, "Diffuser 2/2", "Diffúzor 2/2");
+}
+
+// The first page, with its side view or a bent chamber's route views, the
+// cut list and a stock sheet, as the Pages tab paints them: every text in
+// the window's language, its numbers as the files write them.
+void WorkshopTranslationsTest::everyKindOfPageSpeaksTheWindowsLanguage() {
+  QFETCH(TShownChamber, chamber);
+  QFETCH(TBookPageKind, kind);
+  QFETCH(QString, english);
+  QFETCH(QString, hungarian);
+  if (chamber == TShownChamber::NegativeBelly) Retype(InputField("ford"), QStringLiteral("12000"));
+  if (chamber == TShownChamber::BentAndNested) EditDesign(EveryBuilderOption(), kFiveBends);
+  QVERIFY(!window_->DrawingsStale());
+  const std::vector<TBookPage>& pages = window_->Drawn()->Book().pages;
+  const auto first = std::find_if(pages.begin(), pages.end(), [&](const TBookPage& page) { return page.kind == kind; });
+  QVERIFY(first != pages.end());
+  window_->Views()->setCurrentWidget(window_->PagesView());
+  window_->PagesView()->SelectPage(static_cast<int>(first - pages.begin()));
+  ExpectLanguage(PaintedText(window_->PagesView()->View()), english, hungarian);
 }
 
 // Every stroke and text of a page, as a painter records them.
@@ -195,23 +298,100 @@ QByteArray Painted(const TChamberModel& model, const TPdfBook& book, std::size_t
   return {picture.data(), static_cast<qsizetype>(picture.size())};
 }
 
-// With the files' part names, the English window's pages are the files'
-// pages, stroke for stroke; the Hungarian window's pattern pages are not.
+// With the files' part and section names, the English window's pages are
+// the files' pages, stroke for stroke; the Hungarian window's first page,
+// pattern pages, cut list and stock sheet are not (its longer header lines
+// may tile a pattern otherwise, so the pages are compared by kind).
 void WorkshopTranslationsTest::englishPagesAreTheFilesPages() {
+  EditDesign(EveryBuilderOption(), kFiveBends);
   const TDrawnDesign& drawn = *window_->Drawn();
   TPageTexts texts = WindowPageTexts();
-  texts.part_name = TPageTexts{}.part_name;
+  const TPageTexts files_texts;
+  texts.part_name = files_texts.part_name;
+  texts.section_names = files_texts.section_names;
+  texts.section_tags = files_texts.section_tags;
   const TPdfBook files = PlanBook(drawn.model, drawn.paper);
   const TPdfBook window = PlanBook(drawn.model, drawn.paper, {}, texts);
-  QCOMPARE(window.pages.size(), files.pages.size());
-  for (std::size_t page = 0; page < files.pages.size(); ++page) {
-    const bool same = Painted(drawn.model, window, page) == Painted(drawn.model, files, page);
-    if (!Hungarian()) {
-      QVERIFY2(same, qPrintable(QStringLiteral("page %1").arg(page + 1)));
-    } else if (files.pages[page].kind == TBookPageKind::Pattern) {
-      QVERIFY2(!same, qPrintable(QStringLiteral("page %1").arg(page + 1)));
+  if (!Hungarian()) {
+    QCOMPARE(window.pages.size(), files.pages.size());
+    for (std::size_t page = 0; page < files.pages.size(); ++page) {
+      QVERIFY2(Painted(drawn.model, window, page) == Painted(drawn.model, files, page),
+               qPrintable(QStringLiteral("page %1").arg(page + 1)));
     }
+    return;
   }
+  const auto first_of = [](const TPdfBook& book, TBookPageKind kind) {
+    const auto found = std::find_if(book.pages.begin(), book.pages.end(),
+                                    [kind](const TBookPage& page) { return page.kind == kind; });
+    return found == book.pages.end() ? book.pages.size() : static_cast<std::size_t>(found - book.pages.begin());
+  };
+  for (const TBookPageKind kind :
+       {TBookPageKind::Chamber, TBookPageKind::Pattern, TBookPageKind::CutList, TBookPageKind::StockSheet}) {
+    const std::size_t in_window = first_of(window, kind);
+    const std::size_t in_files = first_of(files, kind);
+    QVERIFY(in_window < window.pages.size() && in_files < files.pages.size());
+    QVERIFY2(Painted(drawn.model, window, in_window) != Painted(drawn.model, files, in_files),
+             qPrintable(QStringLiteral("page kind %1").arg(static_cast<int>(kind))));
+  }
+}
+
+void WorkshopTranslationsTest::shownPlotsSpeakTheWindowsLanguage_data() {
+  QTest::addColumn<bool>("waves");  // else the Explore tab's sweep
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("hungarian");
+  const auto row = [](const char* name, bool waves, const char* english, const char* hungarian) {
+    QTest::newRow(name) << waves << QString::fromUtf8(english) << QString::fromUtf8(hungarian);
+  };
+  row("sweep's title", false, "Expansion chamber: L1, L2, L3, L4, L5, L, Lr against ford",
+      "Rezonátor: L1, L2, L3, L4, L5, L, Lr, ford függvényében");
+  row("sweep's axes", false, "Engine speed ford (1/min)", "Fordulatszám ford (1/min)");
+  row("sweep's result axis", false, "Length (mm)", "Hossz (mm)");
+  row("sweep's fixed inputs", false, "Fixed inputs: szog=142", "Rögzített adatok: szog=142");
+  row("sweep's design given", false, "Given design: ford=6000", "Megadott terv: ford=6000");
+  row("pulse's title", true, "Exhaust pulse at 6000/min, Lr = ", "Kipufogó-nyomáshullám 6000/min fordulatszámon, Lr = ");
+  row("pulse's axes", true, "Crank angle after top centre (degrees)", "Főtengelyszög a felső holtpont után (fok)");
+  row("pulse's pressure", true, "Pressure (kPa, absolute)", "Nyomás (kPa, abszolút)");
+  row("pulse's curves", true, "in the middle of the belly", "a középrész közepén");
+  row("pulse's marks", true, "port closes", "a kipufogócsatorna zár");
+}
+
+// The Explore tab's plot and the Waves tab's pulse as the window draws them,
+// from the data it shows through the painter it shows them with, into a PDF
+// read back by poppler: the window's language, and none of the other. The
+// numbers keep the files' decimal point.
+void WorkshopTranslationsTest::shownPlotsSpeakTheWindowsLanguage() {
+  QFETCH(bool, waves);
+  QFETCH(QString, english);
+  QFETCH(QString, hungarian);
+  const QString path = QString::fromStdString(files_->File("plot.pdf"));
+  if (waves) {
+    TWavesView* view = window_->WavesView();
+    window_->Views()->setCurrentWidget(view);
+    // A coarse, short run.
+    Retype(view->findChild<QLineEdit*>(QStringLiteral("cell-size")), QStringLiteral("8"));
+    Retype(view->findChild<QLineEdit*>(QStringLiteral("wave-cycles")), QStringLiteral("3"));
+    QSignalSpy finished(view, &TWavesView::Finished);
+    QTest::mouseClick(view->RunButton(), Qt::LeftButton);
+    if (view->Running()) QVERIFY(finished.wait(120000));
+    QVERIFY(view->Shown().has_value());
+    QVERIFY2(view->Shown()->problem.isEmpty(), qPrintable(view->Shown()->problem));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(WavePlotBytes(view->Shown()->trace, path, TPaper::A4, {1200, 800}));
+  } else {
+    TExploreView* view = window_->ExploreView();
+    window_->Views()->setCurrentWidget(view);
+    QSignalSpy finished(view, &TExploreView::Finished);
+    QTest::mouseClick(view->SweepButton(), Qt::LeftButton);
+    if (finished.isEmpty()) QVERIFY(finished.wait(120000));
+    QVERIFY(view->Shown() != nullptr && view->Shown()->plot.has_value());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ExploreFigureBytes(*view->Shown(), path));
+  }
+  const std::vector<std::string> pages = PageTexts(path.toStdString());
+  QCOMPARE(pages.size(), std::size_t{1});
+  ExpectLanguage(QString::fromStdString(pages[0]), english, hungarian);
 }
 
 QTEST_MAIN(WorkshopTranslationsTest)

@@ -50,10 +50,6 @@ Q_DECLARE_METATYPE(TDesignSetup)
 
 namespace {
 
-const std::vector<TRouteRowTexts> kFiveBends{
-    {"150", "30", ""}, {"450", "13", "90"}, {"800", "25", ""}, {"1050", "20", "45"}, {"1280", "15", ""}};
-const std::vector<std::pair<TOptionIndex, QString>> kEveryBuilderOption{
-    {kThicknessOption, "1,5"}, {kSeamOption, "5"}, {kMaxPartOption, "300x300"}, {kStockOption, "1250x625"}};
 
 QString Fixture(const char* name) { return QStringLiteral(ZELVANOR_REPORT_FIXTURES "/") + QLatin1String(name); }
 
@@ -158,18 +154,14 @@ class WorkshopViewsTest : public TWorkshopWindowTest {
   void partsListGivesThePagesOfThePdf();
   void pagesTabDrawsThePdfsPagesWhenSeen();
   void printsEveryPageAtTrueScale();
-  void printedPatternTextsCrossNoLine_data();
-  void printedPatternTextsCrossNoLine();
+  void printedTextsCrossNoLineAndStayOnThePage_data();
+  void printedTextsCrossNoLineAndStayOnThePage();
   void chamberViewZoomsAndPans();
 };
 
 void WorkshopViewsTest::SetUp(const TDesignSetup& setup) {
   if (setup.report) QVERIFY(window_->OpenReport(Fixture("worked_report.txt")));
-  TWorkshopDesign next = window_->Design();
-  for (const auto& [option, text] : setup.options) next.options[option] = text;
-  next.route = setup.route;
-  window_->Edit(next, QStringLiteral("set up"), -1);
-  QVERIFY2(!window_->DrawingsStale(), qPrintable(window_->DrawingsProblem()));
+  EditDesign(setup.options, setup.route);
 }
 
 void WorkshopViewsTest::exportsAreTheCommandLinesBytes_data() {
@@ -181,7 +173,7 @@ void WorkshopViewsTest::exportsAreTheCommandLinesBytes_data() {
                         << std::vector<std::string>{"--separator", ".",          "--bend", "150:30",
                                                     "--bend",      "450:13:90",  "--bend", "800:25",
                                                     "--bend",      "1050:20:45", "--bend", "1280:15"};
-  QTest::newRow("every builder option") << TDesignSetup{kEveryBuilderOption, {}}
+  QTest::newRow("every builder option") << TDesignSetup{EveryBuilderOption(), {}}
                                         << std::vector<std::string>{"--separator", ".",       "--sheet",    "1.5",
                                                                     "--seam",      "5",       "--max-part", "300x300",
                                                                     "--stock",     "1250x625"};
@@ -322,7 +314,7 @@ void WorkshopViewsTest::everyViewDrawsFromOneModelAndKeepsItWhenRefused() {
 // The list gives the pages the window shows and prints, which are in its
 // language and so may be laid out otherwise than the exported PDF's.
 void WorkshopViewsTest::partsListGivesThePagesOfThePdf() {
-  SetUp({kEveryBuilderOption, kFiveBends});
+  SetUp({EveryBuilderOption(), kFiveBends});
   const QString pdf = File("printed.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -351,7 +343,7 @@ void WorkshopViewsTest::partsListGivesThePagesOfThePdf() {
 }
 
 void WorkshopViewsTest::pagesTabDrawsThePdfsPagesWhenSeen() {
-  SetUp({kEveryBuilderOption, {}});
+  SetUp({EveryBuilderOption(), {}});
   TPagesView* pages = window_->PagesView();
   QCOMPARE(pages->DrawnThumbnails(), 0);
   window_->Views()->setCurrentWidget(pages);
@@ -402,19 +394,21 @@ void WorkshopViewsTest::printsEveryPageAtTrueScale() {
   QVERIFY(window_->FileMessage().isEmpty());
 }
 
-void WorkshopViewsTest::printedPatternTextsCrossNoLine_data() {
+void WorkshopViewsTest::printedTextsCrossNoLineAndStayOnThePage_data() {
   QTest::addColumn<TDesignSetup>("setup");
   QTest::newRow("straight default") << TDesignSetup{};
-  QTest::newRow("bent, every builder option") << TDesignSetup{kEveryBuilderOption, kFiveBends};
+  QTest::newRow("bent, every builder option") << TDesignSetup{EveryBuilderOption(), kFiveBends};
 }
 
 // The window's Hungarian texts are longer than the files' English ones; on
-// the true-scale pages it prints they still stand clear of every line, as
-// the files' do.
-void WorkshopViewsTest::printedPatternTextsCrossNoLine() {
+// the pages it prints they still stay on the paper, and on the first page,
+// its side view or route views, and on the true-scale pages they stand clear
+// of every line, as the files' do.
+void WorkshopViewsTest::printedTextsCrossNoLineAndStayOnThePage() {
   QFETCH(TDesignSetup, setup);
   SetUp(setup);
-  constexpr int kDpi = 200;  // a pixel is an eighth of a millimetre
+  constexpr int kDpi = 200;          // a pixel is an eighth of a millimetre
+  constexpr double kUnprinted = 4;  // mm at each edge that printers leave blank
   const QString path = File("printed.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -422,16 +416,26 @@ void WorkshopViewsTest::printedPatternTextsCrossNoLine() {
   QVERIFY(window_->Print(printer));
   const std::vector<TTextPage> pages = TextLayout(path.toStdString());
   const int last = static_cast<int>(pages.size());
-  const std::vector<TImage> lines = RenderPagesWithoutText(path.toStdString(), 2, last, kDpi);
+  for (int number = 1; number <= last; ++number) {
+    const TTextPage& page = pages.at(static_cast<std::size_t>(number - 1));
+    for (const TTextLine& line : page.lines) {
+      const TTextBox& box = line.box;
+      QVERIFY2(box.x0 >= kUnprinted && box.y0 >= kUnprinted && box.x1 <= page.width - kUnprinted &&
+                   box.y1 <= page.height - kUnprinted,
+               qPrintable(QStringLiteral("page %1: \"%2\" leaves the paper").arg(number).arg(
+                   QString::fromStdString(line.text))));
+    }
+  }
+  const std::vector<TImage> lines = RenderPagesWithoutText(path.toStdString(), 1, last, kDpi);
   int checked = 0;
-  for (int number = 2; number <= last; ++number) {
+  for (int number = 1; number <= last; ++number) {
     const TTextPage& page = pages.at(static_cast<std::size_t>(number - 1));
     const bool true_scale = std::any_of(page.lines.begin(), page.lines.end(), [](const TTextLine& line) {
       return line.text.find(" \u2014 valódi méret 1:1 \u2014 ") != std::string::npos;
     });
-    if (!true_scale) continue;
+    if (number > 1 && !true_scale) continue;
     ++checked;
-    const TImage& image = lines.at(static_cast<std::size_t>(number - 2));
+    const TImage& image = lines.at(static_cast<std::size_t>(number - 1));
     for (const TTextLine& line : page.lines) {
       for (const TTextWord& word : line.words) {
         QVERIFY2(InkUnder(image, word.box, kDpi) == 0,
@@ -441,7 +445,7 @@ void WorkshopViewsTest::printedPatternTextsCrossNoLine() {
       }
     }
   }
-  QVERIFY(checked > 0);
+  QVERIFY(checked > 1);
 }
 
 void WorkshopViewsTest::chamberViewZoomsAndPans() {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -50,6 +51,21 @@ void TWorkshopWindowTest::Retype(QLineEdit* field, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
   }
+}
+
+TOptionTexts EveryBuilderOption() {
+  return {{kThicknessOption, QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5")},
+          {kSeamOption, QStringLiteral("5")},
+          {kMaxPartOption, QStringLiteral("300x300")},
+          {kStockOption, QStringLiteral("1250x625")}};
+}
+
+void TWorkshopWindowTest::EditDesign(const TOptionTexts& options, const std::vector<TRouteRowTexts>& route) {
+  TWorkshopDesign next = window_->Design();
+  for (const auto& [option, text] : options) next.options[option] = text;
+  next.route = route;
+  window_->Edit(next, QStringLiteral("set up"), -1);
+  QVERIFY2(!window_->DrawingsStale(), qPrintable(window_->DrawingsProblem()));
 }
 
 QLineEdit* TWorkshopWindowTest::InputField(const char* name) const {

@@ -425,6 +425,253 @@ If they do not, print again at actual size (100 %).</source>
         <source>On paper the pattern is turned by %1°; %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>H</source>
+        <comment>tag of the header&apos;s segments</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>tag of the diffuser&apos;s segments</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>tag of the belly&apos;s segments</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>tag of the baffle cone&apos;s segments</comment>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>tag of the tailpipe&apos;s segments</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diffuser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konfuzor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tailpipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — expansion chamber — %2, scale 1:%3 — dimensions in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>side view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plan and elevation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>dimensions in …</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <comment>dimensions in …</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine speed (ford)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust open angle (szog)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave velocity (seb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D1 (d1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D3 = D1 × (d3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D5 = D1 × (d5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L1 = D1 × (l1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L5 = D5 × (l5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuser half-cone (dsz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfuzor half-cone (ksz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chamber, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cone patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cone patterns, inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a seam allowance of %1 along each part&apos;s seam edge (bend line dashed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no seam allowance (a butt weld)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rolling lines every %1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no rolling lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet thickness %1, %2; etch marks in amber: match marks at the quarter points of each end, centre marks, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diameters are inside (gas side). Each part is developed on the sheet&apos;s mid-surface: a cylinder at D + s, a cone of half-angle α at D + s/cos α at each end (sweep unchanged).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parts on the following pages are at true scale; check both 100 mm bars on each of them before cutting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lr = %1 (from the port to the middle of the konfuzor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, roll %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joints along the centreline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:  %2 from the port, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments from the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 2/2, and so on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L3 is negative (%1): the two cones overlap,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and this chamber cannot be built as calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cut list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (page %1 of %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat size (bounding box)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline (cut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total sheet area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet thickness %1; each part developed on the sheet&apos;s mid-surface, its seam strip included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stock sheet %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scale 1:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn to scale 1:%1, not for cutting: each part turned and placed as the nesting lays it out, its name in its middle. Cut the parts from the DXF.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PartName</name>
@@ -450,6 +697,141 @@ If they do not, print again at actual size (100 %).</source>
     </message>
     <message>
         <source>%1 %2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotText</name>
+    <message>
+        <source>Engine speed ford (1/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust open angle szog (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave velocity seb (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header diameter D1, d1 (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belly factor d3 (D3 = D1 × d3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailpipe factor d5 (D5 = D1 × d5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header length factor l1 (L1 = D1 × l1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailpipe length factor l5 (L5 = D5 × l5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuser half-cone dsz (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfuzor half-cone ksz (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust gas temperature egt (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 against %2 for each %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 over %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given design: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed inputs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid result (message or fault)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative belly length (L3 &lt; 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No design of this sweep has valid results: nothing to plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No design of this sweep has valid results: nothing to map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust pulse at %1/min, Lr = %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crank angle after top centre (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure (kPa, absolute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the middle of the belly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port opens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>return after 2 Lr / seb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>return after 2 Lr / simulated mean c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure along the chamber at %1/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position from the port (mm)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -427,6 +427,253 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
         <source>On paper the pattern is turned by %1°; %2.</source>
         <translation>A minta a papíron %1°-kal el van forgatva; %2.</translation>
     </message>
+    <message>
+        <source>H</source>
+        <comment>tag of the header&apos;s segments</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>tag of the diffuser&apos;s segments</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>tag of the belly&apos;s segments</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>tag of the baffle cone&apos;s segments</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>tag of the tailpipe&apos;s segments</comment>
+        <translation>Kf</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>leömlőcső</translation>
+    </message>
+    <message>
+        <source>diffuser</source>
+        <translation>diffúzor</translation>
+    </message>
+    <message>
+        <source>belly</source>
+        <translation>középrész</translation>
+    </message>
+    <message>
+        <source>konfuzor</source>
+        <translation>konfúzor</translation>
+    </message>
+    <message>
+        <source>tailpipe</source>
+        <translation>kifolyócső</translation>
+    </message>
+    <message>
+        <source>%1 — expansion chamber — %2, scale 1:%3 — dimensions in %4</source>
+        <translation>%1 — rezonátor — %2, méretarány 1:%3 — méretek %4</translation>
+    </message>
+    <message>
+        <source>side view</source>
+        <translation>oldalnézet</translation>
+    </message>
+    <message>
+        <source>plan and elevation</source>
+        <translation>felülnézet és oldalnézet</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>dimensions in …</comment>
+        <translation>mm-ben</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <comment>dimensions in …</comment>
+        <translation>hüvelykben</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Adatok</translation>
+    </message>
+    <message>
+        <source>Engine speed (ford)</source>
+        <translation>Fordulatszám (ford)</translation>
+    </message>
+    <message>
+        <source>Exhaust open angle (szog)</source>
+        <translation>Főtengely elfordulás (szog)</translation>
+    </message>
+    <message>
+        <source>Wave velocity (seb)</source>
+        <translation>Gázsebesség (seb)</translation>
+    </message>
+    <message>
+        <source>D1 (d1)</source>
+        <translation>D1 (d1)</translation>
+    </message>
+    <message>
+        <source>D3 = D1 × (d3)</source>
+        <translation>D3 = D1 × (d3)</translation>
+    </message>
+    <message>
+        <source>D5 = D1 × (d5)</source>
+        <translation>D5 = D1 × (d5)</translation>
+    </message>
+    <message>
+        <source>L1 = D1 × (l1)</source>
+        <translation>L1 = D1 × (l1)</translation>
+    </message>
+    <message>
+        <source>L5 = D5 × (l5)</source>
+        <translation>L5 = D5 × (l5)</translation>
+    </message>
+    <message>
+        <source>Diffuser half-cone (dsz)</source>
+        <translation>Diffúzor félkúpszög (dsz)</translation>
+    </message>
+    <message>
+        <source>Konfuzor half-cone (ksz)</source>
+        <translation>Konfúzor félkúpszög (ksz)</translation>
+    </message>
+    <message>
+        <source>Chamber, %1</source>
+        <translation>Rezonátor, %1</translation>
+    </message>
+    <message>
+        <source>Cone patterns</source>
+        <translation>Kúpok kiterítése</translation>
+    </message>
+    <message>
+        <source>Cone patterns, inside</source>
+        <translation>Kúpok kiterítése, belső</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Oldalak</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… és még %1</translation>
+    </message>
+    <message>
+        <source>a seam allowance of %1 along each part&apos;s seam edge (bend line dashed)</source>
+        <translation>%1 varratráhagyás minden darab varratélén (a hajtásvonal szaggatott)</translation>
+    </message>
+    <message>
+        <source>no seam allowance (a butt weld)</source>
+        <translation>varratráhagyás nélkül (tompavarrat)</translation>
+    </message>
+    <message>
+        <source>rolling lines every %1°</source>
+        <translation>hengerlési vonalak %1°-onként</translation>
+    </message>
+    <message>
+        <source>no rolling lines</source>
+        <translation>hengerlési vonalak nélkül</translation>
+    </message>
+    <message>
+        <source>Sheet thickness %1, %2; etch marks in amber: match marks at the quarter points of each end, centre marks, %3.</source>
+        <translation>Lemezvastagság %1, %2; a karcolt jelek borostyánszínűek: illesztőjelek minden vég negyedpontjain, középjelek, %3.</translation>
+    </message>
+    <message>
+        <source>Diameters are inside (gas side). Each part is developed on the sheet&apos;s mid-surface: a cylinder at D + s, a cone of half-angle α at D + s/cos α at each end (sweep unchanged).</source>
+        <translation>Az átmérők belső méretek (a gáz felől). Minden darab a lemez középfelületén van kiterítve: a henger D + s átmérővel, az α félkúpszögű kúp mindkét végén D + s/cos α átmérővel (a középponti szög változatlan).</translation>
+    </message>
+    <message>
+        <source>The parts on the following pages are at true scale; check both 100 mm bars on each of them before cutting.</source>
+        <translation>A következő oldalakon a darabok valódi méretűek; vágás előtt mindegyiken ellenőrizd mindkét 100 mm-es vonalzót.</translation>
+    </message>
+    <message>
+        <source>Lr = %1 (from the port to the middle of the konfuzor)</source>
+        <translation>Lr = %1 (a kipufogónyílástól a konfúzor közepéig)</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Felülnézet</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Oldalnézet</translation>
+    </message>
+    <message>
+        <source>, roll %1</source>
+        <translation>, elfordítás %1</translation>
+    </message>
+    <message>
+        <source>Joints along the centreline</source>
+        <translation>Illesztések a középvonal mentén</translation>
+    </message>
+    <message>
+        <source>%1:  %2 from the port, %3</source>
+        <translation>%1:  %2 a kipufogónyílástól, %3</translation>
+    </message>
+    <message>
+        <source>Segments from the port</source>
+        <translation>Szakaszok a kipufogónyílástól</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 2/2, and so on</source>
+        <translation>%1 = %2 2/2, és így tovább</translation>
+    </message>
+    <message>
+        <source>L3 is negative (%1): the two cones overlap,</source>
+        <translation>Az L3 negatív (%1): a két kúp egymásba ér,</translation>
+    </message>
+    <message>
+        <source>and this chamber cannot be built as calculated.</source>
+        <translation>így ez a rezonátor a számított módon nem építhető meg.</translation>
+    </message>
+    <message>
+        <source>cut list</source>
+        <translation>vágási lista</translation>
+    </message>
+    <message>
+        <source> (page %1 of %2)</source>
+        <translation> (%1. oldal, összesen %2)</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Darab</translation>
+    </message>
+    <message>
+        <source>Flat size (bounding box)</source>
+        <translation>Kiterített méret (befoglaló téglalap)</translation>
+    </message>
+    <message>
+        <source>Outline (cut)</source>
+        <translation>Körvonal (vágás)</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Terület</translation>
+    </message>
+    <message>
+        <source>Total sheet area</source>
+        <translation>Teljes lemezterület</translation>
+    </message>
+    <message>
+        <source>Sheet thickness %1; each part developed on the sheet&apos;s mid-surface, its seam strip included.</source>
+        <translation>Lemezvastagság %1; minden darab a lemez középfelületén kiterítve, a varratsávval együtt.</translation>
+    </message>
+    <message>
+        <source>stock sheet %1 of %2</source>
+        <translation>%1. táblalemez, összesen %2</translation>
+    </message>
+    <message>
+        <source>scale 1:%1</source>
+        <translation>méretarány 1:%1</translation>
+    </message>
+    <message>
+        <source>Drawn to scale 1:%1, not for cutting: each part turned and placed as the nesting lays it out, its name in its middle. Cut the parts from the DXF.</source>
+        <translation>1:%1 méretarányban rajzolva, nem vágáshoz: minden darab úgy elforgatva és elhelyezve, ahogy az elrendezés kiadja, a közepén a nevével. A darabokat a DXF-ből vágd ki.</translation>
+    </message>
 </context>
 <context>
     <name>PartName</name>
@@ -453,6 +700,141 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     <message>
         <source>%1 %2/%3</source>
         <translation>%1 %2/%3</translation>
+    </message>
+</context>
+<context>
+    <name>PlotText</name>
+    <message>
+        <source>Engine speed ford (1/min)</source>
+        <translation>Fordulatszám ford (1/min)</translation>
+    </message>
+    <message>
+        <source>Exhaust open angle szog (°)</source>
+        <translation>Főtengely elfordulás szog (°)</translation>
+    </message>
+    <message>
+        <source>Wave velocity seb (m/s)</source>
+        <translation>Gázsebesség seb (m/s)</translation>
+    </message>
+    <message>
+        <source>Header diameter D1, d1 (mm)</source>
+        <translation>Leömlő átmérő D1, d1 (mm)</translation>
+    </message>
+    <message>
+        <source>Belly factor d3 (D3 = D1 × d3)</source>
+        <translation>Középrész szorzója d3 (D3 = D1 × d3)</translation>
+    </message>
+    <message>
+        <source>Tailpipe factor d5 (D5 = D1 × d5)</source>
+        <translation>Kifolyócső szorzója d5 (D5 = D1 × d5)</translation>
+    </message>
+    <message>
+        <source>Header length factor l1 (L1 = D1 × l1)</source>
+        <translation>Leömlő hossz szorzója l1 (L1 = D1 × l1)</translation>
+    </message>
+    <message>
+        <source>Tailpipe length factor l5 (L5 = D5 × l5)</source>
+        <translation>Kifolyócső hossz szorzója l5 (L5 = D5 × l5)</translation>
+    </message>
+    <message>
+        <source>Diffuser half-cone dsz (°)</source>
+        <translation>Diffúzor félkúpszög dsz (°)</translation>
+    </message>
+    <message>
+        <source>Konfuzor half-cone ksz (°)</source>
+        <translation>Konfúzor félkúpszög ksz (°)</translation>
+    </message>
+    <message>
+        <source>Exhaust gas temperature egt (°C)</source>
+        <translation>Kipufogógáz-hőmérséklet egt (°C)</translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 against %2</source>
+        <translation>Rezonátor: %1, %2 függvényében</translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 against %2 for each %3</source>
+        <translation>Rezonátor: %1, %2 függvényében, minden %3 értékre</translation>
+    </message>
+    <message>
+        <source>Expansion chamber: %1 over %2 and %3</source>
+        <translation>Rezonátor: %1, %2 és %3 szerint</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Szög (°)</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>Hossz (mm)</translation>
+    </message>
+    <message>
+        <source>Given design: %1</source>
+        <translation>Megadott terv: %1</translation>
+    </message>
+    <message>
+        <source>Fixed inputs: %1</source>
+        <translation>Rögzített adatok: %1</translation>
+    </message>
+    <message>
+        <source>No valid result (message or fault)</source>
+        <translation>Nincs érvényes eredmény (üzenet vagy hiba)</translation>
+    </message>
+    <message>
+        <source>Negative belly length (L3 &lt; 0)</source>
+        <translation>Negatív középrész-hossz (L3 &lt; 0)</translation>
+    </message>
+    <message>
+        <source>No design of this sweep has valid results: nothing to plot</source>
+        <translation>A végigfuttatás egyetlen tervének sincs érvényes eredménye: nincs mit ábrázolni</translation>
+    </message>
+    <message>
+        <source>No design of this sweep has valid results: nothing to map</source>
+        <translation>A végigfuttatás egyetlen tervének sincs érvényes eredménye: nincs miből térképet rajzolni</translation>
+    </message>
+    <message>
+        <source>Exhaust pulse at %1/min, Lr = %2 mm</source>
+        <translation>Kipufogó-nyomáshullám %1/min fordulatszámon, Lr = %2 mm</translation>
+    </message>
+    <message>
+        <source>Crank angle after top centre (degrees)</source>
+        <translation>Főtengelyszög a felső holtpont után (fok)</translation>
+    </message>
+    <message>
+        <source>Pressure (kPa, absolute)</source>
+        <translation>Nyomás (kPa, abszolút)</translation>
+    </message>
+    <message>
+        <source>at the port</source>
+        <translation>a kipufogócsatornánál</translation>
+    </message>
+    <message>
+        <source>in the middle of the belly</source>
+        <translation>a középrész közepén</translation>
+    </message>
+    <message>
+        <source>port opens</source>
+        <translation>a kipufogócsatorna nyit</translation>
+    </message>
+    <message>
+        <source>port closes</source>
+        <translation>a kipufogócsatorna zár</translation>
+    </message>
+    <message>
+        <source>return after 2 Lr / seb</source>
+        <translation>visszaérés 2 Lr / seb után</translation>
+    </message>
+    <message>
+        <source>return after 2 Lr / simulated mean c</source>
+        <translation>visszaérés 2 Lr / szimulált átlagos c után</translation>
+    </message>
+    <message>
+        <source>Pressure along the chamber at %1/min</source>
+        <translation>Nyomás a rezonátor mentén %1/min fordulatszámon</translation>
+    </message>
+    <message>
+        <source>Position from the port (mm)</source>
+        <translation>Távolság a kipufogócsatornától (mm)</translation>
     </message>
 </context>
 <context>
@@ -834,7 +1216,7 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
     <message>
         <source>Angle (°)</source>
-        <translation>Szög (fok)</translation>
+        <translation>Szög (°)</translation>
     </message>
     <message>
         <source>Roll (°)</source>
