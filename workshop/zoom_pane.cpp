@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,7 +37,7 @@ QWidget* ZoomPane(TZoomView* view, const QString& name, QWidget* parent) {
   auto* zoom = new QLabel(pane);
   zoom->setObjectName(name + QStringLiteral("Zoom"));
   QObject::connect(view, &TZoomView::ZoomChanged, zoom, [zoom](double pixels_per_mm) {
-    zoom->setText(TZoomView::tr("%1 px/mm").arg(pixels_per_mm, 0, 'f', pixels_per_mm < 1 ? 2 : 1));
+    zoom->setText(TZoomView::tr("%1 px/mm").arg(QLocale().toString(pixels_per_mm, 'f', pixels_per_mm < 1 ? 2 : 1)));
   });
   buttons->addWidget(zoom);
   buttons->addStretch(1);

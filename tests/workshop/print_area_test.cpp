@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "workshop/print_area.h"
 
 using namespace zelvanor;
@@ -50,5 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// Sizes are written as the window writes its numbers.
+TEST(PrintArea, WritesSizesInTheWindowsNumbers) {
+  QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+  const std::string margin = PrintAreaProblem({210, 297}, {4, 4, 4, 9.5}, TPaper::A4).toStdString();
+  const std::string paper = PrintAreaProblem({215.9, 279.4}, {4, 4, 4, 4}, TPaper::A4).toStdString();
+  QLocale::setDefault(QLocale::c());
+  EXPECT_NE(margin.find("leaves 9,5 mm"), std::string::npos) << margin;
+  EXPECT_NE(paper.find("(216 × 279 mm)"), std::string::npos) << paper;
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
@@ -471,6 +472,13 @@ void WorkshopViewsTest::chamberViewZoomsAndPans() {
   QCoreApplication::sendEvent(view, &wheel);
   QVERIFY(view->PixelsPerMm() > fitted * 1.5);
   QVERIFY((view->SceneAt(pointer) - under).manhattanLength() < 1e-6 * scene.width());
+  // The zoom is told in the window's numbers.
+  auto* zoom = window_->findChild<QLabel*>(QStringLiteral("chamberViewZoom"));
+  QVERIFY(zoom != nullptr);
+  const QString decimals = zoom->text().section(QLatin1Char(' '), 0, 0);
+  QVERIFY2(decimals.contains(QLocale().decimalPoint()), qPrintable(zoom->text()));
+  bool read = false;
+  QVERIFY(std::abs(QLocale().toDouble(decimals, &read) - view->PixelsPerMm()) < 0.06 && read);
 
   // Dragging moves the drawing with the pointer.
   const double zoomed = view->PixelsPerMm();
