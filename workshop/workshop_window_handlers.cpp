@@ -15,6 +15,7 @@
 
 #include "engine/decimal_separator.h"
 #include "qt_text/to_qstring.h"
+#include "workshop/background_nesting.h"
 #include "workshop/design_dock.h"
 #include "workshop/design_edit_command.h"
 #include "workshop/engine_message_text.h"
@@ -183,6 +184,9 @@ void TWorkshopWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   SaveWindowLayout({saveGeometry(), saveState()});
+  // Its thread ends at its next placement; the window does not wait for it.
+  nesting_->Cancel();
+  ShowNestingProgress();
   event->accept();
 }
 
