@@ -108,13 +108,19 @@ bool TWorkshopWindow::WaitForNesting(const QString& what) {
     // Connected after the window's own handlers, which run first.
     connect(nesting_, &TBackgroundNesting::Nested, &loop, &QEventLoop::quit);
     connect(nesting_, &TBackgroundNesting::Refused, &loop, &QEventLoop::quit);
-    connect(&dialog, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    // Its button, or Escape, which closes it without the button's signal.
+    bool cancelled = false;
+    const auto cancel = [&] {
+      cancelled = true;
+      loop.quit();
+    };
+    connect(&dialog, &QProgressDialog::canceled, &loop, cancel);
+    connect(&dialog, &QDialog::rejected, &loop, cancel);
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, &dialog, [this, &dialog] { dialog.setLabelText(NestingProgressText()); });
     ticker.start(kNestingTickMs);
     dialog.show();
     loop.exec();
-    const bool cancelled = dialog.wasCanceled();
     dialog.hide();
     if (cancelled) return false;
   }
