@@ -57,7 +57,11 @@ QString TWorkshopWindow::NestingProgressText() const {
                      .arg(progress->passes)
                      .arg(progress->placed)
                      .arg(progress->parts);
-  if (progress->best_sheets > 0) text += tr(", best so far %n stock sheet(s)", nullptr, progress->best_sheets);
+  if (progress->best_sheets == 1) {
+    text += tr(", best so far 1 stock sheet");
+  } else if (progress->best_sheets > 1) {
+    text += tr(", best so far %1 stock sheets").arg(progress->best_sheets);
+  }
   text += tr(", %1 s").arg(seconds);
   if (nesting_->Finishing()) text += tr(" (ending with the best layout)");
   return text;

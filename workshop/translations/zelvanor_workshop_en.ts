@@ -200,6 +200,26 @@
         <source>One line of printable text, at most 80 characters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nesting gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A width from 0 to 100 mm, for the cut and a clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seconds the nesting may take, above 0 and at most 3600</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageText</name>
@@ -1520,6 +1540,62 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>R&amp;esults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop &amp;nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the nesting now with the best layout it has found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting the parts: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting the parts: pass %1 of %2, %3 of %4 placed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, best so far 1 stock sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, best so far %1 stock sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (ending with the best layout)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the wait for the nesting was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the wait for the nesting was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -200,6 +200,26 @@
         <source>One line of printable text, at most 80 characters</source>
         <translation>Egy sor nyomtatható szöveg, legfeljebb 80 karakter</translation>
     </message>
+    <message>
+        <source>Nesting gap</source>
+        <translation>Elrendezési hézag</translation>
+    </message>
+    <message>
+        <source>A width from 0 to 100 mm, for the cut and a clamp</source>
+        <translation>Szélesség 0 és 100 mm között, a vágásnak és egy szorítónak</translation>
+    </message>
+    <message>
+        <source>Nesting time</source>
+        <translation>Az elrendezés ideje</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>The seconds the nesting may take, above 0 and at most 3600</source>
+        <translation>Az elrendezésre szánt másodpercek, 0 fölött és legfeljebb 3600</translation>
+    </message>
 </context>
 <context>
     <name>PageText</name>
@@ -1527,6 +1547,62 @@ GPL-3.0-or-later</translation>
     <message>
         <source>R&amp;esults</source>
         <translation>&amp;Eredmények</translation>
+    </message>
+    <message>
+        <source>Nesting</source>
+        <translation>Elrendezés</translation>
+    </message>
+    <message>
+        <source>Stop &amp;nesting</source>
+        <translation>Elrendezés &amp;leállítása</translation>
+    </message>
+    <message>
+        <source>Stop the nesting</source>
+        <translation>Az elrendezés leállítása</translation>
+    </message>
+    <message>
+        <source>Ends the nesting now with the best layout it has found</source>
+        <translation>Most befejezi az elrendezést az eddig talált legjobbal</translation>
+    </message>
+    <message>
+        <source>Nesting the parts: %1 s</source>
+        <translation>A darabok elrendezése: %1 s</translation>
+    </message>
+    <message>
+        <source>Nesting the parts: pass %1 of %2, %3 of %4 placed</source>
+        <translation>A darabok elrendezése: %1./%2. menet, %3/%4 darab elhelyezve</translation>
+    </message>
+    <message>
+        <source>, best so far 1 stock sheet</source>
+        <translation>, eddig a legjobb: 1 táblalemez</translation>
+    </message>
+    <message>
+        <source>, best so far %1 stock sheets</source>
+        <translation>, eddig a legjobb: %1 táblalemez</translation>
+    </message>
+    <message>
+        <source>, %1 s</source>
+        <translation>, %1 s</translation>
+    </message>
+    <message>
+        <source> (ending with the best layout)</source>
+        <translation> (a legjobb elrendezéssel zárul)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the wait for the nesting was cancelled.</source>
+        <translation>Nem történt exportálás: az elrendezés kivárása megszakadt.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the wait for the nesting was cancelled.</source>
+        <translation>Nem történt nyomtatás: az elrendezés kivárása megszakadt.</translation>
     </message>
 </context>
 <context>
