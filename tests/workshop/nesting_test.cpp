@@ -198,6 +198,15 @@ void WorkshopNestingTest::exportWaitsForTheNestingAndWritesTheCommandLinesBytes(
   design.options[kNestSecondsOption] = QStringLiteral("3600");
   window_->Edit(design, QStringLiteral("long"), -1);
   QVERIFY(window_->Nesting()->Running());
+  // The cut list needs no nesting: it is written at once, from the parts
+  // already drawn, and the nesting goes on.
+  const std::string list = files_->File("window-cut.csv");
+  QVERIFY(window_->Export(TModelOutput::CutList, QString::fromStdString(list)));
+  QVERIFY(window_->Nesting()->Running());
+  std::vector<std::string> cut_list = LongNestingArguments();
+  cut_list.insert(cut_list.end(), {"--cut-list", files_->File("cli-cut.csv")});
+  QVERIFY(RunProcess(ZELVANOR_CLI, cut_list).exit_code == 0);
+  QVERIFY(ReadWholeFile(list) == ReadWholeFile(files_->File("cli-cut.csv")));
   for (const auto& [output, flag, name] : {std::tuple{TModelOutput::Svg, "--svg", "parts.svg"},
                                            std::tuple{TModelOutput::Dxf, "--dxf", "parts.dxf"}}) {
     const std::string ours = files_->File(std::string("window-") + name);
