@@ -34,9 +34,6 @@ struct TCommandLine {
   // The bytes of the workshop's design file's name, "-" for standard input;
   // read into the inputs and the drawing's options by cli/design_option.h.
   std::optional<std::string> design;
-  // --gap and --nest-seconds were given: they win over the design file's.
-  bool gap_given = false;
-  bool nest_seconds_given = false;
   std::optional<TSolveRequest> solve;
   std::optional<std::string> batch;  // the bytes of the designs' file name, "-" for standard input
   bool carry = false;

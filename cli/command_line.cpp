@@ -226,8 +226,6 @@ void ReadWorkshopOptions(const QCommandLineParser& parser, TCommandLine& command
     Take(ReadFlatSize(Dashed(name), text(name), separator, read));
     *size = read;
   }
-  command.gap_given = IsSet(parser, kGap);
-  command.nest_seconds_given = IsSet(parser, kNestSeconds);
   if (IsSet(parser, kGap)) Take(ReadGap(text(kGap), separator, options.gap));
   if (IsSet(parser, kNestSeconds)) {
     Take(ReadNestSeconds(text(kNestSeconds), separator, command.drawing.nest_seconds));

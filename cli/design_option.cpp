@@ -66,12 +66,9 @@ std::optional<int> ReadDesignOption(TCommandLine& command) {
   for (std::size_t i = 0; i < kInputFields.size(); ++i) {
     command.assignments.emplace_back(std::string(kInputFields[i].name), read.design.inputs[i]);
   }
-  // The nesting's gap and time given on the command line win over the file's.
   TWorkshopOptions& options = command.drawing.workshop;
-  const double gap = options.gap;
   options = read.design.options;
-  if (command.gap_given) options.gap = gap;
-  if (!command.nest_seconds_given) command.drawing.nest_seconds = read.design.nest_seconds;
+  command.drawing.nest_seconds = read.design.nest_seconds;
   command.drawing.paper = read.design.paper;
   if (command.drawing.step && !(options.thickness > 0)) {
     return UsageError(QString::fromStdString("--step needs a sheet of more than 0 mm: the design " + name +

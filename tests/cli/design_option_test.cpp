@@ -259,6 +259,8 @@ TEST(DesignOptionUsage, TheFilesOwnValuesAreNotGivenBesideIt) {
       {{"--design", file, "ford=7000"}, "--design holds the input texts: no NAME=TEXT"},
       {{"--design", file, "--sheet", "1", "--svg", folder.File("s.svg")},
        "--design does not go with --sheet: the design file holds the design, its options and its route"},
+      {{"--design", file, "--gap", "5", "--svg", folder.File("s.svg")},
+       "--design does not go with --gap: the design file holds the design, its options and its route"},
       {{"--design", file, "--svg", file}, "--design and --svg name the same file " + file},
   };
   for (const auto& c : cases) {
