@@ -27,7 +27,8 @@ class TBackgroundNesting : public QObject {
 
  public:
   explicit TBackgroundNesting(QObject* parent = nullptr);
-  // Cancels a nesting still going and waits for its thread.
+  // Cancels a nesting still going and waits for its thread, and for those
+  // it cancelled before.
   ~TBackgroundNesting() override;
 
   // Nests `pending`'s parts onto its stock, for at most `seconds`.
@@ -39,8 +40,6 @@ class TBackgroundNesting : public QObject {
   void Finish();
 
   bool Running() const { return static_cast<bool>(run_); }
-  // The design being nested, or none.
-  std::shared_ptr<const TDrawnDesign> Nesting() const { return run_ ? run_->pending : nullptr; }
   // How far it has come, as it last told; none before its first part.
   std::optional<TNestProgress> Progress() const;
   // Since Start, ms.
