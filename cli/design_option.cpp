@@ -35,6 +35,8 @@ std::string OptionProblem(const TDesignFile& design) {
   if (problem.empty() && options.max_part)
     problem = ReadFlatSize("--max-part", SizeText(*options.max_part), U'.', size);
   if (problem.empty() && options.stock) problem = ReadFlatSize("--stock", SizeText(*options.stock), U'.', size);
+  if (problem.empty()) problem = ReadGap(OptionText(options.gap), U'.', number);
+  if (problem.empty()) problem = ReadNestSeconds(OptionText(design.nest_seconds), U'.', number);
   std::string name;
   if (problem.empty()) problem = ReadDesignName(options.name, name);
   for (std::size_t i = 0; problem.empty() && i < options.route.size(); ++i) {
@@ -64,11 +66,9 @@ std::optional<int> ReadDesignOption(TCommandLine& command) {
   for (std::size_t i = 0; i < kInputFields.size(); ++i) {
     command.assignments.emplace_back(std::string(kInputFields[i].name), read.design.inputs[i]);
   }
-  // The nesting's gap and time are the command line's: the file has none.
   TWorkshopOptions& options = command.drawing.workshop;
-  const double gap = options.gap;
   options = read.design.options;
-  options.gap = gap;
+  command.drawing.nest_seconds = read.design.nest_seconds;
   command.drawing.paper = read.design.paper;
   if (command.drawing.step && !(options.thickness > 0)) {
     return UsageError(QString::fromStdString("--step needs a sheet of more than 0 mm: the design " + name +

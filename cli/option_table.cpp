@@ -216,7 +216,8 @@ const std::vector<TOption> kOptions = {
              "settings as the window reads them, its builder's options, paper and route. The options that the "
              "file holds are not given beside it, nor NAME=TEXT.",
      .excludes = {kFromReport, kBatch, kSolve, kSweep, kEgt, kBend, kRoute, kSeamSide, kSheet, kSeam, kRollingLines,
-                  kMaxPart, kStock, kName, kUnits, kPaper, kWaves, kWavesRpm, kWaveDiagram, kWavesCase},
+                  kMaxPart, kStock, kGap, kNestSeconds, kName, kUnits, kPaper, kWaves, kWavesRpm, kWaveDiagram,
+                  kWavesCase},
      .excludes_why = "the design file holds the design, its options and its route"},
     {.name = kSolve,
      .value_name = "NAME",

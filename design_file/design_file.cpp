@@ -38,7 +38,8 @@ bool operator==(const TDesignFile& a, const TDesignFile& b) {
   const TWorkshopOptions& y = b.options;
   return a.inputs == b.inputs && a.paper == b.paper && x.thickness == y.thickness && x.seam == y.seam &&
          x.rolling_lines == y.rolling_lines && SameSize(x.max_part, y.max_part) && SameSize(x.stock, y.stock) &&
-         x.name == y.name && x.units == y.units && SameRoute(x.route, y.route) && x.seam_side == y.seam_side;
+         x.name == y.name && x.units == y.units && SameRoute(x.route, y.route) && x.seam_side == y.seam_side &&
+         x.gap == y.gap && a.nest_seconds == b.nest_seconds;
 }
 
 QByteArray DesignJson(const TDesignFile& design) {
@@ -55,6 +56,8 @@ QByteArray DesignJson(const TDesignFile& design) {
       {QStringLiteral("rolling_lines_deg"), o.rolling_lines},
       {QStringLiteral("max_part"), SizeJson(o.max_part)},
       {QStringLiteral("stock"), SizeJson(o.stock)},
+      {QStringLiteral("gap_mm"), o.gap},
+      {QStringLiteral("nest_seconds"), design.nest_seconds},
       {QStringLiteral("units"), o.units == TUnits::Inches ? QStringLiteral("in") : QStringLiteral("mm")},
       {QStringLiteral("paper"), PaperName(design.paper)},
       {QStringLiteral("name"), QString::fromStdString(o.name)},

@@ -4,6 +4,8 @@
 // typed, the builder's options and the route. One JSON file,
 //   {"format": "zelvanor-design", "version": 1, "inputs": {...},
 //    "options": {...}, "route": [...]}
+// A member added to the options since the first files has a default that a
+// file without it takes, so the version stays.
 // read and written by Qt Core alone, so that the command line can take one
 // as well as the workshop window.
 
@@ -31,6 +33,8 @@ struct TDesignFile {
   // The route travels inside the options.
   TWorkshopOptions options;
   TPaper paper = TPaper::A4;
+  // How long the nesting onto the stock may look for fewer sheets, s.
+  double nest_seconds = kNestingSeconds;
   friend bool operator==(const TDesignFile&, const TDesignFile&);
 };
 

@@ -24,6 +24,11 @@ double Number(const QJsonObject& object, const char* key, const std::string& whe
   return value.toDouble();
 }
 
+double OptionalNumber(const QJsonObject& object, const char* key, const std::string& where, double absent) {
+  if (!object.contains(QLatin1String(key))) return absent;
+  return Number(object, key, where);
+}
+
 std::string Text(const QJsonObject& object, const char* key, const std::string& where) {
   const QJsonValue value = object.value(QLatin1String(key));
   if (!value.isString()) throw TBadValue{where + key};
@@ -65,6 +70,9 @@ void ReadOptions(const QJsonObject& root, TDesignFile& design) {
   o.seam_side = *side;
   o.max_part = Size(options, "max_part");
   o.stock = Size(options, "stock");
+  // Files from before the nesting's own members take their defaults.
+  o.gap = OptionalNumber(options, "gap_mm", where, kNestingGap);
+  design.nest_seconds = OptionalNumber(options, "nest_seconds", where, kNestingSeconds);
   const std::string units = Text(options, "units", where);
   if (units != "mm" && units != "in") throw TBadValue{where + "units"};
   o.units = units == "in" ? TUnits::Inches : TUnits::Millimetres;

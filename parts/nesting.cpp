@@ -141,21 +141,32 @@ double LastSheetArea(const std::vector<TFlatPart>& parts, const std::vector<TSto
   return area;
 }
 
-}  // namespace
-
-std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap,
-                                   const TNestControl& control) {
+// Each part's starting turn, raising what keeps the parts from being nested.
+std::vector<double> StartingTurns(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap) {
   if (!(stock.width > 0 && stock.height > 0)) {
     throw EDrawingError("the stock sheet must have a width and a height above 0 mm");
   }
   if (!(gap >= 0)) throw EDrawingError("the gap between nested parts cannot be negative");
-  if (parts.empty()) return {};
   std::vector<double> turns;
-  double area = 0;
-  for (const TFlatPart& part : parts) {
-    turns.push_back(StartingTurn(part, stock));
-    area += OutlineArea(part.cut);
+  for (const TFlatPart& part : parts) turns.push_back(StartingTurn(part, stock));
+  return turns;
+}
+
+}  // namespace
+
+void CheckNesting(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap) {
+  StartingTurns(parts, stock, gap);
+}
+
+std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap,
+                                   const TNestControl& control) {
+  if (parts.empty()) {
+    CheckNesting(parts, stock, gap);
+    return {};
   }
+  const std::vector<double> turns = StartingTurns(parts, stock, gap);
+  double area = 0;
+  for (const TFlatPart& part : parts) area += OutlineArea(part.cut);
   // No layout has fewer sheets than the parts' area asks.
   const auto fewest = static_cast<std::size_t>(std::max(1.0, std::ceil(area / (stock.width * stock.height))));
 
@@ -166,20 +177,24 @@ std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSiz
   std::vector<TStockSheet> best;
   for (int pass = 0; pass < kPasses; ++pass) {
     const bool may_stop = !best.empty();
-    const auto stop = [&] { return may_stop && TClock::now() >= deadline; };
+    const auto stop = [&] {
+      if (control.cancel && control.cancel->load()) return true;
+      return may_stop && ((control.finish && control.finish->load()) || TClock::now() >= deadline);
+    };
     const auto placed = [&](int count) {
       if (!control.progress) return;
       control.progress({pass + 1, kPasses, count, static_cast<int>(parts.size()), static_cast<int>(best.size()),
                         std::chrono::duration<double>(TClock::now() - start).count()});
     };
     TPassResult result = RunPass(parts, turns, stock, gap, pass, stop, placed);
+    if (control.cancel && control.cancel->load()) throw ENestingCancelled();
     if (!result.finished) break;  // stopped: the first pass never is
     if (best.empty() || result.stock_sheets.size() < best.size() ||
         (result.stock_sheets.size() == best.size() &&
          LastSheetArea(parts, result.stock_sheets) < LastSheetArea(parts, best))) {
       best = std::move(result.stock_sheets);
     }
-    if (best.size() <= fewest || TClock::now() >= deadline) break;
+    if (best.size() <= fewest || TClock::now() >= deadline || (control.finish && control.finish->load())) break;
   }
   return best;
 }

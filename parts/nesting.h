@@ -5,9 +5,11 @@
 // polygons by libnest2d, so that a small part may sit inside a cone's arc;
 // the gap kept between the true outlines.
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
+#include "parts/drawing_error.h"
 #include "parts/flat_part.h"
 #include "parts/workshop_options.h"
 
@@ -42,6 +44,17 @@ struct TNestControl {
   // layout at all.
   double seconds = kNestingSeconds;                    // parts/workshop_options.h
   std::function<void(const TNestProgress&)> progress;  // may be empty
+  // Looked at between two placements, from any thread. Once `finish` holds
+  // true the nesting ends as when its time has run out; once `cancel` does,
+  // it ends at once, even in its first pass, with ENestingCancelled.
+  const std::atomic<bool>* finish = nullptr;
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+// A nesting its caller cancelled before it ended: it has no layout.
+class ENestingCancelled : public EDrawingError {
+ public:
+  ENestingCancelled() : EDrawingError("the nesting was cancelled") {}
 };
 
 // Raises EDrawingError naming the part when one does not fit the stock in
@@ -49,5 +62,9 @@ struct TNestControl {
 // sheet's edge.
 std::vector<TStockSheet> NestParts(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap,
                                    const TNestControl& control = {});
+
+// What NestParts refuses before it places a part, raised as it raises it:
+// a quick check, for a caller that nests later or elsewhere.
+void CheckNesting(const std::vector<TFlatPart>& parts, TFlatSize stock, double gap);
 
 }  // namespace zelvanor

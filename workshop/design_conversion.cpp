@@ -15,13 +15,14 @@ std::optional<TDesignFile> DesignFileOf(const TWorkshopDesign& design, char32_t 
   file.options = options.options;
   file.options.route = route.route;
   file.paper = options.paper;
+  file.nest_seconds = options.nest_seconds;
   return file;
 }
 
 TWorkshopDesign WorkshopDesignOf(const TDesignFile& file, char32_t separator) {
   TWorkshopDesign design;
   for (std::size_t i = 0; i < kInputFields.size(); ++i) design.inputs[i] = QString::fromStdString(file.inputs[i]);
-  design.options = OptionTexts(file.options, file.paper, separator);
+  design.options = OptionTexts(file.options, file.paper, file.nest_seconds, separator);
   design.route = RouteRows(file.options.route, separator);
   return design;
 }

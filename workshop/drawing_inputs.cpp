@@ -17,7 +17,7 @@ TDrawingInputsCheck DrawingInputs(const TCalculation& calculation, const TWorksh
   } else if (!check.route.problems.empty()) {
     check.problem = QCoreApplication::translate("DrawingInputs", "a bend of the route is refused");
   } else {
-    TDrawingInputs inputs{calculation.state, options.options, options.paper};
+    TDrawingInputs inputs{calculation.state, options.options, options.paper, options.nest_seconds};
     inputs.options.route = check.route.route;
     check.inputs = inputs;
   }

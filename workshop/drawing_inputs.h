@@ -21,6 +21,7 @@ struct TDrawingInputs {
   TDesignState state;
   TWorkshopOptions options;  // with the route
   TPaper paper = TPaper::A4;
+  double nest_seconds = kNestingSeconds;
 };
 
 struct TDrawingInputsCheck {

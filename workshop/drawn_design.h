@@ -22,8 +22,13 @@ namespace zelvanor {
 inline constexpr std::array<TModelOutput, 2> kViewOutputs{TModelOutput::Pdf, TModelOutput::Mesh};
 
 struct TDrawnDesign {
+  // While its nesting runs elsewhere (workshop/background_nesting.h) the
+  // model stands without its stock, `nesting_stock` holding it, and its
+  // pages are planned without the nested sheets.
   TChamberModel model;
   TPaper paper = TPaper::A4;
+  std::optional<TFlatSize> nesting_stock;
+  bool NestingPending() const { return nesting_stock.has_value(); }
   // The PDF's pages, planned the first time the parts or the pages are shown
   // or printed: planning them is most of an edit's work, and the chamber
   // and 3-D views, which the builder sees first, do not need them.
@@ -35,7 +40,11 @@ struct TDrawnDesign {
   mutable std::optional<TPdfBook> book_;
 };
 
-// Raises ERouteError as BuildChamberModel does.
+// Raises ERouteError as BuildChamberModel does, and EDrawingError for a part
+// that no stock sheet takes; the nesting itself is left pending.
 TDrawnDesign DrawDesign(const TDesignState& state, const TWorkshopOptions& options, TPaper paper);
+
+// The pending design with its stock back and nested onto `stock_sheets`.
+TDrawnDesign NestedDesign(const TDrawnDesign& pending, std::vector<TStockSheet> stock_sheets);
 
 }  // namespace zelvanor

@@ -45,6 +45,11 @@ constexpr std::array<TOptionField, kOptionCount> kOptionFields{{
    {}, "", QT_TRANSLATE_NOOP("OptionField", "Width x height in mm, both above 0, such as 1250x2500; empty for no limit")},
   {kStockOption, "stock", QT_TRANSLATE_NOOP("OptionField", "Stock sheet (W×H)"), QT_TRANSLATE_NOOP("OptionField", "mm"),
    {}, "", QT_TRANSLATE_NOOP("OptionField", "Width x height in mm, both above 0, such as 1250x2500; empty for no nesting")},
+  {kGapOption, "gap", QT_TRANSLATE_NOOP("OptionField", "Nesting gap"), QT_TRANSLATE_NOOP("OptionField", "mm"),
+   {}, "10", QT_TRANSLATE_NOOP("OptionField", "A width from 0 to 100 mm, for the cut and a clamp")},
+  {kNestSecondsOption, "nest_seconds", QT_TRANSLATE_NOOP("OptionField", "Nesting time"),
+   QT_TRANSLATE_NOOP("OptionField", "s"),
+   {}, "10", QT_TRANSLATE_NOOP("OptionField", "The seconds the nesting may take, above 0 and at most 3600")},
   {kUnitsOption, "units", QT_TRANSLATE_NOOP("OptionField", "Units"), "", kUnits, "mm", ""},
   {kPaperOption, "paper", QT_TRANSLATE_NOOP("OptionField", "Paper"), "", kPapers, "A4", ""},
   {kNameOption, "name", QT_TRANSLATE_NOOP("OptionField", "Design name"), "",
@@ -91,6 +96,8 @@ TOptionsCheck CheckOptions(const std::array<QString, kOptionCount>& texts, char3
   check.refused[kRollingLinesOption] = !ReadRollingLines(text(kRollingLinesOption), separator, o.rolling_lines).empty();
   check.refused[kMaxPartOption] = !ReadSize(texts[kMaxPartOption], separator, o.max_part);
   check.refused[kStockOption] = !ReadSize(texts[kStockOption], separator, o.stock);
+  check.refused[kGapOption] = !ReadGap(text(kGapOption), separator, o.gap).empty();
+  check.refused[kNestSecondsOption] = !ReadNestSeconds(text(kNestSecondsOption), separator, check.nest_seconds).empty();
   const std::optional<TSeamSide> side = SeamSideNamed(text(kSeamSideOption));
   check.refused[kSeamSideOption] = !side;
   o.seam_side = side.value_or(TSeamSide::Inside);
@@ -118,7 +125,8 @@ QString NumberText(double value, char32_t separator) {
   return QString::fromStdString(text);
 }
 
-std::array<QString, kOptionCount> OptionTexts(const TWorkshopOptions& options, TPaper paper, char32_t separator) {
+std::array<QString, kOptionCount> OptionTexts(const TWorkshopOptions& options, TPaper paper, double nest_seconds,
+                                              char32_t separator) {
   auto size = [separator](const std::optional<TFlatSize>& s) {
     return s ? NumberText(s->width, separator) + QLatin1Char('x') + NumberText(s->height, separator) : QString();
   };
@@ -129,6 +137,8 @@ std::array<QString, kOptionCount> OptionTexts(const TWorkshopOptions& options, T
   texts[kRollingLinesOption] = NumberText(options.rolling_lines, separator);
   texts[kMaxPartOption] = size(options.max_part);
   texts[kStockOption] = size(options.stock);
+  texts[kGapOption] = NumberText(options.gap, separator);
+  texts[kNestSecondsOption] = NumberText(nest_seconds, separator);
   texts[kUnitsOption] = options.units == TUnits::Inches ? QStringLiteral("in") : QStringLiteral("mm");
   texts[kPaperOption] = PaperName(paper);
   texts[kNameOption] = options.name == kDefaultDesignName ? QString() : QString::fromStdString(options.name);

@@ -36,14 +36,17 @@ std::span<const TOptionField> OptionFields();
 struct TOptionsCheck {
   TWorkshopOptions options;  // without the route
   TPaper paper = TPaper::A4;
+  double nest_seconds = kNestingSeconds;
   std::array<bool, kOptionCount> refused{};
   bool Ok() const;
 };
 
 TOptionsCheck CheckOptions(const std::array<QString, kOptionCount>& texts, char32_t separator);
 
-// The texts that show `options` and `paper`, numbers with `separator`.
-std::array<QString, kOptionCount> OptionTexts(const TWorkshopOptions& options, TPaper paper, char32_t separator);
+// The texts that show `options`, `paper` and `nest_seconds`, numbers with
+// `separator`.
+std::array<QString, kOptionCount> OptionTexts(const TWorkshopOptions& options, TPaper paper, double nest_seconds,
+                                              char32_t separator);
 
 // A number as the fields show it: the shortest text that reads back to it.
 QString NumberText(double value, char32_t separator);

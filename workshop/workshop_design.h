@@ -21,6 +21,8 @@ enum TOptionIndex : std::size_t {
   kRollingLinesOption,
   kMaxPartOption,
   kStockOption,
+  kGapOption,
+  kNestSecondsOption,
   kUnitsOption,
   kPaperOption,
   kNameOption,

@@ -26,10 +26,13 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPrinter;
+class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace zelvanor {
 
+class TBackgroundNesting;
 class TChamberView;
 class TDesignDock;
 class TExploreView;
@@ -100,8 +103,16 @@ class TWorkshopWindow : public QMainWindow {
   // after a refusal, whose reason the window shows.
   bool Print(QPrinter& printer);
   // Writes the output as zelvanor-cli writes it for the same design and
-  // options; false after a failure, whose reason a box shows.
+  // options; false after a failure, whose reason a box shows. Both wait
+  // for a nesting under way that the output needs.
   bool Export(TModelOutput output, const QString& path);
+  // The nesting of the drawings onto the stock, on a thread of its own
+  // (workshop_window_nesting.cpp): the Pages show its sheets when it ends.
+  TBackgroundNesting* Nesting() const { return nesting_; }
+  // What the status bar says of a nesting under way, and its button that
+  // ends it early with the best layout found so far.
+  QLabel* NestingStatus() const { return nesting_status_; }
+  QPushButton* StopNestingButton() const { return stop_nesting_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -156,6 +167,16 @@ class TWorkshopWindow : public QMainWindow {
   void ShowPagedViews();
   void AskPrint();
   void AskExport(TModelOutput output);
+  // The nesting.
+  void BuildNesting();
+  void StartNesting(double seconds);
+  void ShowNestingProgress();
+  void TakeNesting(const std::shared_ptr<const TDrawnDesign>& nested);
+  void RefuseNesting(const QString& reason);
+  QString NestingProgressText() const;
+  // True once drawn_ has its nesting; false when the builder cancelled the
+  // wait or the nesting was refused. Shows a modal progress meanwhile.
+  bool WaitForNesting(const QString& what);
 
   char32_t separator_ = U'.';
   TWorkshopDesign design_;
@@ -185,6 +206,10 @@ class TWorkshopWindow : public QMainWindow {
   TPartsView* parts_view_ = nullptr;
   TPagesView* pages_view_ = nullptr;
   TLazyTab* explore_tab_ = nullptr;
+  TBackgroundNesting* nesting_ = nullptr;
+  QLabel* nesting_status_ = nullptr;
+  QPushButton* stop_nesting_ = nullptr;
+  QTimer* nesting_ticker_ = nullptr;
   TLazyTab* waves_tab_ = nullptr;
 };
 

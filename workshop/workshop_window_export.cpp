@@ -98,13 +98,22 @@ bool TWorkshopWindow::Export(TModelOutput output, const QString& path) {
   if (!check.inputs) return refuse(tr("The design is stale: %1.").arg(check.problem));
   const std::array<TModelOutput, 1> outputs{output};
   const TModelContents needed = ContentsFor(outputs);
+  if (needed.nesting && drawn_ && !DrawingsStale() && drawn_->NestingPending()) {
+    if (!WaitForNesting(tr("Export"))) {
+      if (DrawingsStale()) return refuse(drawings_problem_);
+      ShowFileMessage(tr("Nothing was exported: the wait for the nesting was cancelled."));
+      return false;
+    }
+  }
   try {
     // The views' model serves when it is of these texts and has what the
     // output needs; otherwise the output gets the model zelvanor-cli would
     // build for it alone, and meets only the refusals it would meet.
     std::optional<TChamberModel> own;
     if (!drawn_ || DrawingsStale() || !Covers(drawn_->model.contents, needed)) {
-      own = BuildChamberModel(check.inputs->state, check.inputs->options, needed);
+      TNestControl nesting;
+      nesting.seconds = check.inputs->nest_seconds;
+      own = BuildChamberModel(check.inputs->state, check.inputs->options, needed, nesting);
     }
     WriteOutput(own ? *own : drawn_->model, output, check.inputs->paper,
                 PathText(QFile::encodeName(path).toStdString()));

@@ -15,6 +15,7 @@
 
 #include "engine/decimal_separator.h"
 #include "qt_text/to_qstring.h"
+#include "workshop/background_nesting.h"
 #include "workshop/design_dock.h"
 #include "workshop/design_edit_command.h"
 #include "workshop/engine_message_text.h"
@@ -183,6 +184,9 @@ void TWorkshopWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   SaveWindowLayout({saveGeometry(), saveState()});
+  // Its thread ends at its next placement; the window does not wait for it.
+  nesting_->Cancel();
+  ShowNestingProgress();
   event->accept();
 }
 
@@ -227,7 +231,7 @@ void TWorkshopWindow::ShowManual() {
                    "<p>The <b>Results</b> dock lists the 25 results as the calculator shows them. A yellow line "
                    "warns of a negative belly length L3.</p>"
                    "<p>The <b>Builder's options</b> say what the parts are cut from: sheet thickness, seam, "
-                   "rolling lines, the largest part and the stock sheet, units, paper and the design's name. "
+                   "rolling lines, the largest part, the stock sheet with the nesting's gap and time, units, paper and the design's name. "
                    "The <b>Route</b> dock holds the bends of a bent chamber: position along the centreline in mm, "
                    "angle and roll in degrees. <i>Paste route</i> and <i>Load route file</i> take lines of "
                    "POS:ANGLE[:ROLL], as zelvanor-cli --route reads them.</p>"

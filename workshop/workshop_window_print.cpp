@@ -47,6 +47,11 @@ bool TWorkshopWindow::Print(QPrinter& printer) {
                         .arg(drawn_ ? drawings_problem_ : tr("there is no design to draw yet")));
     return false;
   }
+  if (drawn_->NestingPending() && !WaitForNesting(tr("Print"))) {
+    ShowFileMessage(DrawingsStale() ? tr("Nothing was printed: %1").arg(drawings_problem_)
+                                    : tr("Nothing was printed: the wait for the nesting was cancelled."));
+    return false;
+  }
   const std::shared_ptr<const TDrawnDesign> drawn = drawn_;
   try {
     drawn->Book();

@@ -53,6 +53,7 @@ TWorkshopWindow::TWorkshopWindow(QWidget* parent) : QMainWindow(parent) {
   BuildDocks();
   BuildMenus();
   BuildViews();
+  BuildNesting();
   Build3dView();
   BuildExploreViews();
   BuildViewMenu();

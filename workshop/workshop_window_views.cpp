@@ -7,6 +7,7 @@
 #include "engine/errors.h"
 #include "parts/route.h"
 #include "qt_text/to_qstring.h"
+#include "workshop/background_nesting.h"
 #include "workshop/chamber_view.h"
 #include "workshop/drawing_inputs.h"
 #include "workshop/pages_view.h"
@@ -68,6 +69,8 @@ void TWorkshopWindow::BuildViews() {
 }
 
 void TWorkshopWindow::RebuildDrawings() {
+  // A newer edit's drawings supersede an older one's nesting.
+  nesting_->Cancel();
   drawings_refusal_.clear();
   TDrawingInputsCheck check = DrawingInputs(calculation_, design_, separator_);
   drawings_problem_ = check.problem;
@@ -90,6 +93,8 @@ void TWorkshopWindow::RebuildDrawings() {
     }
   }
   book_problem_.clear();
+  if (check.inputs && drawings_problem_.isEmpty() && drawn_->NestingPending()) StartNesting(check.inputs->nest_seconds);
+  ShowNestingProgress();
   chamber_view_->Show(drawn_, DrawingsStale());
   ShowPagedViews();
 }

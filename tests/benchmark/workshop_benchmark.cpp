@@ -1,12 +1,17 @@
 // One edit in the workshop window as the builder makes it: the input
-// changes, the model is built again and every view is drawn from it. Run
-// offscreen: QT_QPA_PLATFORM=offscreen build/bin/workshop_benchmark
+// changes, the model is built again and every view is drawn from it; and,
+// apart, the time until the nesting that the edit starts on a thread of its
+// own shows its sheets on the Pages. Run offscreen:
+// QT_QPA_PLATFORM=offscreen build/bin/workshop_benchmark
 
+#include <QListWidget>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
 #include "tests/support/temporary_directory.h"
+#include "workshop/background_nesting.h"
+#include "workshop/pages_view.h"
 #include "workshop/workshop_window.h"
 
 using namespace zelvanor;
@@ -18,6 +23,7 @@ class WorkshopBenchmark : public QObject {
   void initTestCase();
   void editRebuildsAndRedrawsEveryView_data();
   void editRebuildsAndRedrawsEveryView();
+  void editShowsItsNestedPages();
 
  private:
   TTemporaryDirectory home_;
@@ -35,6 +41,23 @@ void WorkshopBenchmark::editRebuildsAndRedrawsEveryView_data() {
   QTest::newRow("ten bends, every builder option") << true;
 }
 
+namespace {
+
+// Ten bends and every builder option, the stock among them.
+TWorkshopDesign TenBends(TWorkshopDesign design) {
+  design.options[kThicknessOption] = QStringLiteral("1.5");
+  design.options[kSeamOption] = QStringLiteral("5");
+  design.options[kMaxPartOption] = QStringLiteral("300x300");
+  design.options[kStockOption] = QStringLiteral("1250x625");
+  for (int bend = 0; bend < 10; ++bend) {
+    design.route.push_back({QString::number(120 + 115 * bend), QString::number(12 + bend % 3 * 4),
+                            QString::number(bend % 2 ? 30 : 0)});
+  }
+  return design;
+}
+
+}  // namespace
+
 void WorkshopBenchmark::editRebuildsAndRedrawsEveryView() {
   QFETCH(bool, bent);
   TWorkshopWindow window;
@@ -42,16 +65,7 @@ void WorkshopBenchmark::editRebuildsAndRedrawsEveryView() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   TWorkshopDesign design = window.Design();
-  if (bent) {
-    design.options[kThicknessOption] = QStringLiteral("1.5");
-    design.options[kSeamOption] = QStringLiteral("5");
-    design.options[kMaxPartOption] = QStringLiteral("300x300");
-    design.options[kStockOption] = QStringLiteral("1250x625");
-    for (int bend = 0; bend < 10; ++bend) {
-      design.route.push_back({QString::number(120 + 115 * bend), QString::number(12 + bend % 3 * 4),
-                              QString::number(bend % 2 ? 30 : 0)});
-    }
-  }
+  if (bent) design = TenBends(design);
   window.Edit(design, QStringLiteral("set up"), -1);
   QVERIFY2(!window.DrawingsStale(), qPrintable(window.DrawingsProblem()));
   QTabWidget* views = window.Views();
@@ -74,6 +88,31 @@ void WorkshopBenchmark::editRebuildsAndRedrawsEveryView() {
     }
   }
   QVERIFY(!window.DrawingsStale());
+  window.UndoStack().setClean();
+}
+
+// From the edit until the Pages, in sight, hold the nested sheets of the
+// edited design.
+void WorkshopBenchmark::editShowsItsNestedPages() {
+  TWorkshopWindow window;
+  window.resize(1600, 1000);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.Edit(TenBends(window.Design()), QStringLiteral("set up"), -1);
+  QVERIFY2(!window.DrawingsStale(), qPrintable(window.DrawingsProblem()));
+  window.Views()->setCurrentWidget(window.PagesView());
+  QVERIFY(QTest::qWaitFor([&] { return !window.Nesting()->Running(); }, 60000));
+  const std::size_t ford = 0;
+  int edit = 0;
+  QBENCHMARK {
+    TWorkshopDesign next = window.Design();
+    next.inputs[ford] = ++edit % 2 ? QStringLiteral("6100") : QStringLiteral("6000");
+    window.Edit(next, QStringLiteral("edit"), -1);
+    QVERIFY(QTest::qWaitFor([&] { return !window.Nesting()->Running(); }, 60000));
+    window.PagesView()->grab();
+  }
+  QVERIFY(!window.Drawn()->NestingPending());
+  QCOMPARE(window.PagesView()->List()->count(), static_cast<int>(window.Drawn()->Book().pages.size()));
   window.UndoStack().setClean();
 }
 

@@ -48,6 +48,11 @@ TDesignFile Design(std::array<std::string, kInputFields.size()> inputs, TWorksho
   return design;
 }
 
+TDesignFile WithNestSeconds(TDesignFile design, double seconds) {
+  design.nest_seconds = seconds;
+  return design;
+}
+
 TWorkshopOptions Options(const std::function<void(TWorkshopOptions&)>& set) {
   TWorkshopOptions options;
   options.name = kDefaultDesignName;
@@ -134,6 +139,16 @@ const TDesignCase kDesigns[] = {
       "10",      "--max-part", "600x400", "--units", "in",          "--name",      "Rennpfeife 2",
       "--paper", "A3",         "--bend",  "200:30",  "--bend",      "520:25,5:-40"},
      false},
+    // The file's gap lays the sheets out otherwise than the default one.
+    {"StockWithItsGapAndTime",
+     WithNestSeconds(Design(kDefaultTexts, Options([](TWorkshopOptions& o) {
+                              o.stock = TFlatSize{1250, 625};
+                              o.gap = 3.5;
+                            }),
+                            TPaper::A4),
+                     30),
+     {"--stock", "1250x625", "--gap", "3,5", "--nest-seconds", "30"},
+     false},
     {"FromStandardInput",
      Design(kDefaultTexts, Options([](TWorkshopOptions& o) {
               o.route = {{250, 45, 0}};
@@ -210,6 +225,17 @@ const TRefusalCase kRefusals[] = {
     {"SheetTooThick",
      [](const std::string& path) { WriteWithOptions(path, [](TWorkshopOptions& o) { o.thickness = 25; }); },
      "--sheet of 25 mm is thicker than"},
+    {"GapTooWide",
+     [](const std::string& path) { WriteWithOptions(path, [](TWorkshopOptions& o) { o.gap = 150; }); },
+     "--gap of 150 mm is wider than any kerf and clamp need (at most 100 mm)"},
+    {"NestingTimeTooLong",
+     [](const std::string& path) {
+       ASSERT_EQ(WriteDesignFile(path, WithNestSeconds(Design(kDefaultTexts, Options([](TWorkshopOptions&) {}),
+                                                              TPaper::A4),
+                                                       3601)),
+                 "");
+     },
+     "--nest-seconds needs the seconds the nesting may take, above 0 and at most 3600, not \"3601\""},
     {"BendAngleOutOfRange",
      [](const std::string& path) { WriteWithOptions(path, [](TWorkshopOptions& o) {
                                      o.route = {{200, 190, 0}};
@@ -233,6 +259,8 @@ TEST(DesignOptionUsage, TheFilesOwnValuesAreNotGivenBesideIt) {
       {{"--design", file, "ford=7000"}, "--design holds the input texts: no NAME=TEXT"},
       {{"--design", file, "--sheet", "1", "--svg", folder.File("s.svg")},
        "--design does not go with --sheet: the design file holds the design, its options and its route"},
+      {{"--design", file, "--gap", "5", "--svg", folder.File("s.svg")},
+       "--design does not go with --gap: the design file holds the design, its options and its route"},
       {{"--design", file, "--svg", file}, "--design and --svg name the same file " + file},
   };
   for (const auto& c : cases) {

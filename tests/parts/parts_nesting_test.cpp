@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -258,17 +261,40 @@ INSTANTIATE_TEST_SUITE_P(
                                 2}),
     [](const testing::TestParamInfo<TPocketCase>& info) { return std::string(info.param.name); });
 
+// The quick check refuses what the nesting refuses, in its words.
 TEST(NestingRefusal, NamesThePartThatFitsNoStockSheet) {
   const TDesignState state = DesignFor({});
   const std::vector<TFlatPart> parts = ChamberParts(state, {});
-  try {
-    NestParts(parts, {100, 100}, kNestingGap);
-    FAIL() << "no error";
-  } catch (const EDrawingError& e) {
-    EXPECT_EQ(
-        std::string(e.what()),
-        "Header does not fit the stock sheet of 100.0 x 100.0 mm in any turn: its smallest box is 94.2 x 300.0 mm");
+  for (const auto& refuse : std::initializer_list<std::function<void()>>{
+           [&] { NestParts(parts, {100, 100}, kNestingGap); }, [&] { CheckNesting(parts, {100, 100}, kNestingGap); }}) {
+    try {
+      refuse();
+      FAIL() << "no error";
+    } catch (const EDrawingError& e) {
+      EXPECT_EQ(
+          std::string(e.what()),
+          "Header does not fit the stock sheet of 100.0 x 100.0 mm in any turn: its smallest box is 94.2 x 300.0 mm");
+    }
   }
+  EXPECT_NO_THROW(CheckNesting(parts, {1250, 2500}, kNestingGap));
+}
+
+// Told to finish, a nesting ends after the pass under way, the first one
+// here, with every part laid out; told to cancel, it ends with none.
+TEST(NestingControl, FinishKeepsTheFirstPassAndCancelKeepsNothing) {
+  const std::vector<TFlatPart> parts{Ring(400, 500), Plate(250, 250), Ring(400, 500), Plate(240, 240)};
+  const std::atomic<bool> raised{true};
+  std::set<int> passes;
+  TNestControl finish;
+  finish.finish = &raised;
+  finish.progress = [&passes](const TNestProgress& progress) { passes.insert(progress.pass); };
+  const std::vector<TStockSheet> stock_sheets = NestParts(parts, {520, 520}, kNestingGap, finish);
+  EXPECT_EQ(passes, std::set<int>{1});
+  ExpectLaidOut(parts, stock_sheets, 0, {520, 520});
+
+  TNestControl cancel;
+  cancel.cancel = &raised;
+  EXPECT_THROW(NestParts(parts, {520, 520}, kNestingGap, cancel), ENestingCancelled);
 }
 
 }  // namespace

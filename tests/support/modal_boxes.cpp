@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
 
@@ -96,6 +97,9 @@ TModalBoxes::TLeftovers TModalBoxes::TakeLeftovers() {
 void TModalBoxes::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible()) return;
+  // A progress dialog closes itself when its work ends; a test that wants
+  // one cancelled cancels it itself.
+  if (qobject_cast<QProgressDialog*>(modal) != nullptr) return;
   if (modal != answered_) {
     answered_ = modal;
     answered_since_.start();

@@ -37,6 +37,8 @@ TDesignFile EveryMemberSet() {
   o.rolling_lines = 7.5;
   o.max_part = TFlatSize{1250, 2500.25};
   o.stock = TFlatSize{1000, 2000};
+  o.gap = 2.5;
+  design.nest_seconds = 0.1 + 0.7;
   o.name = "Tuned \u00e9\u0151 pipe \\ 1";
   o.units = TUnits::Inches;
   o.seam_side = TSeamSide::Top;
@@ -51,6 +53,26 @@ TEST(DesignFileTest, WhatIsWrittenReadsBackTheSame) {
     ASSERT_TRUE(read.Ok()) << read.detail;
     EXPECT_TRUE(read.design == design);
   }
+}
+
+// A file written before the nesting's gap and time were kept opens with
+// the defaults the command line has always used.
+TEST(DesignFileTest, AFileWithoutTheNestingsMembersTakesTheDefaults) {
+  QJsonObject root = QJsonDocument::fromJson(DesignJson(EveryMemberSet())).object();
+  QJsonObject options = root["options"].toObject();
+  ASSERT_TRUE(options.contains("gap_mm") && options.contains("nest_seconds"));
+  EXPECT_EQ(options["gap_mm"].toDouble(), 2.5);
+  options.remove("gap_mm");
+  options.remove("nest_seconds");
+  root["options"] = options;
+  const TDesignRead read = ReadDesignJson(QJsonDocument(root).toJson());
+  ASSERT_TRUE(read.Ok()) << read.detail;
+  EXPECT_EQ(read.design.options.gap, 10.0);
+  EXPECT_EQ(read.design.nest_seconds, 10.0);
+  TDesignFile expected = EveryMemberSet();
+  expected.options.gap = 10;
+  expected.nest_seconds = 10;
+  EXPECT_TRUE(read.design == expected);
 }
 
 TEST(DesignFileTest, HoldsItsFormatAndVersion) {
@@ -132,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"sheet_text", WithMember("options.sheet_mm", "1.5"), TDesignProblem::kBadValue, "options.sheet_mm"},
         TRefusal{"seam_side", WithMember("options.seam_side", "left"), TDesignProblem::kBadValue, "seam_side"},
         TRefusal{"paper", WithMember("options.paper", "B5"), TDesignProblem::kBadValue, "options.paper"},
+        TRefusal{"gap_text", WithMember("options.gap_mm", "10"), TDesignProblem::kBadValue, "options.gap_mm"},
+        TRefusal{"nest_seconds_null", WithMember("options.nest_seconds", QJsonValue::Null), TDesignProblem::kBadValue,
+                 "options.nest_seconds"},
         TRefusal{"units", WithMember("options.units", "cm"), TDesignProblem::kBadValue, "options.units"},
         TRefusal{"route_object", WithMember("route", QJsonObject{}), TDesignProblem::kBadValue, "route"},
         TRefusal{"bend_without_angle",

@@ -61,6 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TOptionCase{"max_part_half", kMaxPartOption, "100x", U'.', false},
                     TOptionCase{"stock_zero", kStockOption, "0x2000", U'.', false},
                     TOptionCase{"stock_comma", kStockOption, "1000,5x2000", U',', true},
+                    TOptionCase{"gap_none", kGapOption, "0", U'.', true},
+                    TOptionCase{"gap_100", kGapOption, "100", U'.', true},
+                    TOptionCase{"gap_over_100", kGapOption, "100.5", U'.', false},
+                    TOptionCase{"gap_negative", kGapOption, "-1", U'.', false},
+                    TOptionCase{"gap_empty", kGapOption, "", U'.', false},
+                    TOptionCase{"nest_seconds_zero", kNestSecondsOption, "0", U'.', false},
+                    TOptionCase{"nest_seconds_tenth", kNestSecondsOption, "0,1", U',', true},
+                    TOptionCase{"nest_seconds_3600", kNestSecondsOption, "3600", U'.', true},
+                    TOptionCase{"nest_seconds_over_3600", kNestSecondsOption, "3600.5", U'.', false},
                     TOptionCase{"seam_side_top", kSeamSideOption, "top", U'.', true},
                     TOptionCase{"seam_side_unknown", kSeamSideOption, "left", U'.', false},
                     TOptionCase{"units_in", kUnitsOption, "in", U'.', true},
@@ -79,6 +88,8 @@ TEST(OptionCheckTest, FillsTheWorkshopOptions) {
   design.options[kMaxPartOption] = "1250x2500";
   design.options[kUnitsOption] = "in";
   design.options[kPaperOption] = "A3";
+  design.options[kGapOption] = "2,5";
+  design.options[kNestSecondsOption] = "0,5";
   const TOptionsCheck check = CheckOptions(design.options, U',');
   ASSERT_TRUE(check.Ok());
   EXPECT_EQ(check.options.thickness, 1.5);
@@ -89,6 +100,8 @@ TEST(OptionCheckTest, FillsTheWorkshopOptions) {
   EXPECT_FALSE(check.options.stock.has_value());
   EXPECT_EQ(check.options.units, TUnits::Inches);
   EXPECT_EQ(check.paper, TPaper::A3);
+  EXPECT_EQ(check.options.gap, 2.5);
+  EXPECT_EQ(check.nest_seconds, 0.5);
   // No name given: the pieces carry the default one.
   EXPECT_EQ(check.options.name, kDefaultDesignName);
 }
@@ -136,6 +149,8 @@ TEST(DesignConversionTest, ADesignFileShowsAsTheTextsItWasMadeFrom) {
   design.options[kStockOption] = "1000x2000,5";
   design.options[kSeamSideOption] = "outside";
   design.options[kNameOption] = "Tuned";
+  design.options[kGapOption] = "2,5";
+  design.options[kNestSecondsOption] = "45";
   design.route = {{"300", "30", ""}, {"612,5", "13,3", "90"}};
   const std::optional<TDesignFile> file = DesignFileOf(design, U',');
   ASSERT_TRUE(file.has_value());

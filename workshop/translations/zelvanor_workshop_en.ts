@@ -200,6 +200,26 @@
         <source>One line of printable text, at most 80 characters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nesting gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A width from 0 to 100 mm, for the cut and a clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seconds the nesting may take, above 0 and at most 3600</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageText</name>
@@ -1613,7 +1633,7 @@ If they do not, print again at actual size (100 %).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Zelvanor Workshop&lt;/h2&gt;&lt;p&gt;Type the ten design inputs in the &lt;b&gt;Design&lt;/b&gt; dock. The chamber is computed as you type, with the calculator&apos;s own Calculate; a text that cannot be used gets a message under its field, and the window keeps showing the results of the last valid design, marked stale.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; dock lists the 25 results as the calculator shows them. A yellow line warns of a negative belly length L3.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Builder&apos;s options&lt;/b&gt; say what the parts are cut from: sheet thickness, seam, rolling lines, the largest part and the stock sheet, units, paper and the design&apos;s name. The &lt;b&gt;Route&lt;/b&gt; dock holds the bends of a bent chamber: position along the centreline in mm, angle and roll in degrees. &lt;i&gt;Paste route&lt;/i&gt; and &lt;i&gt;Load route file&lt;/i&gt; take lines of POS:ANGLE[:ROLL], as zelvanor-cli --route reads them.&lt;/p&gt;&lt;p&gt;&lt;b&gt;File&lt;/b&gt; opens and saves a design (one JSON file with the inputs, the options and the route) and the calculator&apos;s 42-line report. Every edit can be undone.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Zelvanor Workshop&lt;/h2&gt;&lt;p&gt;Type the ten design inputs in the &lt;b&gt;Design&lt;/b&gt; dock. The chamber is computed as you type, with the calculator&apos;s own Calculate; a text that cannot be used gets a message under its field, and the window keeps showing the results of the last valid design, marked stale.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; dock lists the 25 results as the calculator shows them. A yellow line warns of a negative belly length L3.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Builder&apos;s options&lt;/b&gt; say what the parts are cut from: sheet thickness, seam, rolling lines, the largest part, the stock sheet with the nesting&apos;s gap and time, units, paper and the design&apos;s name. The &lt;b&gt;Route&lt;/b&gt; dock holds the bends of a bent chamber: position along the centreline in mm, angle and roll in degrees. &lt;i&gt;Paste route&lt;/i&gt; and &lt;i&gt;Load route file&lt;/i&gt; take lines of POS:ANGLE[:ROLL], as zelvanor-cli --route reads them.&lt;/p&gt;&lt;p&gt;&lt;b&gt;File&lt;/b&gt; opens and saves a design (one JSON file with the inputs, the options and the route) and the calculator&apos;s 42-line report. Every edit can be undone.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1902,6 +1922,62 @@ GPL-3.0-or-later</source>
     </message>
     <message>
         <source>R&amp;esults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop &amp;nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the nesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the nesting now with the best layout it has found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting the parts: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting the parts: pass %1 of %2, %3 of %4 placed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, best so far 1 stock sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, best so far %1 stock sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (ending with the best layout)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the wait for the nesting was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the wait for the nesting was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -200,6 +200,26 @@
         <source>One line of printable text, at most 80 characters</source>
         <translation>Egy sor nyomtatható szöveg, legfeljebb 80 karakter</translation>
     </message>
+    <message>
+        <source>Nesting gap</source>
+        <translation>Elrendezési hézag</translation>
+    </message>
+    <message>
+        <source>A width from 0 to 100 mm, for the cut and a clamp</source>
+        <translation>Szélesség 0 és 100 mm között, a vágásnak és egy szorítónak</translation>
+    </message>
+    <message>
+        <source>Nesting time</source>
+        <translation>Az elrendezés ideje</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>The seconds the nesting may take, above 0 and at most 3600</source>
+        <translation>Az elrendezésre szánt másodpercek, 0 fölött és legfeljebb 3600</translation>
+    </message>
 </context>
 <context>
     <name>PageText</name>
@@ -1615,8 +1635,8 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
         <translation>Kézikönyv</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Zelvanor Workshop&lt;/h2&gt;&lt;p&gt;Type the ten design inputs in the &lt;b&gt;Design&lt;/b&gt; dock. The chamber is computed as you type, with the calculator&apos;s own Calculate; a text that cannot be used gets a message under its field, and the window keeps showing the results of the last valid design, marked stale.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; dock lists the 25 results as the calculator shows them. A yellow line warns of a negative belly length L3.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Builder&apos;s options&lt;/b&gt; say what the parts are cut from: sheet thickness, seam, rolling lines, the largest part and the stock sheet, units, paper and the design&apos;s name. The &lt;b&gt;Route&lt;/b&gt; dock holds the bends of a bent chamber: position along the centreline in mm, angle and roll in degrees. &lt;i&gt;Paste route&lt;/i&gt; and &lt;i&gt;Load route file&lt;/i&gt; take lines of POS:ANGLE[:ROLL], as zelvanor-cli --route reads them.&lt;/p&gt;&lt;p&gt;&lt;b&gt;File&lt;/b&gt; opens and saves a design (one JSON file with the inputs, the options and the route) and the calculator&apos;s 42-line report. Every edit can be undone.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Zelvanor műhely&lt;/h2&gt;&lt;p&gt;A tíz tervezési adatot a &lt;b&gt;Terv&lt;/b&gt; panelen add meg. A rezonátor gépelés közben, a kalkulátor saját számításával készül el; a nem használható szöveg mezője alatt üzenet jelenik meg, az ablak pedig az utolsó érvényes terv eredményeit mutatja tovább, elavultnak jelölve.&lt;/p&gt;&lt;p&gt;Az &lt;b&gt;Eredmények&lt;/b&gt; panel a 25 eredményt úgy sorolja fel, ahogy a kalkulátor mutatja. Sárga sor jelzi, ha az L3 középrész-hossz negatív.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Készítési beállítások&lt;/b&gt; mondják meg, miből vágják a darabokat: lemezvastagság, varrat, hengerlési vonalak, a legnagyobb darab és a táblalemez, mértékegység, papír és a terv neve. Az &lt;b&gt;Útvonal&lt;/b&gt; panel a hajlított rezonátor hajlításait tartja: hely a középvonal mentén mm-ben, szög és elfordítás fokban. Az &lt;i&gt;Útvonal beillesztése&lt;/i&gt; és az &lt;i&gt;Útvonalfájl betöltése&lt;/i&gt; HELY:SZÖG[:ELFORDÍTÁS] sorokat vesz át, ahogy a zelvanor-cli --route olvassa őket.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Fájl&lt;/b&gt; menü tervet nyit és ment (egy JSON fájl az adatokkal, a beállításokkal és az útvonallal), valamint a kalkulátor 42 soros jegyzőkönyvét. Minden szerkesztés visszavonható.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Zelvanor Workshop&lt;/h2&gt;&lt;p&gt;Type the ten design inputs in the &lt;b&gt;Design&lt;/b&gt; dock. The chamber is computed as you type, with the calculator&apos;s own Calculate; a text that cannot be used gets a message under its field, and the window keeps showing the results of the last valid design, marked stale.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; dock lists the 25 results as the calculator shows them. A yellow line warns of a negative belly length L3.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Builder&apos;s options&lt;/b&gt; say what the parts are cut from: sheet thickness, seam, rolling lines, the largest part, the stock sheet with the nesting&apos;s gap and time, units, paper and the design&apos;s name. The &lt;b&gt;Route&lt;/b&gt; dock holds the bends of a bent chamber: position along the centreline in mm, angle and roll in degrees. &lt;i&gt;Paste route&lt;/i&gt; and &lt;i&gt;Load route file&lt;/i&gt; take lines of POS:ANGLE[:ROLL], as zelvanor-cli --route reads them.&lt;/p&gt;&lt;p&gt;&lt;b&gt;File&lt;/b&gt; opens and saves a design (one JSON file with the inputs, the options and the route) and the calculator&apos;s 42-line report. Every edit can be undone.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Zelvanor műhely&lt;/h2&gt;&lt;p&gt;A tíz tervezési adatot a &lt;b&gt;Terv&lt;/b&gt; panelen add meg. A rezonátor gépelés közben, a kalkulátor saját számításával készül el; a nem használható szöveg mezője alatt üzenet jelenik meg, az ablak pedig az utolsó érvényes terv eredményeit mutatja tovább, elavultnak jelölve.&lt;/p&gt;&lt;p&gt;Az &lt;b&gt;Eredmények&lt;/b&gt; panel a 25 eredményt úgy sorolja fel, ahogy a kalkulátor mutatja. Sárga sor jelzi, ha az L3 középrész-hossz negatív.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Készítési beállítások&lt;/b&gt; mondják meg, miből vágják a darabokat: lemezvastagság, varrat, hengerlési vonalak, a legnagyobb darab, a táblalemez az elrendezés hézagával és idejével, mértékegység, papír és a terv neve. Az &lt;b&gt;Útvonal&lt;/b&gt; panel a hajlított rezonátor hajlításait tartja: hely a középvonal mentén mm-ben, szög és elfordítás fokban. Az &lt;i&gt;Útvonal beillesztése&lt;/i&gt; és az &lt;i&gt;Útvonalfájl betöltése&lt;/i&gt; HELY:SZÖG[:ELFORDÍTÁS] sorokat vesz át, ahogy a zelvanor-cli --route olvassa őket.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Fájl&lt;/b&gt; menü tervet nyit és ment (egy JSON fájl az adatokkal, a beállításokkal és az útvonallal), valamint a kalkulátor 42 soros jegyzőkönyvét. Minden szerkesztés visszavonható.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Zelvanor Workshop</source>
@@ -1909,6 +1929,62 @@ GPL-3.0-or-later</translation>
     <message>
         <source>R&amp;esults</source>
         <translation>&amp;Eredmények</translation>
+    </message>
+    <message>
+        <source>Nesting</source>
+        <translation>Elrendezés</translation>
+    </message>
+    <message>
+        <source>Stop &amp;nesting</source>
+        <translation>Elrendezés &amp;leállítása</translation>
+    </message>
+    <message>
+        <source>Stop the nesting</source>
+        <translation>Az elrendezés leállítása</translation>
+    </message>
+    <message>
+        <source>Ends the nesting now with the best layout it has found</source>
+        <translation>Most befejezi az elrendezést az eddig talált legjobbal</translation>
+    </message>
+    <message>
+        <source>Nesting the parts: %1 s</source>
+        <translation>A darabok elrendezése: %1 s</translation>
+    </message>
+    <message>
+        <source>Nesting the parts: pass %1 of %2, %3 of %4 placed</source>
+        <translation>A darabok elrendezése: %1./%2. menet, %3/%4 darab elhelyezve</translation>
+    </message>
+    <message>
+        <source>, best so far 1 stock sheet</source>
+        <translation>, eddig a legjobb: 1 táblalemez</translation>
+    </message>
+    <message>
+        <source>, best so far %1 stock sheets</source>
+        <translation>, eddig a legjobb: %1 táblalemez</translation>
+    </message>
+    <message>
+        <source>, %1 s</source>
+        <translation>, %1 s</translation>
+    </message>
+    <message>
+        <source> (ending with the best layout)</source>
+        <translation> (a legjobb elrendezéssel zárul)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the wait for the nesting was cancelled.</source>
+        <translation>Nem történt exportálás: az elrendezés kivárása megszakadt.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the wait for the nesting was cancelled.</source>
+        <translation>Nem történt nyomtatás: az elrendezés kivárása megszakadt.</translation>
     </message>
 </context>
 <context>
