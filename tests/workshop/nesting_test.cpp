@@ -73,11 +73,6 @@ bool EveryPartOnce(const TChamberModel& model) {
 class WorkshopNestingTest : public TWorkshopWindowTest {
   Q_OBJECT
 
- private:
-  bool WaitForNesting() {
-    return QTest::qWaitFor([this] { return !window_->Nesting()->Running(); }, 120000);
-  }
-
  private slots:
   void theWindowAnswersWhileALongNestingRunsAndShowsIt();
   void aNewerEditsNestingReplacesTheOlder();

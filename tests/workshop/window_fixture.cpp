@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "workshop/background_nesting.h"
 #include "workshop/workshop_translations.h"
 
 namespace zelvanor {
@@ -66,6 +67,12 @@ void TWorkshopWindowTest::EditDesign(const TOptionTexts& options, const std::vec
   next.route = route;
   window_->Edit(next, QStringLiteral("set up"), -1);
   QVERIFY2(!window_->DrawingsStale(), qPrintable(window_->DrawingsProblem()));
+  QVERIFY(WaitForNesting());
+  QVERIFY2(!window_->DrawingsStale(), qPrintable(window_->DrawingsProblem()));
+}
+
+bool TWorkshopWindowTest::WaitForNesting() {
+  return QTest::qWaitFor([this] { return !window_->Nesting()->Running(); }, 120000);
 }
 
 QLineEdit* TWorkshopWindowTest::InputField(const char* name) const {

@@ -36,8 +36,10 @@ class TWorkshopWindowTest : public QObject {
   static void Retype(QLineEdit* field, const QString& text);
   QLineEdit* InputField(const char* name) const;
   // The window's design with these options and this route, in one edit;
-  // its drawings must follow.
+  // its drawings must follow, with their nesting.
   void EditDesign(const TOptionTexts& options, const std::vector<TRouteRowTexts>& route);
+  // Until the nesting under way, if any, has ended.
+  bool WaitForNesting();
 
   // A test that answers a box itself lets the watcher go first.
   std::unique_ptr<TModalBoxes> boxes_;
