@@ -11,9 +11,11 @@ namespace zelvanor {
 
 namespace {
 
-QStringList NotesOf(const TWaveRun& run, const TFormulaWave& formula) {
+QStringList NotesOf(const TWaveRun& run, const TFormulaWave& formula, const TWaveNoteTexts& texts) {
   QStringList notes;
-  for (const std::string& note : WaveNotes(run, formula.seb, formula.lr * 1000)) notes << QString::fromStdString(note);
+  for (const std::string& note : WaveNotes(run, formula.seb, formula.lr * 1000, texts)) {
+    notes << QString::fromStdString(note);
+  }
   return notes;
 }
 
@@ -26,7 +28,8 @@ std::vector<TWaveMark> CrankMarks(const TWaveRun& run, const TFormulaWave& formu
 
 }  // namespace
 
-TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula, const TPlotTexts& texts) {
+TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula, const TPlotTexts& texts,
+                        const TWaveNoteTexts& notes) {
   TWavePlotData plot;
   plot.title = texts.pulse_title.arg(QString::fromStdString(ExactFixed(run.speed, 0)),
                                      QString::fromStdString(ExactFixed(formula.lr * 1000, 1)));
@@ -38,7 +41,7 @@ TWavePlotData TracePlot(const TWaveRun& run, const TFormulaWave& formula, const 
   for (const double p : run.belly_pressure) belly.y.push_back(p / 1000);
   plot.curves = {port, belly};
   plot.marks = CrankMarks(run, formula, texts);
-  plot.notes = NotesOf(run, formula);
+  plot.notes = NotesOf(run, formula, notes);
   return plot;
 }
 
@@ -69,7 +72,7 @@ TWavePlotData SpeedPlot(const std::vector<TSpeedPoint>& points, const std::vecto
 }
 
 TWaveDiagramData DiagramOf(const TWaveRun& run, const TChamberShape& shape, const TFormulaWave& formula,
-                           double ambient_pressure, const TPlotTexts& texts) {
+                           double ambient_pressure, const TPlotTexts& texts, const TWaveNoteTexts& notes) {
   TWaveDiagramData d;
   d.texts = texts;
   d.title = texts.diagram_title.arg(QString::fromStdString(ExactFixed(run.speed, 0)));
@@ -86,22 +89,22 @@ TWaveDiagramData DiagramOf(const TWaveRun& run, const TChamberShape& shape, cons
     d.section_ends.push_back(end * 1000);
   }
   d.marks = CrankMarks(run, formula, texts);
-  d.notes = NotesOf(run, formula);
+  d.notes = NotesOf(run, formula, notes);
   d.white_at = ambient_pressure / 1000;
   return d;
 }
 
-std::vector<std::string> RunSummary(const TWaveRun& run, const TFormulaWave& formula) {
-  std::vector<std::string> lines = WaveNotes(run, formula.seb, formula.lr * 1000);
-  lines.push_back("Port pressure at closing " + ExactFixed(run.pressure_at_closing / 1000, 1) +
-                  " kPa, lowest while open " + ExactFixed(run.lowest_open_pressure / 1000, 1) + " kPa.");
-  lines.push_back("Plugging pulse at the port at " + ExactFixed(run.plugging_angle, 1) +
-                  " degrees after top centre: " + SignedFixed(run.plugging_angle - run.closing, 1) +
-                  " degrees from port closing (" +
-                  SignedFixed((run.plugging_angle - run.closing) / (6 * run.speed) * 1000, 3) + " ms).");
-  lines.push_back("Lr implies the return at " + ExactFixed(ReturnAngle(run, formula.lr, formula.seb), 1) +
-                  " degrees with seb, at " + ExactFixed(ReturnAngle(run, formula.lr, run.mean_sound_speed), 1) +
-                  " degrees with the simulated mean sound speed.");
+std::vector<std::string> RunSummary(const TWaveRun& run, const TFormulaWave& formula, const TWaveNoteTexts& texts) {
+  const auto fixed = [&](double value, int decimals) { return NoteNumber(ExactFixed(value, decimals), texts); };
+  const auto sign = [&](double value, int decimals) { return NoteNumber(SignedFixed(value, decimals), texts); };
+  std::vector<std::string> lines = WaveNotes(run, formula.seb, formula.lr * 1000, texts);
+  lines.push_back(Filled(texts.port_pressures,
+                         {fixed(run.pressure_at_closing / 1000, 1), fixed(run.lowest_open_pressure / 1000, 1)}));
+  const double late = run.plugging_angle - run.closing;
+  lines.push_back(
+      Filled(texts.plugging, {fixed(run.plugging_angle, 1), sign(late, 1), sign(late / (6 * run.speed) * 1000, 3)}));
+  lines.push_back(Filled(texts.implied_return, {fixed(ReturnAngle(run, formula.lr, formula.seb), 1),
+                                                fixed(ReturnAngle(run, formula.lr, run.mean_sound_speed), 1)}));
   return lines;
 }
 

@@ -9,21 +9,19 @@ double ReturnAngle(const TWaveRun& run, double lr_m, double wave_speed) {
   return run.opening + 2 * lr_m / wave_speed * 6 * run.speed;
 }
 
-std::vector<std::string> WaveNotes(const TWaveRun& run, double seb, double lr_mm) {
-  std::vector<std::string> notes;
-  notes.push_back(kTransferNote);
-  if (run.settled) {
-    notes.push_back("Periodic after " + std::to_string(run.cycles) + " cycles (the port's pressure repeats within " +
-                    ExactFixed(run.last_change * 100, 3) + " % of its peak).");
-  } else {
-    notes.push_back("Not settled: after " + std::to_string(run.cycles) + " cycles the port's pressure still moves by " +
-                    ExactFixed(run.last_change * 100, 3) + " % of its peak in a cycle.");
-  }
-  notes.push_back("Simulated mean sound speed in the chamber " + ExactFixed(run.mean_sound_speed, 1) +
-                  " m/s beside seb = " + ExactFixed(seb, 1) + " m/s.");
-  notes.push_back("Port open " + ExactFixed(run.opening, 1) + " to " + ExactFixed(run.closing, 1) +
-                  " degrees after top centre; Lr = " + ExactFixed(lr_mm, 1) + " mm.");
-  return notes;
+std::string NoteNumber(std::string number, const TWaveNoteTexts& texts) {
+  const std::size_t point = number.find('.');
+  if (point != std::string::npos) number.replace(point, 1, texts.decimal_point);
+  return number;
+}
+
+std::vector<std::string> WaveNotes(const TWaveRun& run, double seb, double lr_mm, const TWaveNoteTexts& texts) {
+  const auto fixed = [&](double value, int decimals) { return NoteNumber(ExactFixed(value, decimals), texts); };
+  const std::string cycles = std::to_string(run.cycles);
+  const std::string change = fixed(run.last_change * 100, 3);
+  return {texts.transfer, Filled(run.settled ? texts.periodic : texts.not_settled, {cycles, change}),
+          Filled(texts.sound_speed, {fixed(run.mean_sound_speed, 1), fixed(seb, 1)}),
+          Filled(texts.port_open, {fixed(run.opening, 1), fixed(run.closing, 1), fixed(lr_mm, 1)})};
 }
 
 std::string WaveTraceCsv(const TWaveRun& run) {

@@ -9,17 +9,17 @@
 
 #include "waves/chamber_run.h"
 #include "waves/speed_sweep.h"
+#include "waves/wave_note_texts.h"
 
 namespace zelvanor {
 
-// Said on every output of the chamber's waves.
-inline constexpr const char* kTransferNote =
-    "The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe "
-    "returns.";
-
 // The lines that go with one run: the model's limits, whether it settled,
-// the simulated mean sound speed beside seb.
-std::vector<std::string> WaveNotes(const TWaveRun& run, double seb, double lr_mm);
+// the simulated mean sound speed beside seb; in the words of `texts`.
+std::vector<std::string> WaveNotes(const TWaveRun& run, double seb, double lr_mm, const TWaveNoteTexts& texts = {});
+
+// `number` as ExactFixed or SignedFixed wrote it, with the decimal point of
+// `texts`.
+std::string NoteNumber(std::string number, const TWaveNoteTexts& texts);
 
 // crank, port and belly pressure in kPa, one line per half degree.
 std::string WaveTraceCsv(const TWaveRun& run);

@@ -220,4 +220,37 @@ TPlotTexts WindowPlotTexts() {
   return texts;
 }
 
+TWaveNoteTexts WindowWaveNoteTexts() {
+  TWaveNoteTexts texts;
+  texts.transfer = QCoreApplication::translate(
+                       "WaveNote",
+                       "The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back "
+                       "what the pipe returns.")
+                       .toStdString();
+  texts.periodic = QCoreApplication::translate(
+                       "WaveNote", "Periodic after %1 cycles (the port's pressure repeats within %2 % of its peak).")
+                       .toStdString();
+  texts.not_settled =
+      QCoreApplication::translate(
+          "WaveNote", "Not settled: after %1 cycles the port's pressure still moves by %2 % of its peak in a cycle.")
+          .toStdString();
+  texts.sound_speed =
+      QCoreApplication::translate("WaveNote", "Simulated mean sound speed in the chamber %1 m/s beside seb = %2 m/s.")
+          .toStdString();
+  texts.port_open =
+      QCoreApplication::translate("WaveNote", "Port open %1 to %2 degrees after top centre; Lr = %3 mm.").toStdString();
+  texts.port_pressures =
+      QCoreApplication::translate("WaveNote", "Port pressure at closing %1 kPa, lowest while open %2 kPa.")
+          .toStdString();
+  texts.plugging = QCoreApplication::translate("WaveNote",
+                                               "Plugging pulse at the port at %1 degrees after top centre: %2 degrees "
+                                               "from port closing (%3 ms).")
+                       .toStdString();
+  texts.implied_return = QCoreApplication::translate("WaveNote",
+                                                     "Lr implies the return at %1 degrees with seb, at %2 degrees with "
+                                                     "the simulated mean sound speed.")
+                             .toStdString();
+  return texts;
+}
+
 }  // namespace zelvanor

@@ -7,10 +7,13 @@
 
 #include "drawing/page_texts.h"
 #include "drawing/plot_texts.h"
+#include "waves/wave_note_texts.h"
 
 namespace zelvanor {
 
 TPageTexts WindowPageTexts();
 TPlotTexts WindowPlotTexts();
+// The numbers keep the files' decimal point, as on the plots.
+TWaveNoteTexts WindowWaveNoteTexts();
 
 }  // namespace zelvanor

@@ -16,6 +16,8 @@ QString WaveSettingDefault(const TWaveSetting& setting, char32_t separator) {
 TWavesStart StartWaves(const TWavesAsk& ask) {
   TWavesStart start;
   start.texts = WindowPlotTexts();
+  start.notes = WindowWaveNoteTexts();
+  start.separator = ask.separator;
   const TWaveSettingsCheck check = ReadWaveSettings(
       [&](std::string_view option) -> std::optional<QString> {
         for (std::size_t i = 0; i < kWaveSettings.size(); ++i) {
@@ -67,10 +69,12 @@ TWavesOutcome RunWaves(const TWavesStart& start) {
     outcome.problem = ToQString(failure.Message());
     return outcome;
   }
-  outcome.trace = TracePlot(outcome.run, outcome.formula, start.texts);
-  outcome.diagram =
-      DiagramOf(outcome.run, start.shape, outcome.formula, start.settings.ambient.pressure, start.texts);
-  outcome.summary = RunSummary(outcome.run, outcome.formula);
+  outcome.trace = TracePlot(outcome.run, outcome.formula, start.texts, start.notes);
+  outcome.diagram = DiagramOf(outcome.run, start.shape, outcome.formula, start.settings.ambient.pressure,
+                              start.texts, start.notes);
+  TWaveNoteTexts said = start.notes;
+  said.decimal_point = EncodeUtf8(start.separator);
+  outcome.summary = RunSummary(outcome.run, outcome.formula, said);
   outcome.csv = WaveTraceFile(outcome.run, outcome.formula);
   return outcome;
 }

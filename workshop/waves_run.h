@@ -19,6 +19,7 @@
 #include "drawing/wave_plot_data.h"
 #include "engine/input_fields.h"
 #include "waves/chamber_duct.h"
+#include "waves/wave_note_texts.h"
 
 namespace zelvanor {
 
@@ -37,14 +38,17 @@ struct TWavesStart {
   TWaveDesign design;
   TWaveSettings settings;
   TChamberShape shape;
-  TPlotTexts texts;  // the plots' words, in the window's language
+  TPlotTexts texts;      // the plots' words, in the window's language
+  TWaveNoteTexts notes;  // the run's notes and summary, likewise
+  char32_t separator = U'.';  // the summary's decimal point, as the fields have it
 };
 
-// On the window's thread, which gives the plots' words.
+// On the window's thread, which gives the plots' and the notes' words.
 TWavesStart StartWaves(const TWavesAsk& ask);
 
 // What a run gives: the plots' data as the command line draws them, the
-// lines it prints and the CSV that --waves writes; or the solver's refusal.
+// lines it prints in the window's words, with the fields' decimal point,
+// and the CSV that --waves writes; or the solver's refusal.
 struct TWavesOutcome {
   QString problem;
   TWaveRun run;

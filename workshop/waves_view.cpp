@@ -21,6 +21,7 @@
 #include "qt_text/to_qstring.h"
 #include "workshop/background_run.h"
 #include "workshop/message_label.h"
+#include "workshop/page_texts.h"
 #include "workshop/readable_colours.h"
 
 namespace zelvanor {
@@ -147,9 +148,7 @@ TWavesView::TWavesView(std::function<std::array<QString, kInputFields.size()>()>
   column->addWidget(summary_);
   // What the model leaves out stands above every result, in the window's
   // language; the run's own lines say it again as the command line does.
-  auto* note = new QLabel(tr("The transfer ports are not modelled: the cylinder only blows down into the pipe and "
-                             "takes back what the pipe returns."),
-                          controls);
+  auto* note = new QLabel(ToQString(WindowWaveNoteTexts().transfer), controls);
   note->setObjectName(QStringLiteral("wavesTransferNote"));
   note->setAccessibleName(tr("What the simulation leaves out"));
   note->setWordWrap(true);

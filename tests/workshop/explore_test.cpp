@@ -509,7 +509,7 @@ void WorkshopExploreTest::wavesAreTheCommandLines() {
   }
   // The sound speed beside seb and the model's limit are said.
   QVERIFY(Waves()->findChild<QLabel*>("wavesSoundSpeed")->text().contains("540"));
-  QVERIFY(Waves()->Summary()->text().contains(kTransferNote));
+  QVERIFY(Waves()->Summary()->text().contains(Waves()->findChild<QLabel*>("wavesTransferNote")->text()));
   QVERIFY(Waves()->findChild<QLabel*>("wavesTransferNote")->isVisibleTo(Waves()));
 }
 

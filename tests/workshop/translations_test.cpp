@@ -67,8 +67,12 @@ class WorkshopTranslationsTest : public TWorkshopWindowTest {
   void englishPagesAreTheFilesPages();
   void shownPlotsSpeakTheWindowsLanguage_data();
   void shownPlotsSpeakTheWindowsLanguage();
+  void waveNotesKeepTheirNumbers();
+  void wavesSummarySpeaksTheWindowsLanguage();
 
  private:
+  // A coarse, short run of the Waves tab, shown.
+  void RunShortWaves();
   // What the view paints, printed into a PDF and read back by poppler.
   QString PaintedText(TZoomView* view);
   // The painted text holds the window's language's words, and none of the
@@ -89,6 +93,18 @@ QString WorkshopTranslationsTest::PaintedText(TZoomView* view) {
   const std::vector<std::string> pages = PageTexts(path.toStdString());
   if (pages.size() != 1) return {};
   return QString::fromStdString(pages[0]);
+}
+
+void WorkshopTranslationsTest::RunShortWaves() {
+  TWavesView* view = window_->WavesView();
+  window_->Views()->setCurrentWidget(view);
+  Retype(view->findChild<QLineEdit*>(QStringLiteral("cell-size")), QStringLiteral("8"));
+  Retype(view->findChild<QLineEdit*>(QStringLiteral("wave-cycles")), QStringLiteral("3"));
+  QSignalSpy finished(view, &TWavesView::Finished);
+  QTest::mouseClick(view->RunButton(), Qt::LeftButton);
+  if (view->Running()) QVERIFY(finished.wait(120000));
+  QVERIFY(view->Shown().has_value());
+  QVERIFY2(view->Shown()->problem.isEmpty(), qPrintable(view->Shown()->problem));
 }
 
 void WorkshopTranslationsTest::ExpectLanguage(const QString& painted, const QString& english,
@@ -335,50 +351,47 @@ void WorkshopTranslationsTest::englishPagesAreTheFilesPages() {
   }
 }
 
+enum class TShownPlot { Sweep, Pulse };
+Q_DECLARE_METATYPE(TShownPlot)
+
 void WorkshopTranslationsTest::shownPlotsSpeakTheWindowsLanguage_data() {
-  QTest::addColumn<bool>("waves");  // else the Explore tab's sweep
+  QTest::addColumn<TShownPlot>("plot");
   QTest::addColumn<QString>("english");
   QTest::addColumn<QString>("hungarian");
-  const auto row = [](const char* name, bool waves, const char* english, const char* hungarian) {
-    QTest::newRow(name) << waves << QString::fromUtf8(english) << QString::fromUtf8(hungarian);
+  const auto row = [](const char* name, TShownPlot plot, const char* english, const char* hungarian) {
+    QTest::newRow(name) << plot << QString::fromUtf8(english) << QString::fromUtf8(hungarian);
   };
-  row("sweep's title", false, "Expansion chamber: L1, L2, L3, L4, L5, L, Lr against ford",
+  const TShownPlot sweep = TShownPlot::Sweep;
+  const TShownPlot pulse = TShownPlot::Pulse;
+  row("sweep's title", sweep, "Expansion chamber: L1, L2, L3, L4, L5, L, Lr against ford",
       "Rezonátor: L1, L2, L3, L4, L5, L, Lr, ford függvényében");
-  row("sweep's axes", false, "Engine speed ford (1/min)", "Fordulatszám ford (1/min)");
-  row("sweep's result axis", false, "Length (mm)", "Hossz (mm)");
-  row("sweep's fixed inputs", false, "Fixed inputs: szog=142", "Rögzített adatok: szog=142");
-  row("sweep's design given", false, "Given design: ford=6000", "Megadott terv: ford=6000");
-  row("pulse's title", true, "Exhaust pulse at 6000/min, Lr = ", "Kipufogó-nyomáshullám 6000/min fordulatszámon, Lr = ");
-  row("pulse's axes", true, "Crank angle after top centre (degrees)", "Főtengelyszög a felső holtpont után (fok)");
-  row("pulse's pressure", true, "Pressure (kPa, absolute)", "Nyomás (kPa, abszolút)");
-  row("pulse's curves", true, "in the middle of the belly", "a középrész közepén");
-  row("pulse's marks", true, "port closes", "a kipufogócsatorna zár");
+  row("sweep's axes", sweep, "Engine speed ford (1/min)", "Fordulatszám ford (1/min)");
+  row("sweep's result axis", sweep, "Length (mm)", "Hossz (mm)");
+  row("sweep's fixed inputs", sweep, "Fixed inputs: szog=142", "Rögzített adatok: szog=142");
+  row("sweep's design given", sweep, "Given design: ford=6000", "Megadott terv: ford=6000");
+  row("pulse's title", pulse, "Exhaust pulse at 6000/min, Lr = ", "Kipufogó-nyomáshullám 6000/min fordulatszámon, Lr = ");
+  row("pulse's axes", pulse, "Crank angle after top centre (degrees)", "Főtengelyszög a felső holtpont után (fok)");
+  row("pulse's pressure", pulse, "Pressure (kPa, absolute)", "Nyomás (kPa, abszolút)");
+  row("pulse's curves", pulse, "in the middle of the belly", "a középrész közepén");
+  row("pulse's marks", pulse, "port closes", "a kipufogócsatorna zár");
+  // Three cycles do not settle.
+  row("pulse's model note", pulse, "The transfer ports are not modelled", "Az átömlőcsatornák nincsenek a modellben");
+  row("pulse's settling note", pulse, "Not settled: after 3 cycles", "Nem állandósult: 3 ciklus után");
+  row("pulse's sound speed note", pulse, "Simulated mean sound speed in the chamber",
+      "A szimulált átlagos hangsebesség a rezonátorban");
+  row("pulse's port note", pulse, "degrees after top centre; Lr =", "fok között; Lr =");
 }
 
-// The Explore tab's plot and the Waves tab's pulse as the window draws them,
-// from the data it shows through the painter it shows them with, into a PDF
-// read back by poppler: the window's language, and none of the other. The
-// numbers keep the files' decimal point.
+// The Explore tab's plot and the Waves tab's pulse with its notes as the
+// window draws them, from the data it shows through the painter it shows
+// them with, into a PDF read back by poppler: the window's language, and
+// none of the other. The numbers keep the files' decimal point.
 void WorkshopTranslationsTest::shownPlotsSpeakTheWindowsLanguage() {
-  QFETCH(bool, waves);
+  QFETCH(TShownPlot, plot);
   QFETCH(QString, english);
   QFETCH(QString, hungarian);
   const QString path = QString::fromStdString(files_->File("plot.pdf"));
-  if (waves) {
-    TWavesView* view = window_->WavesView();
-    window_->Views()->setCurrentWidget(view);
-    // A coarse, short run.
-    Retype(view->findChild<QLineEdit*>(QStringLiteral("cell-size")), QStringLiteral("8"));
-    Retype(view->findChild<QLineEdit*>(QStringLiteral("wave-cycles")), QStringLiteral("3"));
-    QSignalSpy finished(view, &TWavesView::Finished);
-    QTest::mouseClick(view->RunButton(), Qt::LeftButton);
-    if (view->Running()) QVERIFY(finished.wait(120000));
-    QVERIFY(view->Shown().has_value());
-    QVERIFY2(view->Shown()->problem.isEmpty(), qPrintable(view->Shown()->problem));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(WavePlotBytes(view->Shown()->trace, path, TPaper::A4, {1200, 800}));
-  } else {
+  if (plot == TShownPlot::Sweep) {
     TExploreView* view = window_->ExploreView();
     window_->Views()->setCurrentWidget(view);
     QSignalSpy finished(view, &TExploreView::Finished);
@@ -388,10 +401,61 @@ void WorkshopTranslationsTest::shownPlotsSpeakTheWindowsLanguage() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(ExploreFigureBytes(*view->Shown(), path));
+  } else {
+    RunShortWaves();
+    if (QTest::currentTestFailed()) return;
+    const TWavesOutcome& shown = *window_->WavesView()->Shown();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(WavePlotBytes(shown.trace, path, TPaper::A4, {1200, 800}));
   }
   const std::vector<std::string> pages = PageTexts(path.toStdString());
   QCOMPARE(pages.size(), std::size_t{1});
   ExpectLanguage(QString::fromStdString(pages[0]), english, hungarian);
+}
+
+// The window's words for the notes are the files' own in English; in
+// Hungarian each sentence is another, and takes the same numbers.
+void WorkshopTranslationsTest::waveNotesKeepTheirNumbers() {
+  const TWaveNoteTexts window = WindowWaveNoteTexts();
+  const TWaveNoteTexts files;
+  const std::vector<std::pair<std::string, std::string>> pairs{
+      {window.transfer, files.transfer},         {window.periodic, files.periodic},
+      {window.not_settled, files.not_settled},   {window.sound_speed, files.sound_speed},
+      {window.port_open, files.port_open},       {window.port_pressures, files.port_pressures},
+      {window.plugging, files.plugging},         {window.implied_return, files.implied_return}};
+  for (const auto& [said, english] : pairs) {
+    QCOMPARE(said == english, !Hungarian());
+    for (const char digit : std::string("123456789")) {
+      const std::string mark = std::string("%") + digit;
+      QVERIFY2((said.find(mark) == std::string::npos) == (english.find(mark) == std::string::npos), said.c_str());
+    }
+  }
+  QCOMPARE(window.decimal_point, std::string("."));
+}
+
+// The lines under the Run button say the run in the window's language,
+// with the numbers as the window's fields write them: the pressure at the
+// port's closing as the locale writes the value run.
+void WorkshopTranslationsTest::wavesSummarySpeaksTheWindowsLanguage() {
+  RunShortWaves();
+  if (QTest::currentTestFailed()) return;
+  TWavesView* view = window_->WavesView();
+  const QString summary = view->Summary()->text();
+  ExpectLanguage(summary, QStringLiteral("The transfer ports are not modelled"),
+                 QStringLiteral("Az átömlőcsatornák nincsenek a modellben"));
+  ExpectLanguage(summary, QStringLiteral("Not settled: after 3 cycles"), QStringLiteral("Nem állandósult: 3 ciklus után"));
+  ExpectLanguage(summary, QStringLiteral("Plugging pulse at the port at"),
+                 QStringLiteral("A visszatömő hullám a kipufogócsatornánál FHP után"));
+  ExpectLanguage(summary, QStringLiteral("Lr implies the return at"), QStringLiteral("Az Lr szerint a hullám"));
+  const double closing = view->Shown()->run.pressure_at_closing / 1000;
+  const QString number = QLocale::system().toString(closing, 'f', 1);
+  QVERIFY(number.contains(Hungarian() ? QLatin1Char(',') : QLatin1Char('.')));
+  ExpectLanguage(summary, QStringLiteral("Port pressure at closing ") + number + QStringLiteral(" kPa"),
+                 QStringLiteral("A kipufogócsatorna nyomása záráskor ") + number + QStringLiteral(" kPa"));
+  // The note above the results is the summary's first line.
+  QCOMPARE(summary.section(QLatin1Char('\n'), 0, 0),
+           view->findChild<QLabel*>(QStringLiteral("wavesTransferNote"))->text());
 }
 
 QTEST_MAIN(WorkshopTranslationsTest)

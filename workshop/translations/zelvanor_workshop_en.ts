@@ -867,6 +867,41 @@ If they do not, print again at actual size (100 %).</source>
     </message>
 </context>
 <context>
+    <name>WaveNote</name>
+    <message>
+        <source>The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe returns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic after %1 cycles (the port&apos;s pressure repeats within %2 % of its peak).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not settled: after %1 cycles the port&apos;s pressure still moves by %2 % of its peak in a cycle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulated mean sound speed in the chamber %1 m/s beside seb = %2 m/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port open %1 to %2 degrees after top centre; Lr = %3 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port pressure at closing %1 kPa, lowest while open %2 kPa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugging pulse at the port at %1 degrees after top centre: %2 degrees from port closing (%3 ms).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lr implies the return at %1 degrees with seb, at %2 degrees with the simulated mean sound speed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TChamberView</name>
     <message>
         <source>Chamber drawing</source>
@@ -1439,10 +1474,6 @@ If they do not, print again at actual size (100 %).</source>
     </message>
     <message>
         <source>Simulated mean sound speed %1 m/s, beside seb %2 m/s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe returns.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

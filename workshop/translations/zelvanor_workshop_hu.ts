@@ -869,6 +869,41 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     </message>
 </context>
 <context>
+    <name>WaveNote</name>
+    <message>
+        <source>The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe returns.</source>
+        <translation>Az átömlőcsatornák nincsenek a modellben: a henger csak kifúj a csőbe, és visszaveszi, amit a cső visszaad.</translation>
+    </message>
+    <message>
+        <source>Periodic after %1 cycles (the port&apos;s pressure repeats within %2 % of its peak).</source>
+        <translation>Periodikus %1 ciklus után (a kipufogócsatorna nyomása a csúcsának %2 %-án belül ismétlődik).</translation>
+    </message>
+    <message>
+        <source>Not settled: after %1 cycles the port&apos;s pressure still moves by %2 % of its peak in a cycle.</source>
+        <translation>Nem állandósult: %1 ciklus után a kipufogócsatorna nyomása egy ciklus alatt még a csúcsának %2 %-ával változik.</translation>
+    </message>
+    <message>
+        <source>Simulated mean sound speed in the chamber %1 m/s beside seb = %2 m/s.</source>
+        <translation>A szimulált átlagos hangsebesség a rezonátorban %1 m/s, a seb = %2 m/s mellett.</translation>
+    </message>
+    <message>
+        <source>Port open %1 to %2 degrees after top centre; Lr = %3 mm.</source>
+        <translation>A kipufogócsatorna nyitva FHP után %1 és %2 fok között; Lr = %3 mm.</translation>
+    </message>
+    <message>
+        <source>Port pressure at closing %1 kPa, lowest while open %2 kPa.</source>
+        <translation>A kipufogócsatorna nyomása záráskor %1 kPa, a legkisebb nyitva tartás alatt %2 kPa.</translation>
+    </message>
+    <message>
+        <source>Plugging pulse at the port at %1 degrees after top centre: %2 degrees from port closing (%3 ms).</source>
+        <translation>A visszatömő hullám a kipufogócsatornánál FHP után %1 fokban: a zárástól %2 fok (%3 ms).</translation>
+    </message>
+    <message>
+        <source>Lr implies the return at %1 degrees with seb, at %2 degrees with the simulated mean sound speed.</source>
+        <translation>Az Lr szerint a hullám a seb-bel FHP után %1 fokban, a szimulált átlagos hangsebességgel %2 fokban tér vissza.</translation>
+    </message>
+</context>
+<context>
     <name>zelvanor::TChamberView</name>
     <message>
         <source>Chamber drawing</source>
@@ -1442,10 +1477,6 @@ Ha nem annyi, nyomtasd újra tényleges méretben (100 %).</translation>
     <message>
         <source>Simulated mean sound speed %1 m/s, beside seb %2 m/s.</source>
         <translation>Szimulált átlagos hangsebesség %1 m/s, a seb %2 m/s mellett.</translation>
-    </message>
-    <message>
-        <source>The transfer ports are not modelled: the cylinder only blows down into the pipe and takes back what the pipe returns.</source>
-        <translation>A töltőcsatornák nincsenek a modellben: a henger csak kifúj a csőbe, és visszaveszi, amit a cső visszaad.</translation>
     </message>
     <message>
         <source>What the simulation leaves out</source>
