@@ -56,6 +56,13 @@ TWorkshopDesign TenBends(TWorkshopDesign design) {
   return design;
 }
 
+// The edit measured: the engine speed, by turns 6100 and 6000 1/min.
+TWorkshopDesign SpeedEdited(TWorkshopDesign design, int& edit) {
+  const std::size_t ford = 0;
+  design.inputs[ford] = ++edit % 2 ? QStringLiteral("6100") : QStringLiteral("6000");
+  return design;
+}
+
 }  // namespace
 
 void WorkshopBenchmark::editRebuildsAndRedrawsEveryView() {
@@ -74,12 +81,9 @@ void WorkshopBenchmark::editRebuildsAndRedrawsEveryView() {
     views->setCurrentIndex(tab);
     views->currentWidget()->grab();
   }
-  const std::size_t ford = 0;
   int edit = 0;
   QBENCHMARK {
-    TWorkshopDesign next = window.Design();
-    next.inputs[ford] = ++edit % 2 ? QStringLiteral("6100") : QStringLiteral("6000");
-    window.Edit(next, QStringLiteral("edit"), -1);
+    window.Edit(SpeedEdited(window.Design(), edit), QStringLiteral("edit"), -1);
     // Each tab brought up and drawn: the parts' and pages' tabs plan the
     // PDF's pages as they come up.
     for (int tab = 0; tab < views->count(); ++tab) {
@@ -102,12 +106,9 @@ void WorkshopBenchmark::editShowsItsNestedPages() {
   QVERIFY2(!window.DrawingsStale(), qPrintable(window.DrawingsProblem()));
   window.Views()->setCurrentWidget(window.PagesView());
   QVERIFY(QTest::qWaitFor([&] { return !window.Nesting()->Running(); }, 60000));
-  const std::size_t ford = 0;
   int edit = 0;
   QBENCHMARK {
-    TWorkshopDesign next = window.Design();
-    next.inputs[ford] = ++edit % 2 ? QStringLiteral("6100") : QStringLiteral("6000");
-    window.Edit(next, QStringLiteral("edit"), -1);
+    window.Edit(SpeedEdited(window.Design(), edit), QStringLiteral("edit"), -1);
     QVERIFY(QTest::qWaitFor([&] { return !window.Nesting()->Running(); }, 60000));
     window.PagesView()->grab();
   }
