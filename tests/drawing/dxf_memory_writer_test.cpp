@@ -12,6 +12,7 @@
 
 #include "parts/drawing_error.h"
 #include "drawing/dxf_memory_writer.h"
+#include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 
@@ -36,10 +37,6 @@ void WriteSample(const DL_Writer& w) {
   w.dxfEOF();
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(DxfMemoryWriter, FormatsEveryGroupAsDxflibsFileWriter) {
   QTemporaryDir dir;
@@ -52,7 +49,7 @@ TEST(DxfMemoryWriter, FormatsEveryGroupAsDxflibsFileWriter) {
   }
   TDxfMemoryWriter memory;
   WriteSample(memory);
-  EXPECT_EQ(memory.Bytes(), ReadAll(path));
+  EXPECT_EQ(memory.Bytes(), ReadWholeFile(path));
 }
 
 TEST(DxfMemoryWriter, WritesTheLargestNumberWhole) {

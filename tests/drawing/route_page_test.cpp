@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "drawing/write_pdf.h"
+#include "tests/support/degrees_text.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 
@@ -44,15 +45,6 @@ const TRouteCase kRouteCases[] = {
     {"rolled_quarter_turn", {{150, 30, 0}, {800, 40, 90}}, false},
     {"moped", {{100, 30, 0}, {200, 30, 0}, {400, 13.33, 90}, {500, 13.33, 0}, {600, 13.34, 0}}, false},
 };
-
-// "30°", "13.3°": to a tenth, no trailing zero.
-std::string Degrees(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string s = text;
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  return s + "\u00B0";
-}
 
 struct TBox {
   double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -200,7 +192,7 @@ TEST_P(RoutePage, ShowsBothViewsToScaleWithTheJointsAndBends) {
       EXPECT_TRUE(found) << "joint " << number << " in the view below (" << room->x0 << ", " << room->y0 << ")";
     }
     const TBend& bend = c.route[j];
-    const std::string angle = Degrees(bend.angle) + (bend.roll != 0 ? ", roll " + Degrees(bend.roll) : "");
+    const std::string angle = DegreesText(bend.angle) + (bend.roll != 0 ? ", roll " + DegreesText(bend.roll) : "");
     EXPECT_NE(page.text.find(angle), std::string::npos) << angle;
   }
 
