@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@
 using namespace zelvanor;
 
 namespace {
-
 
 // The line numbers and statuses of the CSV's design lines.
 std::vector<std::string> Statuses(const std::string& csv) {

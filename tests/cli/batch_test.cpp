@@ -8,7 +8,6 @@
 #include <QJsonObject>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,14 +22,12 @@ using namespace zelvanor;
 
 namespace {
 
-
 QJsonObject JsonObject(const std::string& text) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
   EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
   return document.object();
 }
-
 
 // The designs' columns; the other input fields keep their default texts.
 const std::vector<std::string> kColumns = {"ford", "szog", "d1", "d3", "dsz", "ksz"};

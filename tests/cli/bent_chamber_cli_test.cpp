@@ -21,7 +21,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 struct TRefusedCase {
   const char* name;
   std::vector<std::string> arguments;

@@ -22,7 +22,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 QJsonObject Json(const TProcessResult& run) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);

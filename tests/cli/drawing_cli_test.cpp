@@ -33,8 +33,6 @@ constexpr int kExitFault = 2;
 constexpr int kExitFileError = 3;
 constexpr int kExitUsage = 64;
 
-
-
 void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 struct TOutputs {

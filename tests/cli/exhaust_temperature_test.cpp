@@ -20,7 +20,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 // A number text of the output, with either separator.
 long double Number(const QJsonValue& value) {
   std::string text = value.toString().toStdString();

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,9 +20,7 @@ using namespace zelvanor;
 
 namespace {
 
-
 QJsonObject Json(const std::string& text) { return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object(); }
-
 
 // The JSON line of every design, as --sweep and --batch write them with
 // --json, against the object of --egt CELSIUS with the same gas.

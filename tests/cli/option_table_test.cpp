@@ -8,7 +8,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,6 @@ std::multiset<std::string> TableNames() {
   for (const TOption& option : OptionTable()) names.insert(std::string(option.name));
   return names;
 }
-
 
 // The long names that the option lines of the help (the lines that start a
 // row, "  -h, --help   ...", "  --pdf <FILE>   ...") introduce.

@@ -15,7 +15,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 // A plot that cannot be written is a file error after the lines, and
 // leaves no file.
 TEST(SweepPlot, UnwritablePlotIsAFileError) {

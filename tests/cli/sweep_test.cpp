@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@ using namespace zelvanor;
 namespace {
 
 constexpr int kExitUsage = 64;
-
-
 
 QJsonObject JsonObject(const std::string& text) {
   QJsonParseError error{};

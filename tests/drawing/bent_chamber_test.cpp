@@ -37,8 +37,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
 
-
-
 const char* const kSections[] = {"Header", "Diff\u00fazor", "Belly", "Konf\u00fazor", "Tailpipe"};
 
 TSpace Space(const QJsonValue& value) {

@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <map>
-#include <numbers>
 
 #include "drawing/write_dxf.h"
 #include "drawing/write_svg.h"
@@ -28,7 +27,6 @@
 using namespace zelvanor;
 
 namespace {
-
 
 struct TCutCase {
   const char* name;
@@ -46,7 +44,6 @@ const TCutCase kCutCases[] = {
 };
 
 std::string Name(const testing::TestParamInfo<TCutCase>& info) { return info.param.name; }
-
 
 // Degrees counter-clockwise from `from` to `to`, in (0, 360].
 double SweepBetween(double from, double to) {

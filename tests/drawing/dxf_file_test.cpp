@@ -6,8 +6,6 @@
 
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <iterator>
 
 #include "tests/drawing/dxf_designs.h"
 #include "tests/support/run_process.h"
@@ -16,7 +14,6 @@
 using namespace zelvanor;
 
 namespace {
-
 
 class DxfWholeFile : public testing::TestWithParam<TDxfDesign> {
  protected:

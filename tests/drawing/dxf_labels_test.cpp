@@ -10,7 +10,6 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <numbers>
 
 #include "drawing/write_dxf.h"
 #include "drawing/write_svg.h"

@@ -6,8 +6,6 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "parts/drawing_error.h"
@@ -36,7 +34,6 @@ void WriteSample(const DL_Writer& w) {
   w.sectionEnd();
   w.dxfEOF();
 }
-
 
 TEST(DxfMemoryWriter, FormatsEveryGroupAsDxflibsFileWriter) {
   QTemporaryDir dir;

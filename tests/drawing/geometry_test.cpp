@@ -27,7 +27,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 // Distance from a point to the closed sector, worked out from its four
 // boundary pieces without the code under test.
 double DistanceToSector(const TPlacedSector& s, TPoint p) {

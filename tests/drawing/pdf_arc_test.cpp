@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "drawing/page_canvas.h"
 #include "tests/support/pdf_tools.h"

@@ -74,7 +74,6 @@ std::string PointLabel(const char* names, long double x, long double y) {
   return std::string(names) + " = (" + Tenths(x).toStdString() + ", " + Tenths(y).toStdString() + ")";
 }
 
-
 // A word of the page within `near` mm of (x, y) on both axes.
 bool WordAt(const TTextPage& page, const std::string& text, double x, double y, double near_x, double near_y) {
   for (const TTextLine& line : page.lines) {

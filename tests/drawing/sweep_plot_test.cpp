@@ -29,7 +29,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 const std::vector<std::string> kLengthLabels = {"L1 (el1)", "L2 (el2)", "L3 (el3)", "L4 (el4)",
                                                 "L5 (el5)", "L (el)",   "Lr (er)"};
 constexpr const char* kBellyLegend = "Negative belly length (L3 < 0)";

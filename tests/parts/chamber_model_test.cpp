@@ -19,7 +19,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 TWorkshopOptions Builder(TRoute route = {}) {
   TWorkshopOptions options;
   options.thickness = 1.5;

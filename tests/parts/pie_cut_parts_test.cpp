@@ -22,7 +22,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 struct TWorkshopCase {
   const char* name;
   double thickness;

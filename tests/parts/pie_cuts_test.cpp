@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "parts/pie_cuts.h"
 #include "tests/support/rolled_parts.h"
@@ -17,7 +16,6 @@ using namespace zelvanor;
 using namespace zelvanor::test;
 
 namespace {
-
 
 // The default design's chamber, mid-surface radii of a 0 mm sheet.
 const std::vector<TSectionShape> kSections = {

@@ -19,7 +19,6 @@ using namespace zelvanor;
 
 namespace {
 
-
 // How far a vertex may lie from its section's mid-surface: a section's
 // square end shares the ring of the section before it where their circles
 // differ by less than the mesh's chord (a thick sheet's allowance on a
