@@ -9,29 +9,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/text_lines.h"
 #include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // The line numbers and statuses of the CSV's design lines.
 std::vector<std::string> Statuses(const std::string& csv) {
   std::vector<std::string> statuses;
-  const std::vector<std::string> lines = Lines(csv);
+  const std::vector<std::string> lines = TextLines(csv);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::size_t second = lines[i].find(',', lines[i].find(',') + 1);
     statuses.push_back(lines[i].substr(0, second));
@@ -155,7 +148,7 @@ std::vector<std::string> Values(const std::string& line) {
 
 // The value of a column of the CSV line numbered `line`.
 std::string Cell(const std::string& csv, std::size_t line, const std::string& column) {
-  const std::vector<std::string> lines = Lines(csv);
+  const std::vector<std::string> lines = TextLines(csv);
   if (line >= lines.size()) return "(no line " + std::to_string(line) + ")";
   const std::vector<std::string> names = Values(lines[0]);
   const std::vector<std::string> values = Values(lines[line]);

@@ -8,33 +8,25 @@
 #include <QJsonObject>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/messages.h"
+#include "tests/support/cli_process.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/text_lines.h"
 #include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 
 namespace {
 
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
-
 QJsonObject JsonObject(const std::string& text) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
   EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
   return document.object();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 // The designs' columns; the other input fields keep their default texts.
@@ -86,7 +78,7 @@ class CliBatch : public testing::Test {
   // The batch's objects, without the line each names, which is checked.
   static std::vector<QJsonObject> Objects(const TProcessResult& run) {
     std::vector<QJsonObject> objects;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     EXPECT_EQ(lines.size(), kRows.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       QJsonObject object = JsonObject(lines[i]);
@@ -185,7 +177,7 @@ TEST_F(CliBatch, CarriedDesignsFollowTheWindow) {
 TEST_F(CliBatch, CsvRowsHoldTheTextsOfSeparateRuns) {
   const TProcessResult run = Cli({"--batch", designs_, "--separator", ","});
   EXPECT_EQ(run.exit_code, 3);
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = TextLines(run.out);
   ASSERT_EQ(lines.size(), kRows.size() + 1);
   EXPECT_EQ(lines[0],
             "line,status,messages,error,warning,ford,szog,seb,d1,d3,d5,l1,l5,dsz,ksz,ed3,ed5,el1,el2,el3,el4,el5,el,er,"

@@ -14,13 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/cli_process.h"
 #include "tests/support/run_process.h"
 
 using namespace zelvanor;
 
 namespace {
-
-TProcessResult Cli(std::vector<std::string> arguments) { return RunProcess(ZELVANOR_CLI, std::move(arguments)); }
 
 struct TRefusedCase {
   const char* name;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/messages.h"
+#include "tests/support/cli_process.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/usage_message.h"
@@ -20,8 +21,6 @@
 using namespace zelvanor;
 
 namespace {
-
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
 QJsonObject Json(const TProcessResult& run) {
   QJsonParseError error{};

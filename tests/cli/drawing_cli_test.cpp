@@ -18,9 +18,11 @@
 
 #include "engine/messages.h"
 #include "report/report_layout.h"
+#include "tests/support/cli_process.h"
 #include "tests/support/dxf_contents.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/run_process.h"
+#include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 
@@ -30,13 +32,6 @@ constexpr int kExitMessageShown = 1;
 constexpr int kExitFault = 2;
 constexpr int kExitFileError = 3;
 constexpr int kExitUsage = 64;
-
-TProcessResult Cli(std::vector<std::string> arguments) { return RunProcess(ZELVANOR_CLI, std::move(arguments)); }
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -66,8 +61,8 @@ TEST(DrawingCli, ValidDesignWritesAllThreeFiles) {
   const TOutputs out;
   const TProcessResult run = Cli(Join({"--separator", ","}, out.Options()));
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(ReadAll(out.pdf).rfind("%PDF-", 0), 0u);
-  EXPECT_NE(ReadAll(out.svg).find("<svg"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(out.pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_NE(ReadWholeFile(out.svg).find("<svg"), std::string::npos);
   const TDxfContents dxf = ReadDxf(out.dxf);
   EXPECT_TRUE(dxf.read);
   EXPECT_EQ(ConeOutlines(dxf), 2u);
@@ -206,7 +201,7 @@ class NotAReport : public testing::TestWithParam<TNotAReportCase> {};
 TEST_P(NotAReport, NamesTheLineAndDrawsNothing) {
   const TOutputs out;
   const std::string bad = out.File("bad.txt");
-  WriteAll(bad, GetParam().make(ReadAll(SavedReport(out, {}))));
+  WriteAll(bad, GetParam().make(ReadWholeFile(SavedReport(out, {}))));
   QFile::remove(QString::fromStdString(out.File("saved.txt")));
   const TProcessResult run = Cli(Join({"--from-report", bad}, out.Options()));
   EXPECT_EQ(run.exit_code, kExitFileError);
@@ -291,13 +286,13 @@ class FromReportCheck : public testing::TestWithParam<TCheckCase> {};
 TEST_P(FromReportCheck, DrawsOnlyAnAgreeingReport) {
   const TOutputs out;
   const std::string report = SavedReport(out, GetParam().texts);
-  WriteAll(report, GetParam().edit(ReadAll(report)));
+  WriteAll(report, GetParam().edit(ReadWholeFile(report)));
   const TProcessResult run = Cli(Join({"--from-report", report}, out.Options()));
   EXPECT_EQ(run.exit_code, GetParam().exit_code);
   EXPECT_EQ(ProgramMessages(run.err), WithPath(GetParam().err, report));
   if (GetParam().exit_code == 0) {
-    EXPECT_EQ(ReadAll(out.pdf).rfind("%PDF-", 0), 0u);
-    EXPECT_NE(ReadAll(out.svg).find("<svg"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(out.pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_NE(ReadWholeFile(out.svg).find("<svg"), std::string::npos);
     EXPECT_EQ(ConeOutlines(ReadDxf(out.dxf)), 2u);
   } else {
     EXPECT_FALSE(AnyDrawn(out));
@@ -424,7 +419,7 @@ const TSourceCase kSources[] = {
     {"OneByteBeyondTheLimit",
      [](const TOutputs& out, const std::string& report) {
        const std::string path = out.File("padded.txt");
-       WriteAll(path, PaddedTo(ReadAll(report), 65537));
+       WriteAll(path, PaddedTo(ReadWholeFile(report), 65537));
        return path;
      },
      nullptr, kExitFileError,
@@ -432,7 +427,7 @@ const TSourceCase kSources[] = {
     {"AtTheLimit",
      [](const TOutputs& out, const std::string& report) {
        const std::string path = out.File("padded.txt");
-       WriteAll(path, PaddedTo(ReadAll(report), 65536));
+       WriteAll(path, PaddedTo(ReadWholeFile(report), 65536));
        return path;
      },
      nullptr, 0, ""},
@@ -441,7 +436,7 @@ const TSourceCase kSources[] = {
      [](const TOutputs& out, const std::string& report) {
        const std::string path = out.File("fifo");
        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
-       std::thread([path, bytes = ReadAll(report)] {
+       std::thread([path, bytes = ReadWholeFile(report)] {
          std::this_thread::sleep_for(std::chrono::seconds(1));
          std::ofstream(path, std::ios::binary) << bytes;
        }).detach();
@@ -476,7 +471,7 @@ TEST_P(SaveThenDraw, SamePatternsAsDrawingDirectly) {
   ASSERT_EQ(Cli(Join({"--separator", ",", "--report", report, "--dxf", direct}, GetParam().texts)).exit_code, 0);
   // An editor may have turned the line ends into LF and left spaces behind.
   std::string edited;
-  for (const char ch : ReadAll(report)) {
+  for (const char ch : ReadWholeFile(report)) {
     if (ch == '\r') continue;
     if (ch == '\n') edited += "  ";
     edited += ch;
@@ -486,7 +481,7 @@ TEST_P(SaveThenDraw, SamePatternsAsDrawingDirectly) {
   const std::string pdf = out.File("drawn.pdf");
   const TProcessResult run = Cli({"--from-report", report, "--dxf", drawn, "--pdf", pdf});
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(ReadAll(pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
 
   const TDxfContents a = ReadDxf(direct);
   const TDxfContents b = ReadDxf(drawn);

@@ -13,13 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_process.h"
 #include "tests/support/run_process.h"
 
 using namespace zelvanor;
 
 namespace {
-
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
 // A number text of the output, with either separator.
 long double Number(const QJsonValue& value) {

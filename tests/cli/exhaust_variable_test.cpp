@@ -7,28 +7,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_process.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/text_lines.h"
 #include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 
 namespace {
 
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
-
 QJsonObject Json(const std::string& text) { return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object(); }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The JSON line of every design, as --sweep and --batch write them with
 // --json, against the object of --egt CELSIUS with the same gas.
@@ -65,7 +57,7 @@ TEST(CliExhaustVariable, SweepAndBatchComputeSebAsEgtDoes) {
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const TProcessResult run = Cli(arguments);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), c.celsius.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       std::vector<std::string> single{"--separator", ".", "--json", "--egt", c.celsius[i]};

@@ -8,13 +8,13 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/option_table.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/text_lines.h"
 #include "tests/support/usage_message.h"
 #include "tests/support/whole_file.h"
 
@@ -29,19 +29,12 @@ std::multiset<std::string> TableNames() {
   return names;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
 // The long names that the option lines of the help (the lines that start a
 // row, "  -h, --help   ...", "  --pdf <FILE>   ...") introduce.
 std::multiset<std::string> HelpOptionNames(const std::string& help) {
   const std::regex row(R"(^  (?:-[a-zA-Z], )?--([a-z][a-z-]*)\b.*)");
   std::multiset<std::string> names;
-  for (const std::string& line : Lines(help)) {
+  for (const std::string& line : TextLines(help)) {
     std::smatch match;
     if (std::regex_match(line, match, row)) names.insert(match[1]);
   }
@@ -61,7 +54,7 @@ TEST(OptionTableManualPage, ListsEveryRowOnceAndNothingElse) {
   ASSERT_EQ(page.exit_code, 0) << page.err;
   const std::regex long_name(R"(\\fB\\-\\-((?:[a-z]|\\-)+)\\fR)");
   std::multiset<std::string> names;
-  const std::vector<std::string> lines = Lines(page.out);
+  const std::vector<std::string> lines = TextLines(page.out);
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     if (lines[i] != ".TP") continue;
     std::smatch match;
@@ -82,7 +75,7 @@ std::vector<std::string> Complete(const std::vector<std::string>& words) {
   const TProcessResult bash = RunProcess(BASH_EXECUTABLE, {"-c", script});
   EXPECT_EQ(bash.exit_code, 0) << bash.err;
   std::vector<std::string> offered;
-  for (const std::string& line : Lines(bash.out)) {
+  for (const std::string& line : TextLines(bash.out)) {
     if (!line.empty()) offered.push_back(line);
   }
   std::sort(offered.begin(), offered.end());

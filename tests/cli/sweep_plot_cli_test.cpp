@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_process.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
 
 using namespace zelvanor;
 
 namespace {
-
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
 // A plot that cannot be written is a file error after the lines, and
 // leaves no file.

@@ -10,27 +10,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_process.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/text_lines.h"
 
 using namespace zelvanor;
 
 namespace {
 
 constexpr int kExitUsage = 64;
-
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 QJsonObject JsonObject(const std::string& text) {
   QJsonParseError error{};
@@ -41,7 +33,7 @@ QJsonObject JsonObject(const std::string& text) {
 
 std::vector<QJsonObject> JsonLines(const TProcessResult& run) {
   std::vector<QJsonObject> objects;
-  for (const std::string& line : Lines(run.out)) objects.push_back(JsonObject(line));
+  for (const std::string& line : TextLines(run.out)) objects.push_back(JsonObject(line));
   return objects;
 }
 
@@ -148,7 +140,7 @@ TEST(CliSweep, WritesTheValuesAsTheWindowReadsThem) {
     }
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const TProcessResult run = Cli(arguments);
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), c.texts.size() + 1) << run.out << run.err;
     const std::vector<std::string> header = CsvValues(lines[0]);
     const auto place = std::find(header.begin(), header.end(), c.column) - header.begin();

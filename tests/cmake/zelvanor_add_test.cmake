@@ -16,6 +16,15 @@
 # each of its tests becomes a ctest test; a QTEST executable is one ctest
 # test under the target's name. CLI hands the test the built zelvanor-cli as
 # ZELVANOR_CLI and builds it first. Sources include from the project root.
+#
+# A GoogleTest executable of several sources is compiled as a unity build:
+# its sources are included a few at a time into one compile, so that
+# GoogleTest's and Qt's headers are parsed once per batch rather than once
+# per source. The batches stay small enough that a target still spreads over
+# the cores of a small machine. Names at file scope are therefore shared by
+# the sources of one executable and must not clash.
+set(ZELVANOR_TEST_UNITY_BATCH_SIZE 8 CACHE STRING
+    "How many sources of a test executable one unity compile takes (0: all, 1: no unity build)")
 function(zelvanor_add_test target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "CLI;QTEST;NO_PRETTY_VALUES" "MAIN;TIMEOUT"
                         "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS;ENVIRONMENT;LABELS")
@@ -76,5 +85,11 @@ function(zelvanor_add_test target)
       list(APPEND discovery PROPERTIES ${properties})
     endif()
     gtest_discover_tests(${target} ${discovery})
+
+    list(LENGTH arg_SOURCES source_count)
+    if(source_count GREATER 1 AND NOT ZELVANOR_TEST_UNITY_BATCH_SIZE EQUAL 1)
+      set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZELVANOR_TEST_UNITY_BATCH_SIZE})
+    endif()
   endif()
 endfunction()

@@ -22,10 +22,12 @@
 #include <numbers>
 #include <sstream>
 
+#include "tests/support/cli_process.h"
 #include "tests/support/closed_form_design.h"
 #include "tests/support/dxf_contents.h"
 #include "tests/support/rolled_parts.h"
 #include "tests/support/run_process.h"
+#include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 using namespace zelvanor::test;
@@ -34,13 +36,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
-
-TProcessResult Cli(std::vector<std::string> arguments) { return RunProcess(ZELVANOR_CLI, std::move(arguments)); }
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 const char* const kSections[] = {"Header", "Diff\u00fazor", "Belly", "Konf\u00fazor", "Tailpipe"};
 
@@ -355,12 +350,12 @@ TEST_P(BentChamberFiles, WeldIntoTheRoutedChamber) {
   }
   const TProcessResult run = Cli(arguments);
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  const std::vector<TRolledPart> parts = Parts(ReadAll(geometry));
+  const std::vector<TRolledPart> parts = Parts(ReadWholeFile(geometry));
   ASSERT_EQ(parts.size(), 5 + GetParam().route.size());
   for (const std::string& problem : ChamberProblems(parts, GetParam().route, SectionLengths()))
     ADD_FAILURE() << problem;
   ExpectSectionSurfaces(parts, GetParam().thickness);
-  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, GetParam().route, GetParam().thickness);
+  ExpectMeshOnThePatterns(ReadStl(ReadWholeFile(mesh)), parts, GetParam().route, GetParam().thickness);
   ExpectCutCurvesWithinTheirTolerance(parts, GetParam().route);
 }
 
@@ -414,7 +409,7 @@ TEST(BentChamberFiles, RouteFileGivesWhatTheBendsGive) {
   ASSERT_EQ(Cli({"--route", route, "--geometry", from_file}).exit_code, 0);
   ASSERT_EQ(Cli({"--bend", "100:30", "--bend", "200:30:0", "--bend", "420:13:90", "--geometry", from_bends}).exit_code,
             0);
-  EXPECT_EQ(ReadAll(from_file), ReadAll(from_bends));
+  EXPECT_EQ(ReadWholeFile(from_file), ReadWholeFile(from_bends));
 }
 
 TEST(BentChamberFiles, CutListListsTheSegments) {
@@ -439,7 +434,7 @@ TEST(BentChamberFiles, DrawingsCarryTheRolledOutlines) {
                                   "--dxf", dxf, "--pdf", pdf});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const QJsonArray parts =
-      QJsonDocument::fromJson(QByteArray::fromStdString(ReadAll(geometry))).object()["parts"].toArray();
+      QJsonDocument::fromJson(QByteArray::fromStdString(ReadWholeFile(geometry))).object()["parts"].toArray();
   const TDxfContents contents = ReadDxf(dxf);
   const std::vector<const TDxfPolyline*> cuts = PolylinesOn(contents, "CUT");
   ASSERT_EQ(cuts.size(), static_cast<std::size_t>(parts.size()));
@@ -542,7 +537,7 @@ TEST_P(BentChamberPieces, FitAndWeldIntoTheRoutedChamber) {
   }
   const TProcessResult run = Cli(arguments);
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  const std::vector<TRolledPart> parts = Parts(ReadAll(geometry));
+  const std::vector<TRolledPart> parts = Parts(ReadWholeFile(geometry));
 
   const TDxfContents contents = ReadDxf(dxf);
   const std::vector<const TDxfPolyline*> cuts = PolylinesOn(contents, "CUT");
@@ -556,7 +551,7 @@ TEST_P(BentChamberPieces, FitAndWeldIntoTheRoutedChamber) {
   for (const std::string& problem : ChamberProblems(parts, c.route, SectionLengths())) ADD_FAILURE() << problem;
   ExpectCutCurvesWithinTheirTolerance(parts, c.route);
   ExpectSectionSurfaces(parts, c.thickness);
-  ExpectMeshOnThePatterns(ReadStl(ReadAll(mesh)), parts, c.route, c.thickness);
+  ExpectMeshOnThePatterns(ReadStl(ReadWholeFile(mesh)), parts, c.route, c.thickness);
 
   // The pieces between two bends (or a bend and a section's end) share the
   // segment's centreline length equally, and each section's parts are

@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <map>
-#include <numbers>
 
 #include "drawing/write_dxf.h"
 #include "drawing/write_svg.h"
@@ -23,12 +22,11 @@
 #include "tests/support/closed_form_design.h"
 #include "tests/support/design_for.h"
 #include "tests/support/string_output.h"
+#include "tests/support/units.h"
 
 using namespace zelvanor;
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 struct TCutCase {
   const char* name;
@@ -46,8 +44,6 @@ const TCutCase kCutCases[] = {
 };
 
 std::string Name(const testing::TestParamInfo<TCutCase>& info) { return info.param.name; }
-
-double Mm(long double v) { return static_cast<double>(v); }
 
 // Degrees counter-clockwise from `from` to `to`, in (0, 360].
 double SweepBetween(double from, double to) {

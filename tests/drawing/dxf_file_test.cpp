@@ -6,20 +6,14 @@
 
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <iterator>
 
 #include "tests/drawing/dxf_designs.h"
 #include "tests/support/run_process.h"
+#include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class DxfWholeFile : public testing::TestWithParam<TDxfDesign> {
  protected:
@@ -44,8 +38,8 @@ class DxfWholeFile : public testing::TestWithParam<TDxfDesign> {
 // Separate processes, so that nothing left over in memory can make two
 // files alike.
 TEST_P(DxfWholeFile, TwoRunsGiveTheSameBytes) {
-  const std::string first = ReadAll(Draw("first.dxf"));
-  const std::string second = ReadAll(Draw("second.dxf"));
+  const std::string first = ReadWholeFile(Draw("first.dxf"));
+  const std::string second = ReadWholeFile(Draw("second.dxf"));
   ASSERT_GT(first.size(), 0u);
   EXPECT_TRUE(first == second);
 }

@@ -10,18 +10,17 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <numbers>
 
 #include "drawing/write_dxf.h"
 #include "drawing/write_svg.h"
 #include "tests/support/dxf_contents.h"
 #include "tests/drawing/dxf_designs.h"
+#include "tests/support/units.h"
 
 using namespace zelvanor;
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 // A DXF carries no font metrics. ezdxf, knowing no font, draws each
 // character as wide as the text's height, about the advance of AutoCAD's TXT
 // font; common fonts set these texts (capitals, digits, '=', '.', words)

@@ -6,12 +6,11 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "parts/drawing_error.h"
 #include "drawing/dxf_memory_writer.h"
+#include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 
@@ -36,11 +35,6 @@ void WriteSample(const DL_Writer& w) {
   w.dxfEOF();
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(DxfMemoryWriter, FormatsEveryGroupAsDxflibsFileWriter) {
   QTemporaryDir dir;
   const std::string path = dir.filePath("dxflib.dxf").toStdString();
@@ -52,7 +46,7 @@ TEST(DxfMemoryWriter, FormatsEveryGroupAsDxflibsFileWriter) {
   }
   TDxfMemoryWriter memory;
   WriteSample(memory);
-  EXPECT_EQ(memory.Bytes(), ReadAll(path));
+  EXPECT_EQ(memory.Bytes(), ReadWholeFile(path));
 }
 
 TEST(DxfMemoryWriter, WritesTheLargestNumberWhole) {

@@ -21,12 +21,11 @@
 #include "parts/sector_geometry.h"
 #include "tests/drawing/exact_patterns.h"
 #include "tests/support/design_for.h"
+#include "tests/support/units.h"
 
 using namespace zelvanor;
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 // Distance from a point to the closed sector, worked out from its four
 // boundary pieces without the code under test.

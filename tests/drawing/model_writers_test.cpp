@@ -15,12 +15,11 @@
 #include "drawing/write_svg.h"
 #include "tests/support/design_for.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/text_lines.h"
 
 using namespace zelvanor;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The default design's model, its header taken out and renamed after it was
 // built from options that name it otherwise.
@@ -49,8 +48,8 @@ TEST(WritersDrawTheirModel, PartSheetHoldsTheModelsPartsAndName) {
   }
   bool edited = false;
   for (const TCuttingSheetText& text : cutting_sheet.texts) {
-    EXPECT_FALSE(Has(text.text, "Built")) << text.text;
-    edited = edited || Has(text.text, "Edited");
+    EXPECT_FALSE(Contains(text.text, "Built")) << text.text;
+    edited = edited || Contains(text.text, "Edited");
   }
   EXPECT_TRUE(edited);
 }
@@ -78,9 +77,9 @@ TEST(WritersDrawTheirModel, PdfPagesShowTheModelsParts) {
   WritePdf(model, TPaper::A4, QString::fromStdString(pdf));
   std::string all;
   for (const std::string& page : PageTexts(pdf)) all += OneLine(page) + "\n";
-  EXPECT_FALSE(Has(all, "Built"));
-  EXPECT_FALSE(Has(all, "Edited \u2014 Header")) << "the header was taken out of the model";
-  for (const TFlatPart& part : model.parts) EXPECT_TRUE(Has(all, "Edited \u2014 " + PartName(part))) << PartName(part);
+  EXPECT_FALSE(Contains(all, "Built"));
+  EXPECT_FALSE(Contains(all, "Edited \u2014 Header")) << "the header was taken out of the model";
+  for (const TFlatPart& part : model.parts) EXPECT_TRUE(Contains(all, "Edited \u2014 " + PartName(part))) << PartName(part);
 }
 
 }  // namespace

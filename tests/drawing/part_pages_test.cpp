@@ -21,6 +21,7 @@
 #include "tests/support/closed_form_design.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
+#include "tests/support/text_lines.h"
 
 using namespace zelvanor;
 
@@ -48,13 +49,11 @@ std::unique_ptr<TWritten> Write(const TTexts& texts, const TWorkshopOptions& opt
   return written;
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // Pages (from 1) whose text holds `caption`.
 std::vector<int> PagesWith(const std::vector<std::string>& texts, const std::string& caption) {
   std::vector<int> pages;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (Has(OneLine(texts[i]), caption)) pages.push_back(static_cast<int>(i) + 1);
+    if (Contains(OneLine(texts[i]), caption)) pages.push_back(static_cast<int>(i) + 1);
   }
   return pages;
 }
@@ -151,7 +150,7 @@ TEST_P(CylinderPage, RectangleAtTrueScale) {
   for (const std::string& expected :
        {"circumference = " + label(kPi * (r.D5 + s)), "length = " + label(r.L5), std::string("seam"),
         "Tailpipe: inside \u00D8 " + dimension(r.D5) + ", length " + dimension(r.L5)}) {
-    EXPECT_TRUE(Has(text, expected)) << expected;
+    EXPECT_TRUE(Contains(text, expected)) << expected;
   }
 }
 
@@ -188,14 +187,14 @@ TEST(PartPagesFirstPage, SaysInputsAndConventions) {
         std::string("seam allowance of 5.0 mm"), std::string("Diameters are inside (gas side)"),
         std::string("mid-surface"), std::string("D + s/cos \u03B1"), std::string("rolling lines every 15.0\u00B0"),
         std::string("Cone patterns, inside")}) {
-    EXPECT_TRUE(Has(first, part)) << part;
+    EXPECT_TRUE(Contains(first, part)) << part;
   }
   for (const char* name : {"(ford)", "(szog)", "(seb)", "(d1)", "(d3)", "(d5)", "(l1)", "(l5)", "(dsz)", "(ksz)"}) {
-    EXPECT_TRUE(Has(first, name)) << name;
+    EXPECT_TRUE(Contains(first, name)) << name;
   }
   // Its list of pages names every part and the cut list.
   for (const char* part : {"Header", "Diffúzor", "Belly", "Konfúzor", "Tailpipe", "cut list"}) {
-    EXPECT_TRUE(Has(first, part)) << part;
+    EXPECT_TRUE(Contains(first, part)) << part;
   }
 }
 
@@ -205,12 +204,12 @@ TEST(PartPagesFirstPage, LeavesOutANegativeBelly) {
   const auto pdf = Write({{"ford", "30000"}}, {});
   const std::vector<std::string> texts = PageTexts(pdf->path);
   EXPECT_TRUE(PagesWith(texts, "Belly \u2014").empty());
-  EXPECT_FALSE(Has(OneLine(texts.at(0)), "Belly,"));
+  EXPECT_FALSE(Contains(OneLine(texts.at(0)), "Belly,"));
   for (const char* part : {"Header", "Diffúzor", "Konfúzor", "Tailpipe"}) {
     const std::vector<int> pages = PagesWith(texts, std::string(part) + " \u2014 true scale");
     ASSERT_FALSE(pages.empty()) << part;
     for (const int page : pages) {
-      EXPECT_TRUE(Has(OneLine(texts[static_cast<std::size_t>(page - 1)]), "L3 is negative")) << part << page;
+      EXPECT_TRUE(Contains(OneLine(texts[static_cast<std::size_t>(page - 1)]), "L3 is negative")) << part << page;
     }
   }
 }
@@ -277,7 +276,7 @@ TEST(PartPagesCutList, RowsAddUpAndCylindersMeasure) {
   int list_pages = 0;
   for (const TTextPage& page : layout) {
     bool list = false;
-    for (const TTextLine& line : page.lines) list = list || Has(line.text, "\u2014 cut list");
+    for (const TTextLine& line : page.lines) list = list || Contains(line.text, "\u2014 cut list");
     if (!list) continue;
     ++list_pages;
     for (const std::vector<TTextWord>& words : Rows(page)) {
@@ -289,7 +288,7 @@ TEST(PartPagesCutList, RowsAddUpAndCylindersMeasure) {
   }
   ASSERT_EQ(list_pages, 1);
   ASSERT_TRUE(total);
-  EXPECT_TRUE(Has(thickness, "Sheet thickness 1.5 mm")) << thickness;
+  EXPECT_TRUE(Contains(thickness, "Sheet thickness 1.5 mm")) << thickness;
   ASSERT_EQ(rows.size(), 5u);
   double sum = 0;
   for (const auto& [name, row] : rows) sum += row.area;
@@ -329,7 +328,7 @@ TEST(PartPagesStock, EachPartOnOneSheetAtTheStatedScale) {
     ++stock_sheets;
     EXPECT_EQ(m.captured(1).toInt(), stock_sheets);
     for (const char* part : {"Header", "Diffúzor", "Belly", "Konfúzor", "Tailpipe"}) {
-      if (Has(texts[i], part)) named.insert(part);
+      if (Contains(texts[i], part)) named.insert(part);
     }
     // The stock sheet's outline, in black, measures the stock at the scale.
     constexpr int kDpi = 200;
@@ -350,7 +349,7 @@ TEST(PartPagesStock, EachPartOnOneSheetAtTheStatedScale) {
   }
   ASSERT_GT(stock_sheets, 0);
   EXPECT_EQ(named, (std::multiset<std::string>{"Header", "Diffúzor", "Belly", "Konfúzor", "Tailpipe"}));
-  EXPECT_TRUE(Has(OneLine(texts.at(0)), CountOf(stock_sheets, "stock sheet", "stock sheets").toStdString()));
+  EXPECT_TRUE(Contains(OneLine(texts.at(0)), CountOf(stock_sheets, "stock sheet", "stock sheets").toStdString()));
 }
 
 }  // namespace

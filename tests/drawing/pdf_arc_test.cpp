@@ -12,17 +12,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "drawing/page_canvas.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/units.h"
 
 using namespace zelvanor;
 
 namespace {
 
 constexpr double kMicrometre = 0.001;  // mm
-constexpr double kDegree = std::numbers::pi / 180;
 
 struct TArcCase {
   const char* name;

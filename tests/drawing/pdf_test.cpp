@@ -20,6 +20,7 @@
 #include "tests/drawing/pattern_measure.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
+#include "tests/support/units.h"
 
 using namespace zelvanor;
 
@@ -72,8 +73,6 @@ std::string Label(const char* name, long double value) {
 std::string PointLabel(const char* names, long double x, long double y) {
   return std::string(names) + " = (" + Tenths(x).toStdString() + ", " + Tenths(y).toStdString() + ")";
 }
-
-double Mm(long double v) { return static_cast<double>(v); }
 
 // A word of the page within `near` mm of (x, y) on both axes.
 bool WordAt(const TTextPage& page, const std::string& text, double x, double y, double near_x, double near_y) {

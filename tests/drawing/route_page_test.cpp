@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "drawing/write_pdf.h"
+#include "tests/support/degrees_text.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/design_for.h"
 
@@ -45,16 +46,7 @@ const TRouteCase kRouteCases[] = {
     {"moped", {{100, 30, 0}, {200, 30, 0}, {400, 13.33, 90}, {500, 13.33, 0}, {600, 13.34, 0}}, false},
 };
 
-// "30°", "13.3°": to a tenth, no trailing zero.
-std::string Degrees(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string s = text;
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  return s + "\u00B0";
-}
-
-struct TBox {
+struct TInkBox {
   double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
   void Add(double x, double y) {
     left = std::min(left, x);
@@ -70,7 +62,7 @@ struct TBox {
 // chamber's frame: every section boundary's two wall points square to the
 // axis, and every mitre's two corners on the bisecting plane. Bends lie in
 // cylinders only, so that a mitre's corners stand at R / cos(angle / 2).
-TBox PlanCorners(const TDesignState& state, const TRoute& route) {
+TInkBox PlanCorners(const TDesignState& state, const TRoute& route) {
   const TDesignResults& r = state.results;
   const double r1 = static_cast<double>(state.inputs.d1) / 2;
   const double r3 = static_cast<double>(r.D3) / 2;
@@ -90,7 +82,7 @@ TBox PlanCorners(const TDesignState& state, const TRoute& route) {
     return 0.0;
   };
   const double degree = std::numbers::pi / 180;
-  TBox box;
+  TInkBox box;
   double z = 0, x = 0, heading = 0, side = 1, at = 0;
   std::size_t next_bend = 0;
   const auto walk_to = [&](double s) {
@@ -161,8 +153,8 @@ TRoutePage ReadRoutePage(const std::string& pdf) {
 
 // The black ink (the silhouettes, joint curves and centreline; the labels
 // are grey) within a room, in page mm.
-TBox InkIn(const TImage& image, const TTextBox& room) {
-  TBox box;
+TInkBox InkIn(const TImage& image, const TTextBox& room) {
+  TInkBox box;
   const int x0 = static_cast<int>(room.x0 / kPixel), x1 = std::min(image.width, static_cast<int>(room.x1 / kPixel));
   const int y0 = static_cast<int>(room.y0 / kPixel) + 1;
   const int y1 = std::min(image.height, static_cast<int>(room.y1 / kPixel));
@@ -200,18 +192,18 @@ TEST_P(RoutePage, ShowsBothViewsToScaleWithTheJointsAndBends) {
       EXPECT_TRUE(found) << "joint " << number << " in the view below (" << room->x0 << ", " << room->y0 << ")";
     }
     const TBend& bend = c.route[j];
-    const std::string angle = Degrees(bend.angle) + (bend.roll != 0 ? ", roll " + Degrees(bend.roll) : "");
+    const std::string angle = DegreesText(bend.angle) + (bend.roll != 0 ? ", roll " + DegreesText(bend.roll) : "");
     EXPECT_NE(page.text.find(angle), std::string::npos) << angle;
   }
 
   const double diameter = static_cast<double>(std::max({state.inputs.d1, state.results.D3, state.results.D5}));
-  const TBox plan = InkIn(page.image, *page.plan_room);
-  const TBox elevation = InkIn(page.image, *page.elevation_room);
+  const TInkBox plan = InkIn(page.image, *page.plan_room);
+  const TInkBox elevation = InkIn(page.image, *page.elevation_room);
   const double tolerance = kTolerancePixels * kPixel;
   const double flat = diameter / page.scale + kOutlineWidth;
   if (c.planar) {
     EXPECT_NEAR(elevation.Height(), flat, tolerance) << "the elevation of a planar route is flat";
-    const TBox corners = PlanCorners(state, c.route);
+    const TInkBox corners = PlanCorners(state, c.route);
     EXPECT_NEAR(plan.Width(), corners.Width() / page.scale + kOutlineWidth, tolerance);
     EXPECT_NEAR(plan.Height(), corners.Height() / page.scale + kOutlineWidth, tolerance);
     // Both views run the same way along the chamber.

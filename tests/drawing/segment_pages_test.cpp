@@ -17,6 +17,7 @@
 
 #include "drawing/write_pdf.h"
 #include "parts/pie_cuts.h"
+#include "tests/support/degrees_text.h"
 #include "tests/support/design_for.h"
 #include "tests/support/pdf_tools.h"
 
@@ -128,13 +129,6 @@ std::string OneTenth(double value) {
   return text;
 }
 
-// "30°", "13.3°": to a tenth, no trailing zero.
-std::string Degrees(double value) {
-  std::string s = OneTenth(value);
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  return s + "\u00B0";
-}
-
 // The first page names every segment once in each view, above the tables
 // and left of the list,
 // by its section's letter and its number within the section, and lists
@@ -185,8 +179,8 @@ TEST_P(SegmentPages, FirstPageNamesEverySegmentInBothViewsAndListsTheJoints) {
   for (std::size_t j = 0; j < c.route.size(); ++j) {
     const TBend& bend = c.route[j];
     std::string row =
-        std::to_string(j + 1) + ": " + OneTenth(bend.position) + " mm from the port, " + Degrees(bend.angle);
-    if (bend.roll != 0) row += ", roll " + Degrees(bend.roll);
+        std::to_string(j + 1) + ": " + OneTenth(bend.position) + " mm from the port, " + DegreesText(bend.angle);
+    if (bend.roll != 0) row += ", roll " + DegreesText(bend.roll);
     EXPECT_TRUE(has_line(row)) << row;
   }
   // Both views carry their axes: z to the right, and x (plan) or y (elevation) up.

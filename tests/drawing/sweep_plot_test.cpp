@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_process.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
@@ -27,8 +28,6 @@
 using namespace zelvanor;
 
 namespace {
-
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
 const std::vector<std::string> kLengthLabels = {"L1 (el1)", "L2 (el2)", "L3 (el3)", "L4 (el4)",
                                                 "L5 (el5)", "L (el)",   "Lr (er)"};

@@ -12,13 +12,12 @@
 #include "parts/chamber_model.h"
 #include "parts/drawing_error.h"
 #include "parts/part_turn.h"
+#include "tests/parts/five_bends.h"
 #include "tests/support/design_for.h"
 
 using namespace zelvanor;
 
 namespace {
-
-const TRoute kFiveBends = {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}};
 
 TWorkshopOptions Builder(TRoute route = {}) {
   TWorkshopOptions options;

@@ -21,6 +21,7 @@
 #include "parts/chamber_model.h"
 #include "parts/drawing_error.h"
 #include "parts/route_outputs.h"
+#include "tests/parts/five_bends.h"
 #include "tests/support/design_for.h"
 #include "tests/support/rolled_parts.h"
 #include "tests/support/run_process.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 // What the mesh promises by default: facets this near the surface, mm.
 constexpr double kChord = 0.05;
-const TRoute kFiveBends = {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}};
 
 TSpace Add(TSpace a, TSpace b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 TSpace Sub(TSpace a, TSpace b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

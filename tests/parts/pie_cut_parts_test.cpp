@@ -16,12 +16,11 @@
 #include "tests/support/rolled_parts.h"
 #include "tests/parts/rolled_segment.h"
 #include "tests/support/design_for.h"
+#include "tests/support/units.h"
 
 using namespace zelvanor;
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 struct TWorkshopCase {
   const char* name;

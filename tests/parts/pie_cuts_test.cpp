@@ -6,18 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "parts/pie_cuts.h"
 #include "tests/support/rolled_parts.h"
 #include "tests/parts/rolled_segment.h"
+#include "tests/support/units.h"
 
 using namespace zelvanor;
 using namespace zelvanor::test;
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 // The default design's chamber, mid-surface radii of a 0 mm sheet.
 const std::vector<TSectionShape> kSections = {

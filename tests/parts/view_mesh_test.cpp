@@ -11,14 +11,13 @@
 
 #include "parts/chamber_model.h"
 #include "parts/view_mesh.h"
+#include "tests/parts/five_bends.h"
 #include "tests/support/design_for.h"
 #include "tests/support/section_forms.h"
 
 using namespace zelvanor;
 
 namespace {
-
-const TRoute kFiveBends = {{150, 30, 0}, {450, 13, 90}, {800, 25, 0}, {1050, 20, 45}, {1280, 15, 0}};
 
 // How far a vertex may lie from its section's mid-surface: a section's
 // square end shares the ring of the section before it where their circles

@@ -93,11 +93,7 @@ TEST(ConcurrentSaves, FileIsAlwaysOneWholeReport) {
   EXPECT_EQ(mixed, 0);
   const std::string last = ReadWholeFile(path);
   EXPECT_TRUE(last == slow_report || last == fast_report);
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
-    names.insert(entry.path().filename().string());
-  }
-  EXPECT_EQ(names, (std::set<std::string>{"fast.txt", "r.txt", "slow.txt"})) << "no temporary file is left";
+  EXPECT_EQ(directory.Names(), (std::set<std::string>{"fast.txt", "r.txt", "slow.txt"})) << "no temporary file is left";
   EXPECT_GT(seen["slow"] + seen["fast"], 0) << "the file was read while it was written";
 }
 

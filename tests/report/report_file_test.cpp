@@ -274,14 +274,6 @@ TEST_F(ReportFileTest, ResetAbandonsALeftOverFileWithoutWritingItsBuffer) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 1) << "no temporary file";
 }
 
-std::set<std::string> Names(const TTemporaryDirectory& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 struct TFlushCase {
   const char* name;
   bool earlier_report;
@@ -322,7 +314,7 @@ TEST_P(FlushFailure, KeepsOrReportsAsTheStepDemands) {
   EXPECT_EQ(recorder.closes, 1);
   const std::set<std::string> none;
   const std::set<std::string> report{"r.txt"};
-  EXPECT_EQ(Names(directory), c.replaced || c.earlier_report ? report : none) << "no temporary file is left";
+  EXPECT_EQ(directory.Names(), c.replaced || c.earlier_report ? report : none) << "no temporary file is left";
   if (c.replaced) {
     EXPECT_EQ(ReadWholeFile(path), "new report");
   } else if (c.earlier_report) {
@@ -377,7 +369,7 @@ TEST_P(SignalDuringSave, RemovesTheTemporaryFileAndEndsByTheSignal) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended with status " << status;
   EXPECT_EQ(WTERMSIG(status), signal);
-  EXPECT_EQ(Names(directory), std::set<std::string>{"r.txt"}) << "no temporary file is left";
+  EXPECT_EQ(directory.Names(), std::set<std::string>{"r.txt"}) << "no temporary file is left";
   EXPECT_EQ(ReadWholeFile(path), "earlier report");
 }
 

@@ -46,14 +46,6 @@ std::string Save(const std::string& path) {
   return "";
 }
 
-std::set<std::string> Names(const TTemporaryDirectory& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 mode_t KindOf(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return 0;
@@ -95,7 +87,7 @@ TEST_P(SaveTarget, EndsAsExpected) {
   if (c.check) c.check(target);
   if (target.reader >= 0) ::close(target.reader);
   if (target.held >= 0) ::close(target.held);
-  EXPECT_EQ(Names(directory), c.names_after);
+  EXPECT_EQ(directory.Names(), c.names_after);
 }
 
 const TSaveTargetCase kSaveTargets[] = {
@@ -257,7 +249,7 @@ TEST(SaveTargetReadOnly, IsRefusedAtTheOpen) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not run the Save";
   EXPECT_EQ(message, "File access denied");
   EXPECT_EQ(ReadWholeFile(path), "old report");
-  EXPECT_EQ(Names(directory), std::set<std::string>{"r.txt"});
+  EXPECT_EQ(directory.Names(), std::set<std::string>{"r.txt"});
 }
 
 }  // namespace

@@ -18,4 +18,10 @@ TTemporaryDirectory::~TTemporaryDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::set<std::string> TTemporaryDirectory::Names() const {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 }  // namespace zelvanor
