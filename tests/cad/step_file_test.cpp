@@ -16,10 +16,10 @@
 #include <gp_Cylinder.hxx>
 
 #include "tests/cad/read_step.h"
+#include "tests/support/cli_process.h"
 #include "tests/support/closed_form_design.h"
 #include "tests/support/design_for.h"
 #include "tests/support/rolled_parts.h"
-#include "tests/support/run_process.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/whole_file.h"
 
@@ -30,8 +30,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
-
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
 // One section of the default design as the closed forms give it: inside
 // radii at its port-side and far ends, where it starts along the centreline.

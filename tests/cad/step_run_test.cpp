@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run_process.h"
+#include "tests/support/cli_process.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/whole_file.h"
 
 using namespace zelvanor;
 
 namespace {
-
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
 
 // The runs' messages in English; one test runs in the program's home locale.
 class TCLocale : public testing::Environment {

@@ -14,26 +14,15 @@
 #include <vector>
 
 #include "engine/messages.h"
-#include "tests/support/run_process.h"
+#include "tests/support/cli_process.h"
+#include "tests/support/text_lines.h"
 #include "tests/support/usage_message.h"
 
 using namespace zelvanor;
 
 namespace {
 
-TProcessResult Cli(const std::vector<std::string>& arguments) { return RunProcess(ZELVANOR_CLI, arguments); }
-
 QJsonObject Json(const std::string& text) { return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object(); }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 // The text's value read with a point, whatever separator it carries.
 long double ValueOf(std::string text, char separator) {
@@ -142,7 +131,7 @@ TEST(CliSolve, SeparatedSolutionsAreListedAndEachShowsTheTarget) {
   const TProcessResult run = Cli({"--solve", "dsz", "--for", "ecd=20"});
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.err.rfind("zelvanor-cli: 2 separated values of dsz from 0.1 to 85 give ecd = 20: ", 0), 0U) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = TextLines(run.out);
   ASSERT_EQ(lines.size(), 2U) << run.out;
   for (const std::string& line : lines) {
     EXPECT_EQ(Json(Cli({"--json", line}).out)["results"].toObject()["ecd"].toString(), "20") << line;
@@ -158,7 +147,7 @@ TEST(CliSolve, FlickeringTotalListsTheFirstValuesAndSaysThereAreMore) {
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.err.rfind("zelvanor-cli: more than 100 separated values of dsz from 0.1 to 85 give el = 1365.9", 0), 0U)
       << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = TextLines(run.out);
   ASSERT_EQ(lines.size(), 100U) << run.out;
   for (const std::string& line : {lines.front(), lines.back()}) {
     EXPECT_EQ(Json(Cli({"--json", line}).out)["results"].toObject()["el"].toString(), "1365.9") << line;
